@@ -1,0 +1,117 @@
+#pragma once
+// Components and the script lifecycle.
+//
+// A component lives on one game object and is owned by it. `Behaviour` adds the enabled flag;
+// `Script` is the base of every game component and carries the lifecycle hooks below. Each hook
+// says when the engine calls it:
+//
+//   Awake        once, when the component's object is first active in the hierarchy (at scene
+//                load, at creation from a template, or at the first activation of an object that
+//                was created inactive). Runs even if the component is disabled.
+//   OnEnable     each time the component becomes enabled while its object is active in the
+//                hierarchy; right after Awake the first time.
+//   Start        once, before the component's first Update (and before its first FixedUpdate).
+//                All objects of a scene run Awake/OnEnable before any of them runs Start.
+//   FixedUpdate  on every physics step (0.02 s of scaled time), before the step is simulated.
+//   OnTrigger*   trigger contacts, delivered after each physics step (see platform/physics).
+//   Update       every frame.
+//   LateUpdate   every frame, after tweens and animation.
+//   OnDisable    when the component is disabled or its object leaves the active hierarchy,
+//                and before OnDestroy.
+//   OnDestroy    once, when the object or component is destroyed at the end of the frame, if
+//                Awake ran.
+//
+// Frame order (platform/core/world.h): input; fixed steps (FixedUpdate, physics step, trigger
+// callbacks, routines waiting for a physics step); Update; routines waiting for the next frame or
+// for seconds; tweens; animation; LateUpdate; destruction of objects destroyed during the frame.
+
+#include <string>
+#include <string_view>
+
+#include "platform/core/object.h"
+#include "platform/core/routine.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Collider;
+class Collider2D;
+struct TypeInfo;
+
+class Component : public Object {
+public:
+    ~Component() override;
+
+    GameObject& gameObject() const { return *gameObject_; }
+    Transform& transform() const;
+    const std::string& name() const;
+
+    template <class T>
+    T* GetComponent() const;
+
+    // Reflection: the registered type of this component, or null for unregistered types.
+    virtual const TypeInfo* typeInfo() const { return nullptr; }
+
+    // Lifecycle hooks: see the table at the top of this file. Engine components (colliders,
+    // renderers, ...) use Awake/OnEnable/OnDisable/OnDestroy to join and leave their systems;
+    // only scripts receive the per-frame hooks.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+    // The enabled flag. Components without one (Transform) are always enabled.
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool value);
+    // True when enabled and the object is active in the hierarchy.
+    bool isActiveAndEnabled() const;
+
+protected:
+    Component() = default;
+
+private:
+    friend class GameObject;
+    friend class World;
+    GameObject* gameObject_ = nullptr;  // The owning object outlives its components.
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool enabledLive_ = false;  // OnEnable delivered and OnDisable not yet.
+};
+
+// Naming kept for readers used to the usual engine vocabulary: every component has the flag.
+using Behaviour = Component;
+
+class Script : public Component {
+public:
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+
+    virtual void OnTriggerEnter(Collider&) {}
+    virtual void OnTriggerStay(Collider&) {}
+    virtual void OnTriggerExit(Collider&) {}
+    virtual void OnTriggerEnter2D(Collider2D&) {}
+    virtual void OnTriggerStay2D(Collider2D&) {}
+    virtual void OnTriggerExit2D(Collider2D&) {}
+
+    // Timed routines owned by this script; they end when its object is deactivated or destroyed.
+    // Starting a routine that is suspended advances it at once; starting a finished one does
+    // nothing. Returns the routine so it can be stopped later.
+    Routine StartCoroutine(Routine routine);
+    void StopCoroutine(const Routine& routine);
+    void StopAllCoroutines();
+
+    // Calls the bindable method `method` of this component by name after `seconds` of game time.
+    void Invoke(std::string_view method, float seconds);
+    void CancelInvoke();
+    bool IsInvoking() const;
+
+private:
+    friend class World;
+    bool started_ = false;
+    int updateSlot_ = -1;  // Index in the world's script list while live.
+};
+
+}  // namespace engine

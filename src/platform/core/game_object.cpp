@@ -1,0 +1,75 @@
+#include "platform/core/game_object.h"
+
+#include "platform/core/log.h"
+#include "platform/core/world.h"
+
+namespace engine {
+
+GameObject::GameObject(std::string name) : name_(std::move(name)) {
+    auto t = std::make_unique<Transform>();
+    transform_ = t.get();
+    t->gameObject_ = this;
+    components_.push_back(std::move(t));
+}
+
+GameObject::~GameObject() = default;
+
+bool GameObject::activeInHierarchy() const {
+    for (const Transform* t = transform_; t != nullptr; t = t->parent())
+        if (!t->gameObject().activeSelf_) return false;
+    return true;
+}
+
+void GameObject::SetActive(bool active) {
+    if (activeSelf_ == active) return;
+    const bool parentActive = transform_->parent() == nullptr || transform_->parent()->gameObject().activeInHierarchy();
+    activeSelf_ = active;
+    World* world = World::currentOrNull();
+    if (world == nullptr || !built_ || !parentActive) return;
+    if (active)
+        world->activate(*this);
+    else
+        world->deactivate(*this);
+}
+
+void GameObject::onHierarchyActiveChanged(bool wasActive) {
+    World* world = World::currentOrNull();
+    if (world == nullptr || !built_) return;
+    const bool now = activeInHierarchy();
+    if (now == wasActive) return;
+    if (now)
+        world->activate(*this);
+    else
+        world->deactivate(*this);
+}
+
+void GameObject::attach(std::unique_ptr<Component> component) {
+    Component& c = *component;
+    c.gameObject_ = this;
+    components_.push_back(std::move(component));
+    if (built_ && activeInHierarchy()) World::current().awakeAndEnable(c);
+}
+
+namespace {
+
+template <class Arg>
+void sendToAll(GameObject& object, std::string_view method, const Arg& arg) {
+    World& world = World::current();
+    bool received = false;
+    // Index walk: a receiver may add components.
+    for (size_t i = 0; i < object.components().size(); ++i)
+        received |= world.CallByName(*object.components()[i], method, MessageArg(arg));
+    if (!received)
+        Log::Error("SendMessage " + std::string(method) + " has no receiver on object \"" + object.name() + "\"");
+}
+
+}  // namespace
+
+void GameObject::SendMessage(std::string_view method) { sendToAll(*this, method, std::monostate{}); }
+void GameObject::SendMessage(std::string_view method, float value) { sendToAll(*this, method, value); }
+void GameObject::SendMessage(std::string_view method, int value) { sendToAll(*this, method, value); }
+void GameObject::SendMessage(std::string_view method, std::string_view value) {
+    sendToAll(*this, method, std::string(value));
+}
+
+}  // namespace engine

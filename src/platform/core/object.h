@@ -1,0 +1,91 @@
+#pragma once
+// Engine objects and weak handles.
+//
+// Every engine object (game objects, components, data assets) registers in one process-wide slot
+// table. A `Ref<T>` stores a slot index and the slot's generation; once the object is destroyed
+// the slot's generation moves on and every `Ref` to it reads as absent. Generations are never
+// reused, so a handle can never come to name a different object. Raw pointers are only valid
+// within the current frame: anything kept across frames is a `Ref`.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct ObjectId {
+    uint32_t index = 0;
+    uint32_t generation = 0;  // 0 is the null id.
+    bool operator==(const ObjectId&) const = default;
+    explicit operator bool() const { return generation != 0; }
+};
+
+class Object;
+
+class ObjectRegistry {
+public:
+    static ObjectId add(Object* object);
+    static void remove(ObjectId id);
+    static Object* resolve(ObjectId id) {
+        if (id.index >= slots_.size()) return nullptr;
+        const Slot& s = slots_[id.index];
+        return s.generation == id.generation ? s.object : nullptr;
+    }
+    // Number of live objects (for tests and diagnostics).
+    static size_t liveCount() { return live_; }
+
+private:
+    struct Slot {
+        Object* object = nullptr;
+        uint32_t generation = 0;
+    };
+    static std::vector<Slot> slots_;
+    static std::vector<uint32_t> free_;
+    static uint32_t nextGeneration_;
+    static size_t live_;
+};
+
+// Base of everything a handle can name.
+class Object {
+public:
+    Object();
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+    virtual ~Object();
+
+    ObjectId id() const { return id_; }
+    // True once destruction has been requested; the object stays usable until the frame's end.
+    bool isDestroyPending() const { return destroyPending_; }
+
+private:
+    friend class World;
+    ObjectId id_;
+    bool destroyPending_ = false;
+};
+
+// Weak handle to an engine object of type T. Reads as absent once the object is destroyed.
+template <class T>
+class Ref {
+public:
+    Ref() = default;
+    Ref(std::nullptr_t) {}
+    Ref(T* object) : id_(object ? static_cast<const Object*>(object)->id() : ObjectId{}) {}
+    template <class U>
+        requires std::is_base_of_v<T, U>
+    Ref(const Ref<U>& other) : Ref(other.get()) {}
+
+    T* get() const { return static_cast<T*>(ObjectRegistry::resolve(id_)); }
+    T* operator->() const { return get(); }
+    T& operator*() const { return *get(); }
+    explicit operator bool() const { return get() != nullptr; }
+    ObjectId id() const { return id_; }
+    void reset() { id_ = {}; }
+
+    bool operator==(const Ref& other) const { return id_ == other.id_; }
+    bool operator==(const T* other) const { return get() == other; }
+
+private:
+    ObjectId id_;
+};
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+#pragma once
+// The engine's random source: one process-wide generator, time-seeded at start-up unless a seed
+// is given (`--seed`), so a seeded run with fixed frame times repeats exactly. The mapping from
+// generator bits to ranges is our own, so results do not depend on the standard library.
+
+#include <cstdint>
+
+namespace engine {
+
+class Random {
+public:
+    static void InitState(uint64_t seed);
+    static void InitFromTime();
+    static uint64_t seed() { return seed_; }
+    // Uniform integer in [minInclusive, maxExclusive); returns minInclusive when the range is empty.
+    static int Range(int minInclusive, int maxExclusive);
+    // Uniform float in [min, max] (both ends reachable).
+    static float Range(float min, float max);
+    // Uniform float in [0, 1].
+    static float value();
+    static uint64_t nextBits();
+
+private:
+    static uint64_t state_;
+    static uint64_t seed_;
+};
+
+}  // namespace engine

@@ -1,0 +1,552 @@
+#include "platform/core/world.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "platform/core/log.h"
+
+namespace engine {
+
+World* World::current_ = nullptr;
+
+namespace {
+// Game time sums float frame steps; a due time within this of the clock counts as reached, so
+// a wait of 0.1 s at 0.02 s frames ends on the fifth frame, not the sixth.
+constexpr double kTimeTolerance = 1e-5;
+}  // namespace
+
+void Scene::GetRootGameObjects(std::vector<GameObject*>& out) const {
+    for (GameObject* o : World::current().objects())
+        if (o != nullptr && o->scene() == this && o->transform().parent() == nullptr) out.push_back(o);
+}
+
+World::World() : previous_(current_) {
+    current_ = this;
+    Time::reset();
+    // Room for a busy frame up front, so the steady state does not grow these lists.
+    scripts_.reserve(1024);
+    pendingStart_.reserve(256);
+    routines_.reserve(256);
+    destroyQueue_.reserve(256);
+}
+
+World::~World() {
+    Clear();
+    current_ = previous_;
+}
+
+void World::Clear() {
+    // Objects that are destroyed still get their OnDisable/OnDestroy, roots first.
+    for (size_t i = 0; i < objects_.size(); ++i) {
+        GameObject* o = objects_[i];
+        if (o != nullptr && o->transform().parent() == nullptr) destroyObjectNow(*o);
+    }
+    for (size_t i = 0; i < objects_.size(); ++i)
+        if (objects_[i] != nullptr) destroyObjectNow(*objects_[i]);
+    objects_.clear();
+    scripts_.clear();
+    pendingStart_.clear();
+    routines_.clear();
+    delayedCalls_.clear();
+    delayedDestroys_.clear();
+    destroyQueue_.clear();
+    frameEndWork_.clear();
+    scenes_.clear();
+    activeScene_ = nullptr;
+}
+
+// --- Objects -------------------------------------------------------------------------------
+
+GameObject* World::CreateGameObject(std::string name, Transform* parent) {
+    auto* object = new GameObject(std::move(name));
+    object->worldIndex_ = objects_.size();
+    objects_.push_back(object);
+    if (parent != nullptr) {
+        object->scene_ = parent->gameObject().scene_;
+        object->transform_->parent_ = parent;
+        parent->children_.push_back(object->transform_);
+    } else {
+        object->scene_ = activeScene();
+    }
+    if (buildDepth_ > 0) {
+        built_.push_back(object);
+    } else {
+        object->built_ = true;
+    }
+    return object;
+}
+
+GameObject* World::Instantiate(const GameObject& original, Transform* parent) {
+    if (cloner_ == nullptr) {
+        Log::Error("Instantiate of \"" + original.name() + "\": no object cloner installed");
+        return nullptr;
+    }
+    return cloner_->clone(original, parent);
+}
+
+void World::BeginBuild() { ++buildDepth_; }
+
+void World::EndBuild() {
+    assert(buildDepth_ > 0);
+    if (--buildDepth_ > 0) return;
+    // Mark everything built first, so that hooks see a complete hierarchy, then run the
+    // lifecycle root-first in creation order.
+    std::vector<GameObject*> batch;
+    batch.swap(built_);
+    for (GameObject* o : batch) o->built_ = true;
+    for (GameObject* o : batch) {
+        const bool rootOfBatch = o->transform().parent() == nullptr ||
+                                 std::find(batch.begin(), batch.end(), &o->transform().parent()->gameObject()) == batch.end();
+        if (rootOfBatch && o->activeInHierarchy()) activate(*o);
+    }
+}
+
+void World::markDestroy(GameObject& object) {
+    if (object.destroyPending_) return;
+    object.destroyPending_ = true;
+    destroyQueue_.push_back(object.id());
+}
+
+void World::Destroy(GameObject* object, float delaySeconds) {
+    if (object == nullptr) return;
+    if (delaySeconds > 0.f) {
+        delayedDestroys_.push_back({object->id(), Time::time() + delaySeconds});
+        return;
+    }
+    markDestroy(*object);
+}
+
+void World::Destroy(Component* component, float delaySeconds) {
+    if (component == nullptr) return;
+    if (dynamic_cast<Transform*>(component) != nullptr) {
+        Log::Error("Destroying the transform of \"" + component->name() + "\" is not allowed; destroy the object");
+        return;
+    }
+    if (delaySeconds > 0.f) {
+        delayedDestroys_.push_back({component->id(), Time::time() + delaySeconds});
+        return;
+    }
+    if (component->destroyPending_) return;
+    component->destroyPending_ = true;
+    destroyQueue_.push_back(component->id());
+}
+
+GameObject* World::FindWithTag(std::string_view tag) const {
+    for (GameObject* o : objects_)
+        if (o != nullptr && o->tag() == tag && o->activeInHierarchy()) return o;
+    return nullptr;
+}
+
+GameObject* World::Find(std::string_view name) const {
+    for (GameObject* o : objects_)
+        if (o != nullptr && o->name() == name && o->activeInHierarchy()) return o;
+    return nullptr;
+}
+
+// --- Lifecycle -----------------------------------------------------------------------------
+
+void World::awakeAndEnable(Component& c) {
+    if (!c.awoken_) {
+        c.awoken_ = true;
+        c.Awake();
+    }
+    // Awake may have deactivated or destroyed the object, or disabled the component.
+    if (c.enabled_ && !c.enabledLive_ && c.gameObject().activeInHierarchy()) enableComponent(c);
+}
+
+void World::enableComponent(Component& c) {
+    if (c.enabledLive_) return;
+    c.enabledLive_ = true;
+    if (auto* s = dynamic_cast<Script*>(&c)) {
+        s->updateSlot_ = static_cast<int>(scripts_.size());
+        scripts_.push_back(s);
+        if (!s->started_) pendingStart_.push_back(s);
+    }
+    c.OnEnable();
+}
+
+void World::disableComponent(Component& c) {
+    if (!c.enabledLive_) return;
+    c.enabledLive_ = false;
+    if (auto* s = dynamic_cast<Script*>(&c)) {
+        if (s->updateSlot_ >= 0) scripts_[static_cast<size_t>(s->updateSlot_)] = nullptr;
+        s->updateSlot_ = -1;
+        for (Script*& p : pendingStart_)
+            if (p == s) p = nullptr;
+        scriptsDirty_ = true;
+    }
+    c.OnDisable();
+}
+
+void World::activate(GameObject& object) {
+    if (!object.built_) return;
+    // Index walks throughout: hooks may add components or children.
+    for (size_t i = 0; i < object.components_.size(); ++i) {
+        if (!object.activeInHierarchy()) return;
+        awakeAndEnable(*object.components_[i]);
+    }
+    for (size_t i = 0; i < object.transform_->children_.size(); ++i) {
+        GameObject& child = object.transform_->children_[i]->gameObject();
+        if (child.activeSelf_ && object.activeInHierarchy()) activate(child);
+    }
+}
+
+void World::deactivate(GameObject& object) {
+    if (!object.built_) return;
+    for (size_t i = 0; i < object.components_.size(); ++i) {
+        Component& c = *object.components_[i];
+        if (auto* s = dynamic_cast<Script*>(&c)) StopRoutines(*s);
+        disableComponent(c);
+    }
+    for (size_t i = 0; i < object.transform_->children_.size(); ++i) {
+        GameObject& child = object.transform_->children_[i]->gameObject();
+        if (child.activeSelf_) deactivate(child);
+    }
+}
+
+void World::runPendingStarts() {
+    // Starts may enable further scripts; those are appended and started in this same walk.
+    for (size_t i = 0; i < pendingStart_.size(); ++i) {
+        Script* s = pendingStart_[i];
+        if (s == nullptr || s->started_) continue;
+        s->started_ = true;
+        s->Start();
+    }
+    pendingStart_.clear();
+}
+
+// --- Destruction ---------------------------------------------------------------------------
+
+void World::destroyComponentNow(Component& c) {
+    GameObject& owner = c.gameObject();
+    if (auto* s = dynamic_cast<Script*>(&c)) {
+        StopRoutines(*s);
+        CancelInvokes(*s);
+    }
+    disableComponent(c);
+    if (c.awoken_) c.OnDestroy();
+    auto& list = owner.components_;
+    auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; });
+    if (it != list.end()) list.erase(it);
+}
+
+void World::destroyObjectNow(GameObject& object) {
+    // Children go first, so each object's OnDestroy still sees its parent.
+    object.destroyPending_ = true;
+    while (!object.transform_->children_.empty()) destroyObjectNow(object.transform_->children_.back()->gameObject());
+    if (object.built_ && object.activeInHierarchy()) deactivate(object);
+    for (auto& c : object.components_) {
+        if (auto* s = dynamic_cast<Script*>(c.get())) {
+            StopRoutines(*s);
+            CancelInvokes(*s);
+        }
+        if (c->awoken_) {
+            c->awoken_ = false;
+            c->OnDestroy();
+        }
+    }
+    object.transform_->detachFromParent();
+    if (object.worldIndex_ < objects_.size() && objects_[object.worldIndex_] == &object) {
+        objects_[object.worldIndex_] = nullptr;
+        objectsDirty_ = true;
+    }
+    if (buildDepth_ > 0) std::erase(built_, &object);
+    delete &object;
+}
+
+void World::destroyPending() {
+    if (!delayedDestroys_.empty()) {
+        for (size_t i = 0; i < delayedDestroys_.size();) {
+            if (Time::time() + kTimeTolerance >= delayedDestroys_[i].due) {
+                Object* o = ObjectRegistry::resolve(delayedDestroys_[i].id);
+                if (auto* go = dynamic_cast<GameObject*>(o))
+                    markDestroy(*go);
+                else if (auto* c = dynamic_cast<Component*>(o))
+                    Destroy(c);
+                delayedDestroys_.erase(delayedDestroys_.begin() + static_cast<std::ptrdiff_t>(i));
+            } else {
+                ++i;
+            }
+        }
+    }
+    // OnDestroy hooks may destroy more; the walk picks those up too.
+    for (size_t i = 0; i < destroyQueue_.size(); ++i) {
+        Object* o = ObjectRegistry::resolve(destroyQueue_[i]);
+        if (o == nullptr) continue;
+        if (auto* go = dynamic_cast<GameObject*>(o))
+            destroyObjectNow(*go);
+        else if (auto* c = dynamic_cast<Component*>(o))
+            destroyComponentNow(*c);
+    }
+    destroyQueue_.clear();
+}
+
+void World::compactLists() {
+    if (scriptsDirty_) {
+        size_t out = 0;
+        for (Script* s : scripts_) {
+            if (s == nullptr) continue;
+            s->updateSlot_ = static_cast<int>(out);
+            scripts_[out++] = s;
+        }
+        scripts_.resize(out);
+        scriptsDirty_ = false;
+    }
+    if (routinesDirty_) {
+        std::erase_if(routines_, [](const RoutineEntry& e) { return !e.routine.valid(); });
+        routinesDirty_ = false;
+    }
+    if (objectsDirty_) {
+        size_t out = 0;
+        for (GameObject* o : objects_) {
+            if (o == nullptr) continue;
+            o->worldIndex_ = out;
+            objects_[out++] = o;
+        }
+        objects_.resize(out);
+        objectsDirty_ = false;
+    }
+}
+
+// --- Scenes --------------------------------------------------------------------------------
+
+Scene* World::CreateScene(std::string name, std::string path, int buildIndex) {
+    auto scene = std::make_unique<Scene>();
+    scene->handle_ = nextSceneHandle_++;
+    scene->name_ = std::move(name);
+    scene->path_ = std::move(path);
+    scene->buildIndex_ = buildIndex;
+    scenes_.push_back(std::move(scene));
+    Scene* s = scenes_.back().get();
+    if (activeScene_ == nullptr) activeScene_ = s;
+    return s;
+}
+
+Scene* World::activeScene() {
+    if (activeScene_ == nullptr) activeScene_ = CreateScene("Untitled");
+    return activeScene_;
+}
+
+Scene* World::sceneByHandle(int handle) const {
+    for (const auto& s : scenes_)
+        if (s->handle_ == handle) return s.get();
+    return nullptr;
+}
+
+void World::DestroySceneNow(Scene* scene) {
+    if (scene == nullptr) return;
+    for (size_t i = 0; i < objects_.size(); ++i) {
+        GameObject* o = objects_[i];
+        if (o != nullptr && o->scene_ == scene && o->transform().parent() == nullptr) destroyObjectNow(*o);
+    }
+    scene->loaded_ = false;
+    if (activeScene_ == scene) activeScene_ = nullptr;
+    std::erase_if(scenes_, [&](const auto& s) { return s.get() == scene; });
+    if (activeScene_ == nullptr && !scenes_.empty()) activeScene_ = scenes_.front().get();
+}
+
+void World::MoveToScene(GameObject* object, Scene* scene) {
+    if (object == nullptr || scene == nullptr || object->transform().parent() != nullptr) return;
+    std::vector<Transform*> stack{&object->transform()};
+    while (!stack.empty()) {
+        Transform* t = stack.back();
+        stack.pop_back();
+        t->gameObject().scene_ = scene;
+        for (Transform* c : t->children()) stack.push_back(c);
+    }
+}
+
+// --- Frame loop ----------------------------------------------------------------------------
+
+void World::removeSystem(System* system) { std::erase(systems_, system); }
+
+void World::runFixedSteps() {
+    const double step = Time::fixedDeltaTime();
+    int steps = 0;
+    // Catch-up is bounded by the frame cap; a tiny epsilon keeps 0.01 + 0.01 from missing 0.02.
+    while (fixedAccumulator_ + 1e-9 >= step && steps < 32) {
+        fixedAccumulator_ -= step;
+        ++steps;
+        Time::inFixedStep_ = true;
+        const size_t n = scripts_.size();
+        for (size_t i = 0; i < n; ++i) {
+            Script* s = scripts_[i];
+            if (s != nullptr && s->started_) s->FixedUpdate();
+        }
+        for (System* sys : systems_) sys->onFixedStep(static_cast<float>(step));
+        resumeRoutines(true);
+        Time::inFixedStep_ = false;
+    }
+    if (fixedAccumulator_ < 0) fixedAccumulator_ = 0;
+}
+
+void World::resumeRoutines(bool fixedPhase) {
+    const size_t n = routines_.size();
+    for (size_t i = 0; i < n; ++i) {
+        RoutineEntry& e = routines_[i];
+        if (!e.routine.valid()) continue;
+        if (!e.owner) {
+            e.routine = Routine();
+            routinesDirty_ = true;
+            continue;
+        }
+        const auto& p = e.routine.promise();
+        bool ready = false;
+        switch (p.wait) {
+            case RoutineWait::Fixed: ready = fixedPhase; break;
+            case RoutineWait::NextFrame:
+            case RoutineWait::Frames: ready = !fixedPhase && Time::frameCount() >= p.untilFrame; break;
+            case RoutineWait::Seconds:
+                ready = !fixedPhase && Time::frameCount() >= p.untilFrame && Time::time() + kTimeTolerance >= p.until;
+                break;
+            case RoutineWait::SecondsRealtime:
+                ready = !fixedPhase && Time::frameCount() >= p.untilFrame && Time::unscaledTime() + kTimeTolerance >= p.until;
+                break;
+            case RoutineWait::None: ready = !fixedPhase; break;
+        }
+        if (!ready) continue;
+        Routine keep = e.routine;  // The routine may stop itself while running.
+        keep.resume();
+        if (keep.done()) {
+            keep.promise().scheduled = false;
+            // The entry may have moved if the list grew; find it again by identity.
+            for (auto& entry : routines_)
+                if (entry.routine == keep) entry.routine = Routine();
+            routinesDirty_ = true;
+        }
+    }
+}
+
+void World::runDelayedCalls() {
+    for (size_t i = 0; i < delayedCalls_.size();) {
+        if (Time::time() + kTimeTolerance < delayedCalls_[i].due) {
+            ++i;
+            continue;
+        }
+        DelayedCall call = std::move(delayedCalls_[i]);
+        delayedCalls_.erase(delayedCalls_.begin() + static_cast<std::ptrdiff_t>(i));
+        if (Component* c = call.target.get()) {
+            if (!CallByName(*c, call.method))
+                Log::Error("Invoke: \"" + c->name() + "\" has no method " + call.method);
+        }
+    }
+}
+
+void World::Step(float deltaSeconds) {
+    if (deltaSeconds < 0.f) deltaSeconds = 0.f;
+    const float unscaled = std::min(deltaSeconds, Time::kMaxDeltaTime);
+    const float scaled = unscaled * Time::timeScale_;
+    ++Time::frameCount_;
+    Time::unscaledDeltaTime_ = unscaled;
+    Time::deltaTime_ = scaled;
+    Time::time_ += scaled;
+    Time::unscaledTime_ += unscaled;
+
+    for (System* s : systems_) s->onInput();
+    runPendingStarts();
+
+    fixedAccumulator_ += scaled;
+    runFixedSteps();
+
+    runPendingStarts();
+    const size_t n = scripts_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Script* s = scripts_[i];
+        if (s != nullptr && s->started_) s->Update();
+    }
+
+    resumeRoutines(false);
+    if (!delayedCalls_.empty()) runDelayedCalls();
+
+    for (System* s : systems_) s->onTweens(scaled);
+    for (System* s : systems_) s->onAnimation(scaled);
+
+    const size_t m = scripts_.size();
+    for (size_t i = 0; i < m; ++i) {
+        Script* s = scripts_[i];
+        if (s != nullptr && s->started_) s->LateUpdate();
+    }
+    for (System* s : systems_) s->onLateUpdate();
+
+    if (!frameEndWork_.empty()) {
+        std::vector<std::function<void()>> work;
+        work.swap(frameEndWork_);
+        for (auto& w : work) w();
+    }
+    if (!destroyQueue_.empty() || !delayedDestroys_.empty()) destroyPending();
+    compactLists();
+
+    for (System* s : systems_) s->onRender();
+}
+
+// --- Routines and delayed calls --------------------------------------------------------------
+
+void World::StartRoutine(Script& owner, const Routine& routine) {
+    if (!routine.valid() || routine.done()) return;
+    if (!owner.gameObject().activeInHierarchy()) {
+        Log::Error("routine on \"" + owner.name() + "\" not started: its object is inactive");
+        return;
+    }
+    Routine keep = routine;
+    keep.resume();  // Advance at once, whatever it waited for.
+    auto& p = keep.promise();
+    if (keep.done()) {
+        if (p.scheduled) {
+            p.scheduled = false;
+            for (auto& e : routines_)
+                if (e.routine == keep) e.routine = Routine();
+            routinesDirty_ = true;
+        }
+        return;
+    }
+    if (!p.scheduled) {
+        p.scheduled = true;
+        routines_.push_back({keep, Ref<Script>(&owner)});
+    }
+}
+
+void World::StopRoutine(Script& owner, const Routine& routine) {
+    for (auto& e : routines_) {
+        if (e.routine.valid() && e.routine == routine && e.owner.get() == &owner) {
+            e.routine.promise().scheduled = false;
+            e.routine = Routine();
+            routinesDirty_ = true;
+        }
+    }
+}
+
+void World::StopRoutines(Script& owner) {
+    for (auto& e : routines_) {
+        if (e.routine.valid() && e.owner.get() == &owner) {
+            e.routine.promise().scheduled = false;
+            e.routine = Routine();
+            routinesDirty_ = true;
+        }
+    }
+}
+
+size_t World::routineCount() const {
+    size_t n = 0;
+    for (const auto& e : routines_) n += e.routine.valid();
+    return n;
+}
+
+void World::InvokeLater(Component& target, std::string_view method, float seconds) {
+    delayedCalls_.push_back({Ref<Component>(&target), std::string(method), Time::time() + std::max(0.f, seconds)});
+}
+
+void World::CancelInvokes(Component& target) {
+    std::erase_if(delayedCalls_, [&](const DelayedCall& c) { return c.target.get() == &target; });
+}
+
+bool World::HasInvokes(const Component& target) const {
+    for (const auto& c : delayedCalls_)
+        if (c.target.get() == &target) return true;
+    return false;
+}
+
+bool World::CallByName(Component& target, std::string_view method, const MessageArg& arg) {
+    return dispatcher_ != nullptr && dispatcher_->invoke(target, method, arg);
+}
+
+}  // namespace engine

@@ -1,0 +1,245 @@
+#pragma once
+// The world: every live game object and scene, the frame loop, timed routines, delayed calls and
+// delayed destruction. One world is current at a time (`World::current()`); tests make one per
+// test, the game one per run.
+//
+// One frame (`Step`), in order:
+//   1. input                               (systems' onInput)
+//   2. pending Starts
+//   3. fixed steps of 0.02 s scaled time:  FixedUpdate, physics step and trigger callbacks
+//                                          (systems' onFixedStep), routines waiting for a step
+//   4. pending Starts, then Update
+//   5. routines waiting for the next frame, frames or seconds; delayed calls by name
+//   6. tweens, animation                   (systems' onTweens, onAnimation)
+//   7. LateUpdate, then systems' onLateUpdate (camera-late work, UI layout)
+//   8. delayed destructions that fell due, then every object destroyed during the frame goes
+//   9. render                              (systems' onRender)
+// Time scale 0 stops fixed steps, scaled waits and tweens. Frame time is capped at 1/3 s.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "platform/core/game_object.h"
+#include "platform/core/routine.h"
+#include "platform/core/time.h"
+
+namespace engine {
+
+// A scene: a named set of root objects. Loading and unloading from files is the scene manager's
+// work (platform/data); the world only keeps the scenes and their objects.
+class Scene {
+public:
+    int handle() const { return handle_; }
+    const std::string& name() const { return name_; }
+    const std::string& path() const { return path_; }
+    int buildIndex() const { return buildIndex_; }
+    bool isLoaded() const { return loaded_; }
+    void GetRootGameObjects(std::vector<GameObject*>& out) const;
+
+private:
+    friend class World;
+    int handle_ = 0;
+    std::string name_;
+    std::string path_;
+    int buildIndex_ = -1;
+    bool loaded_ = true;
+};
+
+// Frame-loop participants below the game: physics, tweens, animation, input, rendering, UI.
+class System {
+public:
+    virtual ~System() = default;
+    virtual void onInput() {}
+    virtual void onFixedStep(float /*fixedDeltaTime*/) {}
+    virtual void onTweens(float /*deltaTime*/) {}
+    virtual void onAnimation(float /*deltaTime*/) {}
+    virtual void onLateUpdate() {}
+    virtual void onRender() {}
+};
+
+// The argument of a by-name call.
+using MessageArg = std::variant<std::monostate, bool, int, float, std::string>;
+
+// By-name method calls (messages, delayed calls) and object copies go through the component
+// declarations of the data layer, which installs these when it starts.
+class MethodDispatcher {
+public:
+    virtual ~MethodDispatcher() = default;
+    // Calls `method` on `component` if its type has a bindable method of that name taking `arg`.
+    virtual bool invoke(Component& component, std::string_view method, const MessageArg& arg) = 0;
+};
+
+class ObjectCloner {
+public:
+    virtual ~ObjectCloner() = default;
+    virtual GameObject* clone(const GameObject& original, Transform* parent) = 0;
+};
+
+class World {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    static World& current() { return *current_; }
+    static World* currentOrNull() { return current_; }
+
+    // --- Objects -------------------------------------------------------------------------
+    // Creates an active, empty object in the active scene (or under `parent`).
+    GameObject* CreateGameObject(std::string name, Transform* parent = nullptr);
+    // Copies a live object with its components and children; references inside the copy point
+    // into the copy. Awake/OnEnable of the copy run inside this call.
+    GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr);
+    // Destruction is deferred to the end of the frame (or `delaySeconds` of game time later).
+    void Destroy(GameObject* object, float delaySeconds = 0.f);
+    void Destroy(Component* component, float delaySeconds = 0.f);
+    // While building, new objects run no lifecycle; EndBuild then runs Awake/OnEnable over
+    // everything built, in creation order. Builds nest.
+    void BeginBuild();
+    void EndBuild();
+    bool building() const { return buildDepth_ > 0; }
+
+    GameObject* FindWithTag(std::string_view tag) const;
+    GameObject* Find(std::string_view name) const;
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const;
+    template <class T>
+    void FindObjectsOfType(std::vector<T*>& out, bool includeInactive = false) const;
+    // Every live object, in creation order (entries may be null until the frame's end).
+    const std::vector<GameObject*>& objects() const { return objects_; }
+
+    // --- Scenes --------------------------------------------------------------------------
+    Scene* CreateScene(std::string name, std::string path = {}, int buildIndex = -1);
+    Scene* activeScene();
+    void SetActiveScene(Scene* scene) { activeScene_ = scene; }
+    const std::vector<std::unique_ptr<Scene>>& scenes() const { return scenes_; }
+    Scene* sceneByHandle(int handle) const;
+    // Destroys every object of the scene now (their OnDisable/OnDestroy run) and forgets it.
+    void DestroySceneNow(Scene* scene);
+    // Moves a root object to another scene.
+    void MoveToScene(GameObject* object, Scene* scene);
+
+    // --- Frame loop ----------------------------------------------------------------------
+    // Runs one frame of `deltaSeconds` wall time (capped, then scaled by the time scale).
+    void Step(float deltaSeconds);
+    void addSystem(System* system) { systems_.push_back(system); }
+    void removeSystem(System* system);
+    template <class T>
+    T* system() const {
+        for (System* s : systems_)
+            if (auto* t = dynamic_cast<T*>(s)) return t;
+        return nullptr;
+    }
+    // Runs work at the end of the current frame, before destruction (e.g. a deferred reload).
+    void RunAtFrameEnd(std::function<void()> work) { frameEndWork_.push_back(std::move(work)); }
+
+    // --- Routines and delayed calls --------------------------------------------------------
+    void StartRoutine(Script& owner, const Routine& routine);
+    void StopRoutine(Script& owner, const Routine& routine);
+    void StopRoutines(Script& owner);
+    size_t routineCount() const;
+    void InvokeLater(Component& target, std::string_view method, float seconds);
+    void CancelInvokes(Component& target);
+    bool HasInvokes(const Component& target) const;
+    bool CallByName(Component& target, std::string_view method, const MessageArg& arg = {});
+
+    void setMethodDispatcher(MethodDispatcher* d) { dispatcher_ = d; }
+    MethodDispatcher* methodDispatcher() const { return dispatcher_; }
+    void setObjectCloner(ObjectCloner* c) { cloner_ = c; }
+
+    // Destroys every object and scene now (used between runs and by tests).
+    void Clear();
+
+private:
+    friend class GameObject;
+    friend class Component;
+    friend class Transform;
+
+    void activate(GameObject& object);
+    void deactivate(GameObject& object);
+    void enableComponent(Component& c);
+    void disableComponent(Component& c);
+    void awakeAndEnable(Component& c);
+    void runPendingStarts();
+    void runFixedSteps();
+    void resumeRoutines(bool fixedPhase);
+    void runDelayedCalls();
+    void destroyPending();
+    void destroyObjectNow(GameObject& object);
+    void destroyComponentNow(Component& c);
+    void compactLists();
+    void markDestroy(GameObject& object);
+
+    static World* current_;
+    World* previous_ = nullptr;
+
+    std::vector<GameObject*> objects_;  // Owning (deleted in destroyObjectNow); creation order.
+    std::vector<GameObject*> built_;    // Objects made during the current build.
+    int buildDepth_ = 0;
+    std::vector<std::unique_ptr<Scene>> scenes_;
+    Scene* activeScene_ = nullptr;
+    int nextSceneHandle_ = 1;
+
+    std::vector<Script*> scripts_;     // Live (enabled, active) scripts; null = removed.
+    std::vector<Script*> pendingStart_;  // Live scripts whose Start has not run; null = removed.
+    bool scriptsDirty_ = false;
+    bool objectsDirty_ = false;
+
+    struct RoutineEntry {
+        Routine routine;
+        Ref<Script> owner;
+    };
+    std::vector<RoutineEntry> routines_;
+    bool routinesDirty_ = false;
+
+    struct DelayedCall {
+        Ref<Component> target;
+        std::string method;
+        double due;
+    };
+    std::vector<DelayedCall> delayedCalls_;
+
+    struct DelayedDestroy {
+        ObjectId id;
+        double due;
+    };
+    std::vector<DelayedDestroy> delayedDestroys_;
+    std::vector<ObjectId> destroyQueue_;
+    std::vector<std::function<void()>> frameEndWork_;
+
+    std::vector<System*> systems_;
+    MethodDispatcher* dispatcher_ = nullptr;
+    ObjectCloner* cloner_ = nullptr;
+    double fixedAccumulator_ = 0.0;
+};
+
+template <class T>
+T* World::FindObjectOfType(bool includeInactive) const {
+    for (GameObject* o : objects_) {
+        if (o == nullptr || (!includeInactive && !o->activeInHierarchy())) continue;
+        if (T* t = o->GetComponent<T>()) return t;
+    }
+    return nullptr;
+}
+
+template <class T>
+void World::FindObjectsOfType(std::vector<T*>& out, bool includeInactive) const {
+    for (GameObject* o : objects_) {
+        if (o == nullptr || (!includeInactive && !o->activeInHierarchy())) continue;
+        o->GetComponents<T>(out);
+    }
+}
+
+// Shorthands game code uses.
+inline GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr) {
+    return World::current().Instantiate(original, parent);
+}
+inline void Destroy(GameObject* object, float delay = 0.f) { World::current().Destroy(object, delay); }
+inline void Destroy(Component* component, float delay = 0.f) { World::current().Destroy(component, delay); }
+
+}  // namespace engine
