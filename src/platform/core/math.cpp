@@ -21,7 +21,9 @@ constexpr double kZeroLengthSq = double(kEpsilon) * double(kEpsilon);
 // error is at most this many radians of turn (about 0.006 degrees).
 constexpr double kGimbalCos = 1e-4;
 
-glm::dquat ToDouble(const glm::quat& q) { return glm::dquat(q.w, q.x, q.y, q.z); }
+glm::dquat ToDouble(const glm::quat& q) {
+    return glm::dquat(q.w, q.x, q.y, q.z);
+}
 glm::quat ToFloat(const glm::dquat& q) {
     return glm::quat(float(q.w), float(q.x), float(q.y), float(q.z));
 }
@@ -86,7 +88,9 @@ float DeltaAngle(float current, float target) {
     return d;
 }
 
-float LerpAngle(float a, float b, float t) { return a + DeltaAngle(a, b) * Clamp01(t); }
+float LerpAngle(float a, float b, float t) {
+    return a + DeltaAngle(a, b) * Clamp01(t);
+}
 
 float MoveTowards(float current, float target, float maxDelta) {
     if (std::fabs(target - current) <= maxDelta) return target;

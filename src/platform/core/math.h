@@ -40,12 +40,20 @@ inline float Clamp(float value, float lo, float hi) {
     if (value > hi) return hi;
     return value;
 }
-inline float Clamp01(float value) { return Clamp(value, 0.0f, 1.0f); }
-inline float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
+inline float Clamp01(float value) {
+    return Clamp(value, 0.0f, 1.0f);
+}
+inline float LerpUnclamped(float a, float b, float t) {
+    return a + (b - a) * t;
+}
 // Linear blend with t clamped to [0, 1].
-inline float Lerp(float a, float b, float t) { return LerpUnclamped(a, b, Clamp01(t)); }
+inline float Lerp(float a, float b, float t) {
+    return LerpUnclamped(a, b, Clamp01(t));
+}
 // 1 for values >= 0 (zero included), -1 otherwise.
-inline float Sign(float value) { return value >= 0.0f ? 1.0f : -1.0f; }
+inline float Sign(float value) {
+    return value >= 0.0f ? 1.0f : -1.0f;
+}
 
 // Where `value` lies between a and b, clamped to [0, 1]; 0 when a == b.
 float InverseLerp(float a, float b, float value);
@@ -80,9 +88,15 @@ T SmoothStepTowards(T p, T goal, float rateTimesStep) {
 
 // ---- Vectors -------------------------------------------------------------------------------
 
-inline float Distance(glm::vec3 a, glm::vec3 b) { return glm::length(b - a); }
-inline glm::vec3 LerpUnclamped(glm::vec3 a, glm::vec3 b, float t) { return a + (b - a) * t; }
-inline glm::vec3 Lerp(glm::vec3 a, glm::vec3 b, float t) { return LerpUnclamped(a, b, Clamp01(t)); }
+inline float Distance(glm::vec3 a, glm::vec3 b) {
+    return glm::length(b - a);
+}
+inline glm::vec3 LerpUnclamped(glm::vec3 a, glm::vec3 b, float t) {
+    return a + (b - a) * t;
+}
+inline glm::vec3 Lerp(glm::vec3 a, glm::vec3 b, float t) {
+    return LerpUnclamped(a, b, Clamp01(t));
+}
 // `current` moved towards `target` by at most maxDistance, never past it.
 glm::vec3 MoveTowards(glm::vec3 current, glm::vec3 target, float maxDistance);
 // `v` with its component along `normal` removed; `v` unchanged when normal is (almost) zero.
@@ -97,7 +111,9 @@ float SignedAngle(glm::vec3 from, glm::vec3 to, glm::vec3 axis);
 
 // Rotation from Euler angles in degrees: z about Z, then x about X, then y about Y.
 glm::quat Euler(float x, float y, float z);
-inline glm::quat Euler(glm::vec3 degrees) { return Euler(degrees.x, degrees.y, degrees.z); }
+inline glm::quat Euler(glm::vec3 degrees) {
+    return Euler(degrees.x, degrees.y, degrees.z);
+}
 // Euler angles of `q`, each in [0, 360), such that Euler(ToEuler(q)) is q as a rotation. At
 // gimbal lock (x = 90 or 270) y and z turn about the same world axis; all of that turn is
 // reported in y and z is 0.
@@ -126,7 +142,11 @@ glm::quat Lerp(const glm::quat& a, const glm::quat& b, float t);
 glm::quat RotateTowards(const glm::quat& from, const glm::quat& to, float maxDegrees);
 // Angle in degrees, [0, 180], of the turn taking rotation a to rotation b.
 float Angle(const glm::quat& a, const glm::quat& b);
-inline glm::quat Inverse(const glm::quat& q) { return glm::inverse(q); }
-inline glm::vec3 Rotate(const glm::quat& q, glm::vec3 v) { return q * v; }
+inline glm::quat Inverse(const glm::quat& q) {
+    return glm::inverse(q);
+}
+inline glm::vec3 Rotate(const glm::quat& q, glm::vec3 v) {
+    return q * v;
+}
 
 }  // namespace engine::math

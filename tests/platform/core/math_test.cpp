@@ -1,5 +1,6 @@
 // The maths conventions, pinned against values derived by hand from the axis rotation matrices
-//   Rx(a) = [1 0 0; 0 ca -sa; 0 sa ca], Ry(b) = [cb 0 sb; 0 1 0; -sb 0 cb], Rz(c) = [cc -sc 0; sc cc 0; 0 0 1]
+//   Rx(a) = [1 0 0; 0 ca -sa; 0 sa ca], Ry(b) = [cb 0 sb; 0 1 0; -sb 0 cb], Rz(c) = [cc -sc 0; sc cc 0; 0 0
+//   1]
 // and Euler(a, b, c) = Ry(b) Rx(a) Rz(c), whose columns (the images of right, up, forward) are
 //   right   = (cb cc + sb sa sc, ca sc, -sb cc + cb sa sc)
 //   up      = (-cb sc + sb sa cc, ca cc, sb sc + cb sa cc)
@@ -11,14 +12,15 @@
 
 #include <cmath>
 #include <string>
-#include <vector>
 
 namespace {
 
 using namespace engine::math;
 
 constexpr double kPiD = 3.14159265358979323846;
-double Rad(double degrees) { return degrees * kPiD / 180.0; }
+double Rad(double degrees) {
+    return degrees * kPiD / 180.0;
+}
 
 const glm::quat kIdentity(1.0f, 0.0f, 0.0f, 0.0f);
 
@@ -68,14 +70,17 @@ TEST(MathEuler, SingleAxisTurnsFollowTheWorldConventions) {
         glm::vec3 in, out;
     };
     const Case cases[] = {
-        {{0, 90, 0}, kForward, {1, 0, 0}},     // yaw right
-        {{0, -90, 0}, kForward, {-1, 0, 0}},   // yaw left
+        // Yaw: positive turns forward to the right.
+        {{0, 90, 0}, kForward, {1, 0, 0}},
+        {{0, -90, 0}, kForward, {-1, 0, 0}},
         {{0, 90, 0}, kRight, {0, 0, -1}},
         {{0, 180, 0}, kForward, {0, 0, -1}},
-        {{90, 0, 0}, kForward, {0, -1, 0}},    // pitch down
-        {{-90, 0, 0}, kForward, {0, 1, 0}},    // pitch up
+        // Pitch: positive turns forward down.
+        {{90, 0, 0}, kForward, {0, -1, 0}},
+        {{-90, 0, 0}, kForward, {0, 1, 0}},
         {{90, 0, 0}, kUp, {0, 0, 1}},
-        {{0, 0, 90}, kRight, {0, 1, 0}},       // roll
+        // Roll: positive turns right up.
+        {{0, 0, 90}, kRight, {0, 1, 0}},
         {{0, 0, 90}, kUp, {-1, 0, 0}},
     };
     for (const Case& c : cases) {
@@ -126,7 +131,7 @@ TEST(MathEuler, ReadsBackInZeroTo360) {
     const Case cases[] = {
         {{0, 0, 0}, {0, 0, 0}},
         {{10, 20, 30}, {10, 20, 30}},
-        {{-90 + 1, 0, 0}, {271, 0, 0}},
+        {{-89, 0, 0}, {271, 0, 0}},
         {{-10, -20, -30}, {350, 340, 330}},
         {{45, 400, -720}, {45, 40, 0}},
         {{0, 359.5f, 0}, {0, 359.5f, 0}},
@@ -156,8 +161,8 @@ TEST(MathEuler, ReadsBackInZeroTo360) {
 }
 
 TEST(MathEuler, EveryRotationRoundTripsIncludingNearGimbalLock) {
-    const float pitches[] = {-180, -135, -90.001f, -90, -89.999f, -89.99f, -45, 0, 1e-3f,
-                             45,   89.99f, 89.999f, 90, 90.001f,  135,    180, 300};
+    const float pitches[] = {-180, -135,  -90.001f, -90,    -89.999f, -89.99f, -89.9f,  -45, 0,   1e-3f,
+                             45,   89.5f, 89.9f,    89.99f, 89.999f,  90,      90.001f, 135, 180, 300};
     const float turns[] = {-170, -90, -30, 0, 0.5f, 45, 90, 179.9f, 270, 350};
     for (float x : pitches)
         for (float y : turns)
@@ -172,6 +177,31 @@ TEST(MathEuler, EveryRotationRoundTripsIncludingNearGimbalLock) {
                 // 1e-4 in quaternion components is about 0.01 degrees of turn.
                 ASSERT_TRUE(SameRotation(Euler(e), q, 1e-4f));
             }
+}
+
+TEST(MathEuler, GimbalLockIsRecognisedDespiteFloatRoundingNoise) {
+    // Products in float leave the pitch a hair off 90 degrees; yaw and roll must still merge.
+    struct Case {
+        const char* name;
+        glm::quat q;
+        Angles out;
+    };
+    const Case cases[] = {
+        {"yaw 30, pitch 70 + 20, roll 20",
+         AxisTurn(30, kUp) * AxisTurn(70, kRight) * AxisTurn(20, kRight) * AxisTurn(20, kForward),
+         {90, 10, 0}},
+        {"yaw 30, pitch -10 - 80, roll 20",
+         AxisTurn(30, kUp) * AxisTurn(-10, kRight) * AxisTurn(-80, kRight) * AxisTurn(20, kForward),
+         {270, 50, 0}},
+        {"pitch 30 + 60", AxisTurn(30, kRight) * AxisTurn(60, kRight), {90, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const glm::vec3 e = ToEuler(c.q);
+        const glm::vec3 expected(c.out.x, c.out.y, c.out.z);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_NEAR(DeltaAngle(e[i], expected[i]), 0.0f, 1e-3f) << "component " << i << " of " << Str(e);
+    }
 }
 
 TEST(MathEuler, ToEulerOfAnUnnormalisedQuaternionReadsItsRotation) {
@@ -416,8 +446,8 @@ TEST(MathScalar, TableOfValues) {
 }
 
 TEST(MathScalar, MoveTowardsLandsExactlyOnTarget) {
-    EXPECT_EQ(MoveTowards(0.1f, 0.3f, 1.0f), 0.3f);
-    EXPECT_EQ(MoveTowardsAngle(0.1f, 0.3f, 1.0f), 0.3f);
+    EXPECT_EQ(MoveTowards(0.7f, 0.1f, 1.0f), 0.1f);
+    EXPECT_EQ(MoveTowardsAngle(0.7f, 0.1f, 1.0f), 0.1f);
 }
 
 TEST(MathScalar, Approximately) {
@@ -430,9 +460,10 @@ TEST(MathScalar, Approximately) {
 
 TEST(MathScalar, SmoothStepTowardsBlendsByAClampedFactor) {
     EXPECT_FLOAT_EQ(SmoothStepTowards(0.0f, 10.0f, 0.25f), 2.5f);
-    EXPECT_EQ(SmoothStepTowards(0.1f, 0.3f, 1.0f), 0.3f);  // exactly, not 0.1 + 0.2
-    EXPECT_EQ(SmoothStepTowards(0.1f, 0.3f, 4.0f), 0.3f);
-    EXPECT_EQ(SmoothStepTowards(0.1f, 0.3f, -1.0f), 0.1f);
+    // Exactly on the goal: in float 0.7 + (0.1 - 0.7) * 1 is not 0.1.
+    EXPECT_EQ(SmoothStepTowards(0.7f, 0.1f, 1.0f), 0.1f);
+    EXPECT_EQ(SmoothStepTowards(0.7f, 0.1f, 4.0f), 0.1f);
+    EXPECT_EQ(SmoothStepTowards(0.7f, 0.1f, -1.0f), 0.7f);
     EXPECT_TRUE(NearVec(SmoothStepTowards(glm::vec3(0), glm::vec3(4, 8, -2), 0.5f), {2, 4, -1}));
 }
 

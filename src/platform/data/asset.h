@@ -1,0 +1,43 @@
+#pragma once
+// Data assets: shared objects authored as files under assets/ (event channels, shared variables,
+// camera behaviours, sound settings, materials, animator controllers). Each is loaded once per
+// path and shared by every holder through an `AssetRef<T>`; it lives while anything holds it.
+// OnEnable runs when the asset is loaded (after its fields are set), OnDisable when it is
+// released.
+
+#include <memory>
+#include <string>
+
+#include "platform/core/object.h"
+
+namespace engine {
+
+class Asset : public Object {
+public:
+    ~Asset() override = default;
+    // Path under assets/ without extension ("Events/GameState"), empty for assets made in code.
+    const std::string& assetPath() const { return assetPath_; }
+    const std::string& name() const { return name_; }
+    void setName(std::string name) { name_ = std::move(name); }
+
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+
+private:
+    friend class AssetDatabase;
+    std::string assetPath_;
+    std::string name_;
+};
+
+template <class T>
+using AssetRef = std::shared_ptr<T>;
+
+// Makes an asset in code (tests, defaults), running its OnEnable like a loaded one.
+template <class T, class... Args>
+AssetRef<T> CreateAsset(Args&&... args) {
+    auto asset = std::make_shared<T>(std::forward<Args>(args)...);
+    asset->OnEnable();
+    return asset;
+}
+
+}  // namespace engine

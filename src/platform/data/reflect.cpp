@@ -1,0 +1,178 @@
+#include "platform/data/reflect.h"
+
+#include <algorithm>
+
+#include "platform/core/log.h"
+
+namespace engine {
+
+const char* FieldKindName(FieldKind kind) {
+    switch (kind) {
+        case FieldKind::Bool: return "bool";
+        case FieldKind::Int: return "integer";
+        case FieldKind::Float: return "number";
+        case FieldKind::String: return "string";
+        case FieldKind::Enum: return "enum name";
+        case FieldKind::Vec2: return "2-vector";
+        case FieldKind::Vec3: return "3-vector";
+        case FieldKind::Quat: return "rotation (Euler degrees)";
+        case FieldKind::Color: return "colour";
+        case FieldKind::Object: return "object reference";
+        case FieldKind::Transform: return "transform reference";
+        case FieldKind::Component: return "component reference";
+        case FieldKind::Asset: return "asset reference";
+        case FieldKind::Record: return "record";
+        case FieldKind::List: return "list";
+        case FieldKind::Response: return "response list";
+    }
+    return "?";
+}
+
+const char* ArgKindName(ArgKind kind) {
+    switch (kind) {
+        case ArgKind::None: return "none";
+        case ArgKind::Bool: return "bool";
+        case ArgKind::Int: return "int";
+        case ArgKind::Float: return "float";
+        case ArgKind::String: return "string";
+        case ArgKind::Payload: return "payload";
+    }
+    return "?";
+}
+
+ArgKind ArgKindOf(const MessageArg& value) {
+    switch (value.index()) {
+        case 1: return ArgKind::Bool;
+        case 2: return ArgKind::Int;
+        case 3: return ArgKind::Float;
+        case 4: return ArgKind::String;
+        default: return ArgKind::None;
+    }
+}
+
+const std::string* EnumInfo::nameOf(int value) const {
+    for (const auto& [n, v] : values)
+        if (v == value) return &n;
+    return nullptr;
+}
+
+bool EnumInfo::valueOf(std::string_view name, int& out) const {
+    for (const auto& [n, v] : values)
+        if (n == name) {
+            out = v;
+            return true;
+        }
+    return false;
+}
+
+std::vector<const FieldInfo*> TypeInfo::allFields() const {
+    std::vector<const FieldInfo*> out;
+    if (base) out = base->allFields();
+    for (const FieldInfo& f : fields) {
+        auto same = std::find_if(out.begin(), out.end(), [&](const FieldInfo* o) { return o->name == f.name; });
+        if (same != out.end())
+            *same = &f;  // A derived declaration of the same name wins.
+        else
+            out.push_back(&f);
+    }
+    return out;
+}
+
+const FieldInfo* TypeInfo::findField(std::string_view name) const {
+    for (const TypeInfo* t = this; t != nullptr; t = t->base)
+        for (const FieldInfo& f : t->fields)
+            if (f.name == name) return &f;
+    return nullptr;
+}
+
+const MethodInfo* TypeInfo::findMethod(std::string_view name) const {
+    for (const TypeInfo* t = this; t != nullptr; t = t->base)
+        for (const MethodInfo& m : t->methods)
+            if (m.name == name) return &m;
+    return nullptr;
+}
+
+const MethodInfo* TypeInfo::findMethod(std::string_view name, ArgKind arg) const {
+    const MethodInfo* noArg = nullptr;
+    for (const TypeInfo* t = this; t != nullptr; t = t->base)
+        for (const MethodInfo& m : t->methods) {
+            if (m.name != name) continue;
+            const bool numeric = (m.arg == ArgKind::Int || m.arg == ArgKind::Float) &&
+                                 (arg == ArgKind::Int || arg == ArgKind::Float);
+            if (m.arg == arg || numeric) return &m;
+            if (m.arg == ArgKind::None && noArg == nullptr) noArg = &m;
+        }
+    return noArg;
+}
+
+bool TypeInfo::isA(const TypeInfo& other) const {
+    for (const TypeInfo* t = this; t != nullptr; t = t->base)
+        if (t == &other) return true;
+    return false;
+}
+
+TypeRegistry& TypeRegistry::get() {
+    static TypeRegistry registry;
+    return registry;
+}
+
+TypeInfo* TypeRegistry::add(std::unique_ptr<TypeInfo> type, bool& isNew) {
+    auto existing = byType_.find(std::type_index(*type->cppType));
+    if (existing != byType_.end()) {
+        isNew = false;
+        return existing->second;
+    }
+    isNew = true;
+    TypeInfo* raw = type.get();
+    byName_[raw->name] = raw;
+    byType_[std::type_index(*raw->cppType)] = raw;
+    types_.push_back(std::move(type));
+    return raw;
+}
+
+const TypeInfo* TypeRegistry::find(std::string_view name) const {
+    auto it = byName_.find(std::string(name));
+    return it == byName_.end() ? nullptr : it->second;
+}
+
+const TypeInfo* TypeRegistry::find(const std::type_info& type) const {
+    auto it = byType_.find(std::type_index(type));
+    return it == byType_.end() ? nullptr : it->second;
+}
+
+const TypeInfo* TypeRegistry::typeOf(const Object& object) const {
+    if (const TypeInfo* exact = find(typeid(object))) return exact;
+    // An unregistered subclass: the most derived registered type it is an instance of.
+    const TypeInfo* best = nullptr;
+    for (const auto& t : types_) {
+        if (t->cast == nullptr || t->cast(const_cast<Object*>(&object)) == nullptr) continue;
+        if (best == nullptr || t->isA(*best)) best = t.get();
+    }
+    return best;
+}
+
+const EnumInfo* TypeRegistry::findEnum(const std::type_info& type) const {
+    auto it = enums_.find(std::type_index(type));
+    return it == enums_.end() ? nullptr : it->second.get();
+}
+
+std::vector<const TypeInfo*> TypeRegistry::all() const {
+    std::vector<const TypeInfo*> out;
+    for (const auto& t : types_) out.push_back(t.get());
+    std::sort(out.begin(), out.end(), [](const TypeInfo* a, const TypeInfo* b) { return a->name < b->name; });
+    return out;
+}
+
+bool CallMethod(Object& object, std::string_view method, const CallArg& arg) {
+    const TypeInfo* type = TypeRegistry::get().typeOf(object);
+    if (type == nullptr) return false;
+    const ArgKind kind = arg.payload ? ArgKind::Payload : ArgKindOf(arg.value);
+    const MethodInfo* m = type->findMethod(method, kind);
+    if (m == nullptr) return false;
+    void* self = m->owner->cast ? m->owner->cast(&object) : nullptr;
+    if (self == nullptr) return false;
+    m->call(self, arg);
+    return true;
+}
+
+}  // namespace engine

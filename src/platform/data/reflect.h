@@ -1,0 +1,450 @@
+#pragma once
+// Reflection of authored fields and bindable methods.
+//
+// Every component, data-asset and record type that data can name declares itself once, next to
+// the type, through a `TypeBuilder`:
+//
+//   void RegisterGateTypes(engine::TypeRegistry& r) {
+//       r.component<Gate>("Gate")
+//           .field<&Gate::Quantity>("Quantity")
+//           .field<&Gate::IsPlayerGate>("IsPlayerGate")
+//           .method<&Gate::Switch>("Switch");
+//   }
+//
+// The scene loader, the template copier, response lists, by-name calls and `laneclash validate`
+// all read these declarations: nothing else lists a type's fields. Field kinds follow from the
+// C++ type of the member: bool, int, float, std::string, enums (declared with `enumeration`),
+// glm::vec2/vec3, glm::quat (authored as Euler degrees), Color, Ref<GameObject>, Ref<Transform>,
+// Ref<SomeComponent>, AssetRef<SomeAsset>, registered records, std::vector of any of these, and
+// response lists. Bindable methods take no argument, one bool/int/float/string (or enum, bound as
+// int) argument, or the payload `const ObjectArray&`.
+//
+// Registration is explicit: each module and game folder has one Register*Types function, called
+// once at start-up (the app and the test support call them all). Registering a type twice keeps
+// the first declaration.
+
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeindex>
+#include <typeinfo>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "platform/core/color.h"
+#include "platform/core/game_object.h"
+#include "platform/core/world.h"
+#include "platform/data/asset.h"
+#include "platform/data/payload.h"
+
+namespace engine {
+
+class ResponseListBase;
+struct TypeInfo;
+
+enum class FieldKind : uint8_t {
+    Bool, Int, Float, String, Enum, Vec2, Vec3, Quat, Color,
+    Object,     // Ref<GameObject>
+    Transform,  // Ref<Transform>
+    Component,  // Ref<T>, T a component type
+    Asset,      // AssetRef<T>
+    Record,     // a registered plain record stored by value
+    List,       // std::vector<element>
+    Response,   // a response list
+};
+const char* FieldKindName(FieldKind kind);
+
+// The argument kinds a bindable method can take.
+enum class ArgKind : uint8_t { None, Bool, Int, Float, String, Payload };
+const char* ArgKindName(ArgKind kind);
+
+// A call's argument: a plain value, or the raiser's payload array.
+struct CallArg {
+    MessageArg value;
+    const ObjectArray* payload = nullptr;
+};
+ArgKind ArgKindOf(const MessageArg& value);
+
+struct EnumInfo {
+    std::string name;
+    std::vector<std::pair<std::string, int>> values;
+    const std::string* nameOf(int value) const;
+    bool valueOf(std::string_view name, int& out) const;
+};
+
+// How to read and write a value of one C++ type held in a field or list element.
+struct ValueType {
+    FieldKind kind;
+    const std::type_info* cppType = nullptr;
+    // Component, Asset, Record: the type referred to or stored. Enum: the enum type.
+    const std::type_info* targetType = nullptr;
+    const ValueType* element = nullptr;  // List
+    size_t (*listSize)(const void*) = nullptr;
+    void (*listResize)(void*, size_t) = nullptr;
+    void* (*listAt)(void*, size_t) = nullptr;
+    // Object, Transform, Component references.
+    Object* (*refGet)(const void*) = nullptr;
+    void (*refSet)(void*, Object*) = nullptr;
+    // Asset references.
+    std::shared_ptr<Asset> (*assetGet)(const void*) = nullptr;
+    void (*assetSet)(void*, std::shared_ptr<Asset>) = nullptr;
+    // Enums (stored as their underlying integer).
+    int (*enumGet)(const void*) = nullptr;
+    void (*enumSet)(void*, int) = nullptr;
+    // Response lists: the list of bound calls, and the kind of value the raiser passes.
+    ResponseListBase* (*response)(void*) = nullptr;
+    ArgKind responseArg = ArgKind::None;
+};
+
+struct FieldInfo {
+    std::string name;
+    const ValueType* type = nullptr;
+    const TypeInfo* owner = nullptr;
+    // Address of the field inside an instance of `owner` (a pointer to the owner type itself).
+    void* (*address)(void* owner) = nullptr;
+};
+
+struct MethodInfo {
+    std::string name;
+    ArgKind arg = ArgKind::None;
+    const TypeInfo* owner = nullptr;
+    void (*call)(void* owner, const CallArg& arg) = nullptr;
+};
+
+enum class TypeKind : uint8_t { Component, Asset, Record };
+
+// Where an asset type appears in the asset-creation menu.
+struct AssetMenu {
+    std::string menuName;  // "SO-Architecture/GameEvent"
+    std::string fileName;  // default file name for a new asset
+    int order = 0;
+};
+
+struct TypeInfo {
+    std::string name;
+    TypeKind kind = TypeKind::Record;
+    const std::type_info* cppType = nullptr;
+    const TypeInfo* base = nullptr;
+    std::vector<FieldInfo> fields;    // Own fields, in declaration order.
+    std::vector<MethodInfo> methods;  // Own bindable methods.
+    AssetMenu menu;
+
+    // Pointer to this type inside `object`, or null if `object` is not one (components, assets).
+    void* (*cast)(Object* object) = nullptr;
+    std::unique_ptr<Component> (*createComponent)() = nullptr;  // Null for abstract types.
+    std::shared_ptr<Asset> (*createAsset)() = nullptr;          // Null for abstract types.
+    // Records: construct, copy and destroy values in place (for list elements and nesting).
+
+    // Fields of the base chain first, then own; each at most once.
+    std::vector<const FieldInfo*> allFields() const;
+    const FieldInfo* findField(std::string_view name) const;
+    // Finds a bindable method by name, searching the base chain. With `arg`, prefers one taking
+    // that kind and falls back to one taking nothing.
+    const MethodInfo* findMethod(std::string_view name) const;
+    const MethodInfo* findMethod(std::string_view name, ArgKind arg) const;
+    bool isA(const TypeInfo& other) const;
+};
+
+template <class T>
+class TypeBuilder;
+
+class TypeRegistry {
+public:
+    static TypeRegistry& get();
+
+    template <class T>
+    TypeBuilder<T> component(std::string name);
+    template <class T>
+    TypeBuilder<T> asset(std::string name, AssetMenu menu = {});
+    template <class T>
+    TypeBuilder<T> record(std::string name);
+    template <class E>
+    void enumeration(std::string name, std::initializer_list<std::pair<const char*, E>> values);
+
+    const TypeInfo* find(std::string_view name) const;
+    const TypeInfo* find(const std::type_info& type) const;
+    // The registered type of an object's dynamic type, or of its nearest registered base.
+    const TypeInfo* typeOf(const Object& object) const;
+    const EnumInfo* findEnum(const std::type_info& type) const;
+    // Every registered type, sorted by name.
+    std::vector<const TypeInfo*> all() const;
+
+    // Internal: used by TypeBuilder.
+    TypeInfo* add(std::unique_ptr<TypeInfo> type, bool& isNew);
+
+private:
+    std::vector<std::unique_ptr<TypeInfo>> types_;
+    std::unordered_map<std::string, TypeInfo*> byName_;
+    std::unordered_map<std::type_index, TypeInfo*> byType_;
+    std::unordered_map<std::type_index, std::unique_ptr<EnumInfo>> enums_;
+};
+
+// Calls a bindable method on an object (component or asset) with an argument; false when the
+// object's type has no such method taking that argument.
+bool CallMethod(Object& object, std::string_view method, const CallArg& arg);
+
+// ---- Value types, deduced from the C++ type of a member ---------------------------------
+
+namespace reflect_detail {
+
+template <class T>
+struct IsVector : std::false_type {};
+template <class E, class A>
+struct IsVector<std::vector<E, A>> : std::true_type {
+    using Element = E;
+};
+template <class T>
+struct IsRef : std::false_type {};
+template <class T>
+struct IsRef<Ref<T>> : std::true_type {
+    using Target = T;
+};
+template <class T>
+struct IsAssetRef : std::false_type {};
+template <class T>
+struct IsAssetRef<std::shared_ptr<T>> : std::bool_constant<std::is_base_of_v<Asset, T>> {
+    using Target = T;
+};
+
+template <class T>
+const ValueType& valueTypeOf();
+
+template <class T>
+ValueType makeValueType() {
+    ValueType v{};
+    v.cppType = &typeid(T);
+    if constexpr (std::is_same_v<T, bool>) {
+        v.kind = FieldKind::Bool;
+    } else if constexpr (std::is_same_v<T, int>) {
+        v.kind = FieldKind::Int;
+    } else if constexpr (std::is_same_v<T, float>) {
+        v.kind = FieldKind::Float;
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        v.kind = FieldKind::String;
+    } else if constexpr (std::is_enum_v<T>) {
+        v.kind = FieldKind::Enum;
+        v.targetType = &typeid(T);
+        v.enumGet = [](const void* p) { return static_cast<int>(*static_cast<const T*>(p)); };
+        v.enumSet = [](void* p, int value) { *static_cast<T*>(p) = static_cast<T>(value); };
+    } else if constexpr (std::is_same_v<T, glm::vec2>) {
+        v.kind = FieldKind::Vec2;
+    } else if constexpr (std::is_same_v<T, glm::vec3>) {
+        v.kind = FieldKind::Vec3;
+    } else if constexpr (std::is_same_v<T, glm::quat>) {
+        v.kind = FieldKind::Quat;
+    } else if constexpr (std::is_same_v<T, Color>) {
+        v.kind = FieldKind::Color;
+    } else if constexpr (IsRef<T>::value) {
+        using Target = typename IsRef<T>::Target;
+        if constexpr (std::is_same_v<Target, GameObject>)
+            v.kind = FieldKind::Object;
+        else if constexpr (std::is_same_v<Target, engine::Transform>)
+            v.kind = FieldKind::Transform;
+        else
+            v.kind = FieldKind::Component;
+        v.targetType = &typeid(Target);
+        v.refGet = [](const void* p) -> Object* { return static_cast<const T*>(p)->get(); };
+        v.refSet = [](void* p, Object* o) { *static_cast<T*>(p) = T(dynamic_cast<Target*>(o)); };
+    } else if constexpr (IsAssetRef<T>::value) {
+        using Target = typename IsAssetRef<T>::Target;
+        v.kind = FieldKind::Asset;
+        v.targetType = &typeid(Target);
+        v.assetGet = [](const void* p) -> std::shared_ptr<Asset> { return *static_cast<const T*>(p); };
+        v.assetSet = [](void* p, std::shared_ptr<Asset> a) { *static_cast<T*>(p) = std::dynamic_pointer_cast<Target>(a); };
+    } else if constexpr (IsVector<T>::value) {
+        using E = typename IsVector<T>::Element;
+        v.kind = FieldKind::List;
+        v.element = &valueTypeOf<E>();
+        v.listSize = [](const void* p) { return static_cast<const T*>(p)->size(); };
+        v.listResize = [](void* p, size_t n) { static_cast<T*>(p)->resize(n); };
+        v.listAt = [](void* p, size_t i) -> void* { return &(*static_cast<T*>(p))[i]; };
+    } else if constexpr (std::is_base_of_v<ResponseListBase, T>) {
+        v.kind = FieldKind::Response;
+        v.response = [](void* p) -> ResponseListBase* { return static_cast<T*>(p); };
+        v.responseArg = T::kArgKind;
+    } else {
+        static_assert(std::is_class_v<T> && std::is_default_constructible_v<T>,
+                      "field type has no field kind; register it as a record");
+        v.kind = FieldKind::Record;
+        v.targetType = &typeid(T);
+    }
+    return v;
+}
+
+template <class T>
+const ValueType& valueTypeOf() {
+    static const ValueType type = makeValueType<T>();
+    return type;
+}
+
+template <class A>
+constexpr ArgKind argKindOf() {
+    using D = std::remove_cvref_t<A>;
+    if constexpr (std::is_same_v<D, bool>) return ArgKind::Bool;
+    else if constexpr (std::is_same_v<D, int> || std::is_enum_v<D>) return ArgKind::Int;
+    else if constexpr (std::is_same_v<D, float>) return ArgKind::Float;
+    else if constexpr (std::is_same_v<D, std::string> || std::is_same_v<D, std::string_view>) return ArgKind::String;
+    else if constexpr (std::is_same_v<D, ObjectArray>) return ArgKind::Payload;
+    else static_assert(sizeof(D) == 0, "bindable methods take no argument, bool, int, enum, float, string or const ObjectArray&");
+}
+
+template <class A>
+decltype(auto) argValue(const CallArg& arg) {
+    using D = std::remove_cvref_t<A>;
+    if constexpr (std::is_same_v<D, ObjectArray>) {
+        static const ObjectArray empty;
+        return arg.payload ? *arg.payload : empty;
+    } else if constexpr (std::is_same_v<D, std::string> || std::is_same_v<D, std::string_view>) {
+        static const std::string empty;
+        const auto* s = std::get_if<std::string>(&arg.value);
+        return D(s ? *s : empty);
+    } else if constexpr (std::is_enum_v<D>) {
+        const auto* i = std::get_if<int>(&arg.value);
+        return static_cast<D>(i ? *i : 0);
+    } else {
+        if (const auto* x = std::get_if<D>(&arg.value)) return *x;
+        // Numbers convert between int and float, as authored arguments may be either.
+        if constexpr (std::is_same_v<D, float>)
+            if (const auto* i = std::get_if<int>(&arg.value)) return static_cast<float>(*i);
+        if constexpr (std::is_same_v<D, int>)
+            if (const auto* f = std::get_if<float>(&arg.value)) return static_cast<int>(*f);
+        return D{};
+    }
+}
+
+template <class M>
+struct MethodTraits;
+template <class C, class R>
+struct MethodTraits<R (C::*)()> {
+    using Class = C;
+    static constexpr ArgKind kArg = ArgKind::None;
+};
+template <class C, class R, class A>
+struct MethodTraits<R (C::*)(A)> {
+    using Class = C;
+    using Arg = A;
+    static constexpr ArgKind kArg = argKindOf<A>();
+};
+
+template <class M>
+struct MemberTraits;
+template <class C, class F>
+struct MemberTraits<F C::*> {
+    using Class = C;
+    using Field = F;
+};
+
+}  // namespace reflect_detail
+
+template <class T>
+class TypeBuilder {
+public:
+    TypeBuilder(TypeInfo* type, bool active) : type_(type), active_(active) {}
+
+    template <auto Member>
+    TypeBuilder& field(std::string name) {
+        using Traits = reflect_detail::MemberTraits<decltype(Member)>;
+        using F = typename Traits::Field;
+        if (!active_) return *this;
+        FieldInfo f;
+        f.name = std::move(name);
+        f.type = &reflect_detail::valueTypeOf<F>();
+        f.owner = type_;
+        f.address = [](void* owner) -> void* { return &(static_cast<T*>(owner)->*Member); };
+        type_->fields.push_back(std::move(f));
+        return *this;
+    }
+
+    template <auto Method>
+    TypeBuilder& method(std::string name) {
+        using Traits = reflect_detail::MethodTraits<decltype(Method)>;
+        if (!active_) return *this;
+        MethodInfo m;
+        m.name = std::move(name);
+        m.arg = Traits::kArg;
+        m.owner = type_;
+        if constexpr (Traits::kArg == ArgKind::None) {
+            m.call = [](void* owner, const CallArg&) { (static_cast<T*>(owner)->*Method)(); };
+        } else {
+            m.call = [](void* owner, const CallArg& arg) {
+                (static_cast<T*>(owner)->*Method)(reflect_detail::argValue<typename Traits::Arg>(arg));
+            };
+        }
+        type_->methods.push_back(std::move(m));
+        return *this;
+    }
+
+    // Declares the registered base type whose fields and methods this type inherits.
+    template <class B>
+    TypeBuilder& base() {
+        static_assert(std::is_base_of_v<B, T>);
+        if (active_) type_->base = TypeRegistry::get().find(typeid(B));
+        return *this;
+    }
+
+    const TypeInfo& info() const { return *type_; }
+
+private:
+    TypeInfo* type_;
+    bool active_;
+};
+
+template <class T>
+TypeBuilder<T> TypeRegistry::component(std::string name) {
+    static_assert(std::is_base_of_v<Component, T>);
+    auto t = std::make_unique<TypeInfo>();
+    t->name = std::move(name);
+    t->kind = TypeKind::Component;
+    t->cppType = &typeid(T);
+    t->cast = [](Object* o) -> void* { return dynamic_cast<T*>(o); };
+    if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
+        t->createComponent = []() -> std::unique_ptr<Component> { return std::make_unique<T>(); };
+    bool isNew = false;
+    TypeInfo* added = add(std::move(t), isNew);
+    return TypeBuilder<T>(added, isNew);
+}
+
+template <class T>
+TypeBuilder<T> TypeRegistry::asset(std::string name, AssetMenu menu) {
+    static_assert(std::is_base_of_v<Asset, T>);
+    auto t = std::make_unique<TypeInfo>();
+    t->name = std::move(name);
+    t->kind = TypeKind::Asset;
+    t->cppType = &typeid(T);
+    t->menu = std::move(menu);
+    t->cast = [](Object* o) -> void* { return dynamic_cast<T*>(o); };
+    if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
+        t->createAsset = []() -> std::shared_ptr<Asset> { return std::make_shared<T>(); };
+    bool isNew = false;
+    TypeInfo* added = add(std::move(t), isNew);
+    return TypeBuilder<T>(added, isNew);
+}
+
+template <class T>
+TypeBuilder<T> TypeRegistry::record(std::string name) {
+    auto t = std::make_unique<TypeInfo>();
+    t->name = std::move(name);
+    t->kind = TypeKind::Record;
+    t->cppType = &typeid(T);
+    bool isNew = false;
+    TypeInfo* added = add(std::move(t), isNew);
+    return TypeBuilder<T>(added, isNew);
+}
+
+template <class E>
+void TypeRegistry::enumeration(std::string name, std::initializer_list<std::pair<const char*, E>> values) {
+    auto& slot = enums_[std::type_index(typeid(E))];
+    if (slot) return;
+    slot = std::make_unique<EnumInfo>();
+    slot->name = std::move(name);
+    for (const auto& [n, v] : values) slot->values.emplace_back(n, static_cast<int>(v));
+}
+
+}  // namespace engine
