@@ -1,0 +1,5 @@
+#include "camera/register_types.h"
+
+#include "platform/data/reflect.h"
+
+void RegisterCameraTypes() {}

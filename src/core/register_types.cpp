@@ -1,0 +1,5 @@
+#include "core/register_types.h"
+
+#include "platform/data/reflect.h"
+
+void RegisterCoreTypes() {}

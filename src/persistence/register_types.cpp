@@ -1,0 +1,5 @@
+#include "persistence/register_types.h"
+
+#include "platform/data/reflect.h"
+
+void RegisterPersistenceTypes() {}

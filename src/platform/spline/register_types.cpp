@@ -1,0 +1,9 @@
+#include "platform/spline/register_types.h"
+
+#include "platform/data/reflect.h"
+
+namespace engine {
+
+void RegisterSplineTypes() {}
+
+}  // namespace engine

@@ -1,0 +1,5 @@
+#include "settings_ui/register_types.h"
+
+#include "platform/data/reflect.h"
+
+void RegisterSettingsUiTypes() {}

@@ -1,0 +1,5 @@
+#include "sound/register_types.h"
+
+#include "platform/data/reflect.h"
+
+void RegisterSoundTypes() {}

@@ -1,0 +1,3 @@
+#pragma once
+// Declares this folder's game components, data assets and records to the type registry.
+void RegisterSoundTypes();

@@ -1,0 +1,5 @@
+#include "throwing/register_types.h"
+
+#include "platform/data/reflect.h"
+
+void RegisterThrowingTypes() {}
