@@ -32,10 +32,20 @@ private:
 template <class T>
 using AssetRef = std::shared_ptr<T>;
 
+// Wraps a freshly made asset so that its OnDisable runs when the last holder lets it go.
+template <class T>
+AssetRef<T> WithReleaseHook(std::shared_ptr<T> made) {
+    T* raw = made.get();
+    return AssetRef<T>(raw, [keep = std::move(made)](T* asset) mutable {
+        asset->OnDisable();
+        keep.reset();
+    });
+}
+
 // Makes an asset in code (tests, defaults), running its OnEnable like a loaded one.
 template <class T, class... Args>
 AssetRef<T> CreateAsset(Args&&... args) {
-    auto asset = std::make_shared<T>(std::forward<Args>(args)...);
+    auto asset = WithReleaseHook(std::make_shared<T>(std::forward<Args>(args)...));
     asset->OnEnable();
     return asset;
 }

@@ -123,6 +123,7 @@ TypeInfo* TypeRegistry::add(std::unique_ptr<TypeInfo> type, bool& isNew) {
         return existing->second;
     }
     isNew = true;
+    typeOfCache_.clear();
     TypeInfo* raw = type.get();
     byName_[raw->name] = raw;
     byType_[std::type_index(*raw->cppType)] = raw;
@@ -131,7 +132,7 @@ TypeInfo* TypeRegistry::add(std::unique_ptr<TypeInfo> type, bool& isNew) {
 }
 
 const TypeInfo* TypeRegistry::find(std::string_view name) const {
-    auto it = byName_.find(std::string(name));
+    auto it = byName_.find(name);
     return it == byName_.end() ? nullptr : it->second;
 }
 
@@ -142,12 +143,16 @@ const TypeInfo* TypeRegistry::find(const std::type_info& type) const {
 
 const TypeInfo* TypeRegistry::typeOf(const Object& object) const {
     if (const TypeInfo* exact = find(typeid(object))) return exact;
-    // An unregistered subclass: the most derived registered type it is an instance of.
+    // An unregistered subclass: the most derived registered type it is an instance of. The walk
+    // casts to every registered type, so its answer is kept per dynamic type.
+    const std::type_index dynamicType(typeid(object));
+    if (auto cached = typeOfCache_.find(dynamicType); cached != typeOfCache_.end()) return cached->second;
     const TypeInfo* best = nullptr;
     for (const auto& t : types_) {
         if (t->cast == nullptr || t->cast(const_cast<Object*>(&object)) == nullptr) continue;
         if (best == nullptr || t->isA(*best)) best = t.get();
     }
+    typeOfCache_.emplace(dynamicType, best);
     return best;
 }
 

@@ -15,15 +15,18 @@
 // all read these declarations: nothing else lists a type's fields. Field kinds follow from the
 // C++ type of the member: bool, int, float, std::string, enums (declared with `enumeration`),
 // glm::vec2/vec3, glm::quat (authored as Euler degrees), Color, Ref<GameObject>, Ref<Transform>,
-// Ref<SomeComponent>, AssetRef<SomeAsset>, registered records, std::vector of any of these, and
-// response lists. Bindable methods take no argument, one bool/int/float/string (or enum, bound as
+// Ref<SomeComponent>, AssetRef<SomeAsset>, registered records, std::vector or std::array of any of
+// these (std::vector<bool> has no addressable elements: use std::array<bool, N>), and response
+// lists. Bindable methods take no argument, one bool/int/float/string (or enum, bound as
 // int) argument, or the payload `const ObjectArray&`.
 //
 // Registration is explicit: each module and game folder has one Register*Types function, called
 // once at start-up (the app and the test support call them all). Registering a type twice keeps
 // the first declaration.
 
+#include <array>
 #include <functional>
+#include <map>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -86,6 +89,7 @@ struct ValueType {
     // Component, Asset, Record: the type referred to or stored. Enum: the enum type.
     const std::type_info* targetType = nullptr;
     const ValueType* element = nullptr;  // List
+    size_t fixedSize = 0;                // List: 0 for a std::vector, N for a std::array<E, N>.
     size_t (*listSize)(const void*) = nullptr;
     void (*listResize)(void*, size_t) = nullptr;
     void* (*listAt)(void*, size_t) = nullptr;
@@ -181,9 +185,11 @@ public:
 
 private:
     std::vector<std::unique_ptr<TypeInfo>> types_;
-    std::unordered_map<std::string, TypeInfo*> byName_;
+    std::map<std::string, TypeInfo*, std::less<>> byName_;  // Looked up by string_view.
     std::unordered_map<std::type_index, TypeInfo*> byType_;
     std::unordered_map<std::type_index, std::unique_ptr<EnumInfo>> enums_;
+    // typeOf answers per dynamic type (null included); cleared when a type is added.
+    mutable std::unordered_map<std::type_index, const TypeInfo*> typeOfCache_;
 };
 
 // Calls a bindable method on an object (component or asset) with an argument; false when the
@@ -199,6 +205,13 @@ struct IsVector : std::false_type {};
 template <class E, class A>
 struct IsVector<std::vector<E, A>> : std::true_type {
     using Element = E;
+};
+template <class T>
+struct IsArray : std::false_type {};
+template <class E, size_t N>
+struct IsArray<std::array<E, N>> : std::true_type {
+    using Element = E;
+    static constexpr size_t kSize = N;
 };
 template <class T>
 struct IsRef : std::false_type {};
@@ -260,10 +273,20 @@ ValueType makeValueType() {
         v.assetSet = [](void* p, std::shared_ptr<Asset> a) { *static_cast<T*>(p) = std::dynamic_pointer_cast<Target>(a); };
     } else if constexpr (IsVector<T>::value) {
         using E = typename IsVector<T>::Element;
+        static_assert(!std::is_same_v<E, bool>,
+                      "std::vector<bool> has no addressable elements: use std::array<bool, N>");
         v.kind = FieldKind::List;
         v.element = &valueTypeOf<E>();
         v.listSize = [](const void* p) { return static_cast<const T*>(p)->size(); };
         v.listResize = [](void* p, size_t n) { static_cast<T*>(p)->resize(n); };
+        v.listAt = [](void* p, size_t i) -> void* { return &(*static_cast<T*>(p))[i]; };
+    } else if constexpr (IsArray<T>::value) {
+        using E = typename IsArray<T>::Element;
+        v.kind = FieldKind::List;
+        v.element = &valueTypeOf<E>();
+        v.fixedSize = IsArray<T>::kSize;
+        v.listSize = [](const void*) { return IsArray<T>::kSize; };
+        v.listResize = [](void*, size_t) {};  // Fixed length: the loader checks the authored count.
         v.listAt = [](void* p, size_t i) -> void* { return &(*static_cast<T*>(p))[i]; };
     } else if constexpr (std::is_base_of_v<ResponseListBase, T>) {
         v.kind = FieldKind::Response;

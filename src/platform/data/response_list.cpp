@@ -21,12 +21,18 @@ std::string describe(const BoundCall& call) {
 }  // namespace
 
 bool InvokeBoundCall(const BoundCall& call, const CallArg& raised) {
+    const CallArg arg = call.dynamic ? raised : CallArg{call.argument, nullptr};
+    if (call.asset) {
+        if (CallMethod(*call.asset, call.method, arg)) return true;
+        Log::Error("response on asset \"" + call.asset->assetPath() + "\": " + call.method +
+                   " is not a bindable method taking " + ArgKindName(arg.payload ? ArgKind::Payload : ArgKindOf(arg.value)));
+        return false;
+    }
     GameObject* target = call.target.get();
     if (target == nullptr) {
         Log::Error("response " + describe(call) + ": its target object is missing");
         return false;
     }
-    const CallArg arg = call.dynamic ? raised : CallArg{call.argument, nullptr};
     if (call.component == "GameObject") {
         if (call.method == "SetActive") {
             const bool* b = std::get_if<bool>(&arg.value);

@@ -3,7 +3,8 @@
 // operations on scene objects. A list is an ordered list of bound calls; invoking it calls each in
 // list order. A call names its target object, a component type on it (or "GameObject" for the
 // object's own SetActive), a bindable method and either a fixed argument or, for lists that
-// carry a value, the raiser's value ("dynamic"). Listeners added from code run after the bound
+// carry a value, the raiser's value ("dynamic"). A call may instead target a data asset (an event
+// channel's Raise, a shared variable's setter). Listeners added from code run after the bound
 // calls.
 
 #include <functional>
@@ -17,7 +18,8 @@ namespace engine {
 
 struct BoundCall {
     Ref<GameObject> target;
-    std::string component;  // Registered type name, or "GameObject".
+    AssetRef<Asset> asset;  // Set instead of `target` for a call on a data asset.
+    std::string component;  // Registered type name, or "GameObject"; empty for asset calls.
     std::string method;
     MessageArg argument;    // The fixed argument (monostate for methods taking none).
     bool dynamic = false;   // Pass the raiser's value instead of `argument`.

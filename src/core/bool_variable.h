@@ -1,0 +1,5 @@
+#pragma once
+
+#include "core/generic_variable.h"
+
+class BoolVariable final : public GenericVariable<bool> {};

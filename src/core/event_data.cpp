@@ -1,0 +1,3 @@
+#include "core/event_data.h"
+
+void EventData::OnEventRaised(const engine::ObjectArray& obj) { response.Invoke(obj); }

@@ -1,0 +1,12 @@
+#pragma once
+// The game-wide phase, announced on the state event and stored in game-state variables.
+
+#include <cstdint>
+
+enum class GameState : int32_t {
+    MainMenu = 0,
+    Gameplay = 1,
+    LevelComplete = 2,
+    LevelFail = 3,
+    Pause = 4,
+};

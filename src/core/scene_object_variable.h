@@ -1,0 +1,6 @@
+#pragma once
+
+#include "core/generic_variable.h"
+#include "platform/core/game_object.h"
+
+class SceneObjectVariable final : public GenericVariable<engine::Ref<engine::GameObject>> {};

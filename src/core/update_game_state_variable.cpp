@@ -1,0 +1,7 @@
+#include "core/update_game_state_variable.h"
+
+#include "core/game_state_payload.h"
+
+void UpdateGameStateVariable::OnEventRaisedCallback(const engine::ObjectArray& param) {
+    if (const auto state = GameStateOf(param)) _gameState.Value(*state);
+}

@@ -1,0 +1,14 @@
+#pragma once
+// Copies every raised state into a game-state variable, which so holds the latest phase.
+
+#include "core/game_state.h"
+#include "core/generic_reference.h"
+#include "core/i_generic_callback.h"
+#include "platform/core/component.h"
+
+class UpdateGameStateVariable : public engine::Script, public IGenericCallback {
+public:
+    GenericReference<GameState> _gameState;
+
+    void OnEventRaisedCallback(const engine::ObjectArray& param) override;
+};

@@ -1,0 +1,86 @@
+#include "match/collegue.h"
+
+#include <algorithm>
+
+#include "match/level_controller.h"
+#include "match/player_controller.h"
+#include "platform/animation/animator.h"
+#include "platform/core/math.h"
+#include "platform/core/time.h"
+#include "platform/core/world.h"
+#include "platform/physics/collider.h"
+
+void Collegue::Start() {
+    const LevelController* level = LevelController::Instance.get();
+    if (!IsFollowingAnyOne || level == nullptr || !level->IsGamePlaying) AnimationName = "Idle";
+    PlayAnimation(AnimationName);
+}
+
+void Collegue::Update() {
+    if (canRun()) Move();
+}
+
+bool Collegue::canRun() const {
+    const LevelController* level = LevelController::Instance.get();
+    return !IsStoped && Target && IsFollowingAnyOne && level != nullptr && level->IsGamePlaying &&
+           !level->IsGameEnd;
+}
+
+void Collegue::PlayAnimation(std::string_view name) {
+    if (Anim) Anim->SetTrigger(name);
+    if (AnimationName != name) AnimationName = name;
+}
+
+void Collegue::Move() {
+    if (AnimationName == "Idle") PlayAnimation("Run");
+    engine::Transform& t = transform();
+    t.setPosition(engine::math::MoveTowards(t.position(), Target->transform().position(),
+                                            kRunSpeed * engine::Time::deltaTime()));
+}
+
+void Collegue::OnTriggerEnter(engine::Collider& other) {
+    Collegue* rival = other.gameObject().GetComponent<Collegue>();
+    if (rival == nullptr || rival->Name == Name) return;
+    // A touching pair of the two crowds dies together, one for one. Both members receive the
+    // contact; the first to hear it takes both, so neither can die twice nor take a third
+    // member along when it touched several in the same physics step.
+    if (IsDead() || rival->IsDead()) return;
+    Death();
+    rival->Death();
+}
+
+bool Collegue::IsDead() const { return gameObject().isDestroyPending(); }
+
+void Collegue::Death() {
+    if (IsDead()) return;  // one death, one effect
+    LevelController* level = LevelController::Instance.get();
+    if (level == nullptr) return;
+    const bool isPlayer = Name == "Player";
+    PlayerController* leader = isPlayer ? level->PlayerController.get() : level->AIController.get();
+    if (isPlayer) level->PlayVibration(true);
+    if (leader == nullptr) return;
+
+    auto& crowd = leader->AllCollegues;
+    // Before the finish line an emptied crowd keeps running; a member asked to die then is left
+    // alone.
+    if (!crowd.empty() || level->IsReachedToEnd) {
+        if (auto* collider = GetComponent<engine::Collider>()) collider->setEnabled(false);
+        if (DeathParticle) {
+            if (engine::GameObject* effect = engine::Instantiate(*DeathParticle)) {
+                engine::Transform& e = effect->transform();
+                e.SetPositionAndRotation(transform().position(), glm::quat(1.f, 0.f, 0.f, 0.f));
+                e.setPosition(e.position() + Offset);
+            }
+        }
+        const auto self = std::find(crowd.begin(), crowd.end(), engine::Ref<engine::GameObject>(&gameObject()));
+        if (self != crowd.end()) crowd.erase(self);
+        engine::Destroy(&gameObject());
+        leader->ShowCount();
+    }
+    if (crowd.empty() && level->IsReachedToEnd) {
+        if (isPlayer)
+            level->GameFailed();
+        else
+            level->GameComplete();
+    }
+}

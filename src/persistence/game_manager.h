@@ -1,0 +1,54 @@
+#pragma once
+// The process-wide game manager: the play flags that gate throwing, the settings background and
+// the panel notification, and the six player-tunable values.
+//
+// The tuning values are not held here: each read asks the preference store (key = the property's
+// name) with its default, and each write stores the value there at once, so every reader sees the
+// latest write and values persist per device, independent of the save file.
+
+#include <string>
+
+#include <glm/vec3.hpp>
+
+#include "persistence/multicast_delegate.h"
+#include "platform/core/game_object.h"
+
+class GameManager {
+public:
+    // (value, settingName): true asks the panel named settingName to open, false reports it closed.
+    using SettingDelegate = MulticastDelegate<bool, const std::string&>;
+    using Vector3Delegate = MulticastDelegate<glm::vec3>;
+
+    // Made on first access; never replaced, so it outlives every scene load.
+    static GameManager& Instance();
+
+    bool isPlaying = false;
+    bool CanThrowBall = false;
+    engine::Ref<engine::GameObject> settingBG;
+    SettingDelegate _setting;
+
+    // Crowd leaders' forward speed. Default 5.
+    float MovementSpeed() const;
+    void MovementSpeed(float value);
+    // The launcher's horizontal aiming speed. Default 0.48.
+    float HorizontalSpeedValue() const;
+    void HorizontalSpeedValue(float value);
+    // The launcher's vertical aiming speed. Default 0.79.
+    float VerticalSpeedValue() const;
+    void VerticalSpeedValue(float value);
+    // The launcher's maximum arc height, divided by 15. Default 0.6.
+    float VerticalHeightValue() const;
+    void VerticalHeightValue(float value);
+    // The opponent's aim-detection distance. Default 12.
+    float DistanceToThrow() const;
+    void DistanceToThrow(float value);
+    // The camera position slider. Default 0.
+    int CameraPos() const;
+    void CameraPos(int value);
+
+    GameManager(const GameManager&) = delete;
+    GameManager& operator=(const GameManager&) = delete;
+
+private:
+    GameManager() = default;
+};

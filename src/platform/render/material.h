@@ -1,0 +1,47 @@
+#pragma once
+// Material: a shared data asset that says how a surface is shaded. Renderers hold materials in
+// their shared-material lists; changing a material changes every renderer that shares it, while
+// per-renderer overrides go through a MaterialPropertyBlock instead.
+//
+// Colour properties by name: "_Color" is the main colour (the `color` field); any other name
+// ("_EmissionColor", or a sky material's "_SkyColor", "_HorizonColor", "_GroundColor") is kept in
+// the `colors` list. Lit materials add "_EmissionColor" to their lit colour.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/color.h"
+#include "platform/data/asset.h"
+
+namespace engine {
+
+enum class ShaderKind {
+    Lit,          // directional light + trilight ambient, fog
+    Unlit,        // flat colour, fog
+    SkyGradient,  // a sky: vertical gradient from ground through horizon to sky colour
+};
+
+// One named colour of a material (authored).
+struct MaterialColor {
+    std::string name;
+    Color value;
+};
+
+class Material final : public Asset {
+public:
+    static constexpr std::string_view kMainColor = "_Color";
+    static constexpr std::string_view kEmissionColor = "_EmissionColor";
+
+    Color color = Color::White();  // the main colour, "_Color"
+    ShaderKind shader = ShaderKind::Lit;
+    std::vector<MaterialColor> colors;  // every other colour property
+
+    void SetColor(std::string_view property, const Color& value);
+    // The colour of `property`, or transparent black when the material has none.
+    Color GetColor(std::string_view property) const;
+    bool HasColor(std::string_view property) const;
+    bool TryGetColor(std::string_view property, Color& out) const;
+};
+
+}  // namespace engine

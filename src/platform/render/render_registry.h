@@ -1,0 +1,71 @@
+#pragma once
+// Internal to the renderer: the enabled render components, each list in the order the components
+// were enabled, so every frame walks them in the same order. Components join in OnEnable and
+// leave in OnDisable, which the world runs before any component is destroyed; a leaving
+// component leaves a hole that the next compact() closes, so leaving costs O(1).
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+class Camera;
+class Light;
+class MeshRenderer;
+class ParticleSystem;
+class TextLabel;
+
+// T has a member `int listSlot_ = -1` that this list may touch (friend).
+template <class T>
+class ComponentList {
+public:
+    void add(T* c) {
+        if (c->listSlot_ >= 0) return;
+        c->listSlot_ = static_cast<int>(items_.size());
+        items_.push_back(c);
+    }
+    void remove(T* c) {
+        if (c->listSlot_ < 0) return;
+        items_[static_cast<size_t>(c->listSlot_)] = nullptr;
+        c->listSlot_ = -1;
+        holes_ = true;
+    }
+    // Closes the holes, keeping order.
+    void compact() {
+        if (!holes_) return;
+        size_t out = 0;
+        for (T* c : items_) {
+            if (c == nullptr) continue;
+            c->listSlot_ = static_cast<int>(out);
+            items_[out++] = c;
+        }
+        items_.resize(out);
+        holes_ = false;
+    }
+    // Entries may be null until compact().
+    const std::vector<T*>& items() const { return items_; }
+    size_t sizeWithHoles() const { return items_.size(); }
+
+private:
+    std::vector<T*> items_;
+    bool holes_ = false;
+};
+
+struct RenderRegistry {
+    ComponentList<Camera> cameras;
+    ComponentList<Light> lights;
+    ComponentList<MeshRenderer> meshRenderers;
+    ComponentList<ParticleSystem> particleSystems;
+    ComponentList<TextLabel> textLabels;
+
+    static RenderRegistry& get();
+    void compactAll() {
+        cameras.compact();
+        lights.compact();
+        meshRenderers.compact();
+        particleSystems.compact();
+        textLabels.compact();
+    }
+};
+
+}  // namespace engine

@@ -1,0 +1,10 @@
+#include "platform/render/render_settings.h"
+
+namespace engine {
+
+RenderSettings& RenderSettings::active() {
+    static RenderSettings settings;
+    return settings;
+}
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+// The scene's lighting environment: ambient light, fog and the sky. One set is active for the
+// process; the renderer reads it every frame, the game's theme and fog components write it.
+
+#include "platform/core/color.h"
+#include "platform/data/asset.h"
+#include "platform/render/material.h"
+
+namespace engine {
+
+enum class AmbientMode {
+    Trilight,  // sky colour from above, equator colour sideways, ground colour from below
+    Flat,      // the sky colour from every direction
+};
+
+enum class FogMode {
+    Linear,              // none before fogStartDistance, full at fogEndDistance
+    Exponential,         // 1 - exp(-density * distance)
+    ExponentialSquared,  // 1 - exp(-(density * distance)^2)
+};
+
+struct RenderSettings {
+    AmbientMode ambientMode = AmbientMode::Trilight;
+    Color ambientSkyColor{0.212f, 0.227f, 0.259f, 1.f};
+    Color ambientEquatorColor{0.114f, 0.125f, 0.133f, 1.f};
+    Color ambientGroundColor{0.047f, 0.043f, 0.035f, 1.f};
+
+    bool fog = false;
+    FogMode fogMode = FogMode::ExponentialSquared;
+    Color fogColor{0.5f, 0.5f, 0.5f, 1.f};
+    float fogStartDistance = 0.f;   // world units from the camera
+    float fogEndDistance = 300.f;   // world units from the camera
+    float fogDensity = 0.01f;       // per world unit
+
+    // The sky drawn behind everything by cameras that clear to the sky. A material of kind
+    // SkyGradient; without one the sky is a gradient of the ambient colours.
+    AssetRef<Material> skybox;
+
+    // The settings the renderer uses.
+    static RenderSettings& active();
+    // Back to the defaults above (a new scene, a test).
+    static void ResetToDefaults() { active() = RenderSettings{}; }
+};
+
+}  // namespace engine

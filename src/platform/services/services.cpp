@@ -1,0 +1,55 @@
+#include "platform/services/services.h"
+
+#include <filesystem>
+
+namespace engine {
+
+namespace {
+
+struct Installed {
+    std::unique_ptr<Haptics> haptics;
+    std::unique_ptr<Analytics> analytics;
+    std::unique_ptr<Social> social;
+};
+
+Installed& installed() {
+    static Installed services;
+    return services;
+}
+
+}  // namespace
+
+Haptics& Services::haptics() {
+    auto& s = installed().haptics;
+    if (!s) s = std::make_unique<Haptics>();
+    return *s;
+}
+
+Analytics& Services::analytics() {
+    auto& s = installed().analytics;
+    if (!s) s = std::make_unique<Analytics>();
+    return *s;
+}
+
+Social& Services::social() {
+    auto& s = installed().social;
+    if (!s) s = std::make_unique<Social>();
+    return *s;
+}
+
+void Services::Provide(std::unique_ptr<Haptics> haptics) { installed().haptics = std::move(haptics); }
+void Services::Provide(std::unique_ptr<Analytics> analytics) { installed().analytics = std::move(analytics); }
+void Services::Provide(std::unique_ptr<Social> social) { installed().social = std::move(social); }
+
+void Services::InstallDefaults(const ServicesConfig& config) {
+    Provide(config.useDevices ? CreateDeviceHaptics() : std::make_unique<Haptics>());
+    std::string log;
+    if (!config.dataFolder.empty())
+        log = (std::filesystem::path(config.dataFolder) / Analytics::kLogFileName).string();
+    Provide(std::make_unique<Analytics>(std::move(log)));
+    Provide(std::make_unique<Social>());
+}
+
+void Services::Reset() { installed() = Installed{}; }
+
+}  // namespace engine
