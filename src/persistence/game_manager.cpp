@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/data/player_prefs.h"
+#include "platform/data/preferences.h"
 
 namespace {
 

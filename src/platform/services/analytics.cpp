@@ -9,6 +9,7 @@
 
 #include "platform/core/log.h"
 #include "platform/core/time.h"
+#include "platform/data/data_folder.h"
 
 namespace engine {
 
@@ -42,7 +43,7 @@ struct ExistingLog {
     bool torn = false;
 };
 
-ExistingLog scanExisting(const std::string& path) {
+ExistingLog scanExisting(const std::filesystem::path& path) {
     ExistingLog result;
     std::FILE* f = std::fopen(path.c_str(), "rb");
     if (f == nullptr) return result;
@@ -83,27 +84,44 @@ std::string_view ProgressionStatusName(ProgressionStatus status) {
     return "unknown";
 }
 
-Analytics::Analytics(std::string logFile) : logFile_(std::move(logFile)) {}
+Analytics::Analytics(std::filesystem::path logFile) : logFile_(std::move(logFile)) {}
 
-Analytics::~Analytics() {
+std::unique_ptr<Analytics> Analytics::InDataFolder() {
+    auto analytics = std::make_unique<Analytics>();
+    analytics->followDataFolder_ = true;
+    return analytics;
+}
+
+Analytics::~Analytics() { closeLog(); }
+
+void Analytics::closeLog() {
     if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
 }
 
 void Analytics::Initialize() {
-    if (!initialized_) Log::Info(logFile_.empty() ? "analytics: initialised (memory only)"
-                                                  : "analytics: initialised, log " + logFile_);
+    const bool first = !initialized_;
     initialized_ = true;
     openLog();
+    if (first)
+        Log::Info(logFile_.empty() ? std::string("analytics: initialised (memory only)")
+                                   : "analytics: initialised, log " + logFile_.string());
 }
 
 bool Analytics::openLog() {
+    if (followDataFolder_ && (logFile_.empty() || folderGeneration_ != DataFolder::generation())) {
+        closeLog();
+        openFailed_ = false;
+        logFile_ = DataFolder::Path() / kLogFileName;
+        folderGeneration_ = DataFolder::generation();
+    }
     if (fd_ >= 0) return true;
     if (logFile_.empty() || openFailed_) return false;
     const ExistingLog existing = scanExisting(logFile_);
     fd_ = ::open(logFile_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
     if (fd_ < 0) {
         openFailed_ = true;
-        Log::Error("analytics: cannot open " + logFile_ + ": " + std::strerror(errno) +
+        Log::Error("analytics: cannot open " + logFile_.string() + ": " + std::strerror(errno) +
                    "; events are kept in memory only");
         return false;
     }
@@ -138,7 +156,7 @@ void Analytics::writeLine(const ProgressionEvent& event) {
     line_ += number;
     // One write() in append mode: the line lands whole at the end of the file.
     if (!writeAll(fd_, line_.data(), line_.size())) {
-        Log::Error("analytics: cannot write " + logFile_ + ": " + std::strerror(errno));
+        Log::Error("analytics: cannot write " + logFile_.string() + ": " + std::strerror(errno));
         return;
     }
     ++nextSeq_;

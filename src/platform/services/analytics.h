@@ -14,6 +14,9 @@
 // Game code reaches the installed implementation through `engine::Services::analytics()`.
 
 #include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,9 +39,13 @@ public:
     // File name of the event log inside the data folder.
     static constexpr std::string_view kLogFileName = "analytics.jsonl";
 
+    // Keeps events in memory only (the stand-in used when nothing is installed).
     Analytics() = default;
-    // Appends to `logFile` (created when missing). An empty path keeps events in memory only.
-    explicit Analytics(std::string logFile);
+    // Appends to `logFile` (created when missing).
+    explicit Analytics(std::filesystem::path logFile);
+    // Appends to kLogFileName in the player's data folder (DataFolder), following it when the
+    // folder changes. This is what the app installs.
+    static std::unique_ptr<Analytics> InDataFolder();
     virtual ~Analytics();
     Analytics(const Analytics&) = delete;
     Analytics& operator=(const Analytics&) = delete;
@@ -52,14 +59,18 @@ public:
     // Events sent in this run, in order.
     const std::vector<ProgressionEvent>& events() const { return events_; }
     void ClearEvents() { events_.clear(); }
-    // The log file, empty when events stay in memory.
-    const std::string& logFile() const { return logFile_; }
+    // The log file (resolved when it opens), empty when events stay in memory.
+    const std::filesystem::path& logFile() const { return logFile_; }
 
 private:
     bool openLog();
     void writeLine(const ProgressionEvent& event);
 
-    std::string logFile_;
+    void closeLog();
+
+    std::filesystem::path logFile_;
+    bool followDataFolder_ = false;
+    uint32_t folderGeneration_ = 0;
     int fd_ = -1;
     size_t nextSeq_ = 0;
     bool initialized_ = false;

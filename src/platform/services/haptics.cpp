@@ -1,9 +1,6 @@
 #include "platform/services/haptics.h"
 
-#include <string>
-
-#include "platform/core/log.h"
-#include "platform/data/player_prefs.h"
+#include "platform/data/preferences.h"
 
 namespace engine {
 
@@ -27,9 +24,9 @@ void Haptics::Play(HapticPattern pattern) {
     if (played) output(pattern);
 }
 
-bool Haptics::IsMuted() const { return PlayerPrefs::GetInt(std::string(kMuteKey), 0) == 1; }
+bool Haptics::IsMuted() const { return PlayerPrefs::GetInt(kMuteKey, 0) == 1; }
 
-void Haptics::SetMuted(bool muted) { PlayerPrefs::SetInt(std::string(kMuteKey), muted ? 1 : 0); }
+void Haptics::SetMuted(bool muted) { PlayerPrefs::SetInt(kMuteKey, muted ? 1 : 0); }
 
 void Haptics::ClearRequests() {
     requests_.clear();

@@ -4,6 +4,8 @@
 
 namespace engine {
 
+// The device services are reached from code only; no scene or asset names them, so there is
+// nothing to declare.
 void RegisterServicesTypes() {}
 
 }  // namespace engine

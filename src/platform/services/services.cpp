@@ -1,7 +1,5 @@
 #include "platform/services/services.h"
 
-#include <filesystem>
-
 namespace engine {
 
 namespace {
@@ -43,10 +41,7 @@ void Services::Provide(std::unique_ptr<Social> social) { installed().social = st
 
 void Services::InstallDefaults(const ServicesConfig& config) {
     Provide(config.useDevices ? CreateDeviceHaptics() : std::make_unique<Haptics>());
-    std::string log;
-    if (!config.dataFolder.empty())
-        log = (std::filesystem::path(config.dataFolder) / Analytics::kLogFileName).string();
-    Provide(std::make_unique<Analytics>(std::move(log)));
+    Provide(config.analyticsLog ? Analytics::InDataFolder() : std::make_unique<Analytics>());
     Provide(std::make_unique<Social>());
 }
 

@@ -9,7 +9,6 @@
 // service each time instead of keeping it.
 
 #include <memory>
-#include <string>
 
 #include "platform/services/analytics.h"
 #include "platform/services/haptics.h"
@@ -20,8 +19,8 @@ namespace engine {
 struct ServicesConfig {
     // True in window mode: haptics rumble through SDL where a device exists.
     bool useDevices = false;
-    // Folder for the analytics log; empty keeps analytics in memory only.
-    std::string dataFolder;
+    // Analytics appends its log to the player's data folder (DataFolder); false keeps it in memory.
+    bool analyticsLog = true;
 };
 
 class Services {

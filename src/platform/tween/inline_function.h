@@ -21,15 +21,16 @@ public:
     InlineFunction(std::nullptr_t) {}
 
     template <class F>
-        requires(!std::is_same_v<std::remove_cvref_t<F>, InlineFunction> &&
-                 std::is_invocable_r_v<R, std::decay_t<F>&, Args...>)
-    InlineFunction(F&& f) {
+    requires(!std::is_same_v<std::remove_cvref_t<F>, InlineFunction> &&
+             std::is_invocable_r_v<R, std::decay_t<F>&, Args...>) InlineFunction(F&& f) {
         using D = std::decay_t<F>;
         static_assert(sizeof(D) <= Capacity, "callable too large for InlineFunction: capture less");
         static_assert(alignof(D) <= alignof(std::max_align_t), "callable over-aligned for InlineFunction");
         static_assert(std::is_copy_constructible_v<D>, "InlineFunction needs a copyable callable");
         ::new (static_cast<void*>(storage_)) D(std::forward<F>(f));
-        invoke_ = [](void* s, Args... args) -> R { return (*static_cast<D*>(s))(std::forward<Args>(args)...); };
+        invoke_ = [](void* s, Args... args) -> R {
+            return (*static_cast<D*>(s))(std::forward<Args>(args)...);
+        };
         if constexpr (!std::is_trivially_copyable_v<D>) manage_ = &manage<D>;
     }
 

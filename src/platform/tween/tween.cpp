@@ -81,7 +81,9 @@ void Tween::Play() const {
     if (TweenRecord* r = record()) r->paused = false;
 }
 
-bool Tween::IsActive() const { return record() != nullptr; }
+bool Tween::IsActive() const {
+    return record() != nullptr;
+}
 
 bool Tween::IsPlaying() const {
     const TweenRecord* r = record();
@@ -126,14 +128,30 @@ glm::vec3 onAxis(int axis, float value) {
 
 namespace tween {
 
-Tween Move(Transform& t, glm::vec3 p, float d) { return make(TweenKind::Move, t, p, -1, d); }
-Tween MoveX(Transform& t, float x, float d) { return make(TweenKind::Move, t, onAxis(0, x), 0, d); }
-Tween MoveY(Transform& t, float y, float d) { return make(TweenKind::Move, t, onAxis(1, y), 1, d); }
-Tween MoveZ(Transform& t, float z, float d) { return make(TweenKind::Move, t, onAxis(2, z), 2, d); }
-Tween LocalMove(Transform& t, glm::vec3 p, float d) { return make(TweenKind::LocalMove, t, p, -1, d); }
-Tween LocalMoveX(Transform& t, float x, float d) { return make(TweenKind::LocalMove, t, onAxis(0, x), 0, d); }
-Tween LocalMoveY(Transform& t, float y, float d) { return make(TweenKind::LocalMove, t, onAxis(1, y), 1, d); }
-Tween LocalMoveZ(Transform& t, float z, float d) { return make(TweenKind::LocalMove, t, onAxis(2, z), 2, d); }
+Tween Move(Transform& t, glm::vec3 p, float d) {
+    return make(TweenKind::Move, t, p, -1, d);
+}
+Tween MoveX(Transform& t, float x, float d) {
+    return make(TweenKind::Move, t, onAxis(0, x), 0, d);
+}
+Tween MoveY(Transform& t, float y, float d) {
+    return make(TweenKind::Move, t, onAxis(1, y), 1, d);
+}
+Tween MoveZ(Transform& t, float z, float d) {
+    return make(TweenKind::Move, t, onAxis(2, z), 2, d);
+}
+Tween LocalMove(Transform& t, glm::vec3 p, float d) {
+    return make(TweenKind::LocalMove, t, p, -1, d);
+}
+Tween LocalMoveX(Transform& t, float x, float d) {
+    return make(TweenKind::LocalMove, t, onAxis(0, x), 0, d);
+}
+Tween LocalMoveY(Transform& t, float y, float d) {
+    return make(TweenKind::LocalMove, t, onAxis(1, y), 1, d);
+}
+Tween LocalMoveZ(Transform& t, float z, float d) {
+    return make(TweenKind::LocalMove, t, onAxis(2, z), 2, d);
+}
 
 Tween Rotate(Transform& t, glm::vec3 euler, float d, RotateMode mode) {
     return make(TweenKind::Rotate, t, euler, -1, d, mode);

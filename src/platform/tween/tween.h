@@ -27,7 +27,6 @@
 //   engine::tween::LocalRotate(pivot, {0, 180, 0}, 0.2f).OnComplete([this] { settle(); }).SetLink(this);
 
 #include <cstdint>
-
 #include <glm/glm.hpp>
 
 #include "platform/core/math.h"

@@ -2,7 +2,6 @@
 // The state of one tween, as the TweenSystem's pool keeps it. Internal to the tween module.
 
 #include <cstdint>
-
 #include <glm/glm.hpp>
 
 #include "platform/core/object.h"

@@ -23,7 +23,9 @@ TweenSystem* TweenSystem::current() {
     return world != nullptr ? world->system<TweenSystem>() : nullptr;
 }
 
-void TweenSystem::addBlock() { blocks_.push_back(std::make_unique<TweenRecord[]>(kBlockSize)); }
+void TweenSystem::addBlock() {
+    blocks_.push_back(std::make_unique<TweenRecord[]>(kBlockSize));
+}
 
 // --- Creation and handles --------------------------------------------------------------------
 
@@ -201,18 +203,28 @@ void TweenSystem::finish(TweenRecord& r, Transform& target, bool fireStepComplet
 
 void TweenSystem::startup(TweenRecord& r, Transform& target) {
     r.started = true;
-    const bool turn = r.kind == TweenKind::Rotate || r.kind == TweenKind::LocalRotate || r.kind == TweenKind::LookAt;
+    const bool turn =
+        r.kind == TweenKind::Rotate || r.kind == TweenKind::LocalRotate || r.kind == TweenKind::LookAt;
     switch (r.kind) {
-        case TweenKind::Move: r.start = target.position(); break;
-        case TweenKind::LocalMove: r.start = target.localPosition(); break;
-        case TweenKind::Rotate: r.start = target.eulerAngles(); break;
-        case TweenKind::LocalRotate: r.start = target.localEulerAngles(); break;
+        case TweenKind::Move:
+            r.start = target.position();
+            break;
+        case TweenKind::LocalMove:
+            r.start = target.localPosition();
+            break;
+        case TweenKind::Rotate:
+            r.start = target.eulerAngles();
+            break;
+        case TweenKind::LocalRotate:
+            r.start = target.localEulerAngles();
+            break;
         case TweenKind::LookAt: {
             r.start = target.eulerAngles();
             const glm::vec3 direction = r.end - target.position();
             // Looking at its own position keeps the rotation.
-            r.end = glm::dot(direction, direction) < 1e-10f ? r.start
-                                                            : math::ToEuler(math::LookRotation(direction, r.up));
+            r.end = glm::dot(direction, direction) < 1e-10f
+                        ? r.start
+                        : math::ToEuler(math::LookRotation(direction, r.up));
             break;
         }
     }
@@ -262,8 +274,12 @@ void TweenSystem::applyAt(TweenRecord& r, Transform& target, int loop, float t) 
             target.setLocalPosition(v);
             break;
         case TweenKind::Rotate:
-        case TweenKind::LookAt: target.setRotation(math::Euler(v)); break;
-        case TweenKind::LocalRotate: target.setLocalRotation(math::Euler(v)); break;
+        case TweenKind::LookAt:
+            target.setRotation(math::Euler(v));
+            break;
+        case TweenKind::LocalRotate:
+            target.setLocalRotation(math::Euler(v));
+            break;
     }
 }
 

@@ -57,9 +57,9 @@ private:
     bool targetGone(const TweenRecord& record, Transform*& target) const;
 
     std::vector<std::unique_ptr<TweenRecord[]>> blocks_;
-    uint32_t slotCount_ = 0;          // Slots handed out so far (free or live).
-    std::vector<uint32_t> active_;    // Slots of live tweens in start order (dead ones until compacted).
-    std::vector<uint32_t> free_;      // Released slots, reused last-in first-out.
+    uint32_t slotCount_ = 0;        // Slots handed out so far (free or live).
+    std::vector<uint32_t> active_;  // Slots of live tweens in start order (dead ones until compacted).
+    std::vector<uint32_t> free_;    // Released slots, reused last-in first-out.
     size_t live_ = 0;
 };
 

@@ -1,9 +1,10 @@
+#include "platform/tween/tween.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
 
 #include "platform/core/math.h"
-#include "platform/tween/tween.h"
 #include "platform/tween/tween_system.h"
 #include "support/world_fixture.h"
 
@@ -40,12 +41,13 @@ TEST(EaseTest, EveryCurveStartsAtZeroAndEndsExactlyAtOne) {
         float expected;
     };
     const Case cases[] = {
-        {Ease::Linear, 0.25f, 0.25f},     {Ease::OutQuad, 0.5f, 0.75f},   {Ease::InQuad, 0.5f, 0.25f},
-        {Ease::InOutSine, 0.5f, 0.5f},    {Ease::OutBack, 0.58f, 1.1f},  // the overshoot peak
-        {Ease::OutBack, 0.2f, 0.5218f},   {Ease::InBack, 0.3f, -0.0802f},
+        {Ease::Linear, 0.25f, 0.25f},   {Ease::OutQuad, 0.5f, 0.75f},   {Ease::InQuad, 0.5f, 0.25f},
+        {Ease::InOutSine, 0.5f, 0.5f},  {Ease::OutBack, 0.58f, 1.1f},  // the overshoot peak
+        {Ease::OutBack, 0.2f, 0.7058f}, {Ease::InBack, 0.3f, -0.0802f},
     };
     for (const Case& c : cases)
-        EXPECT_NEAR(EaseValue(c.ease, c.t), c.expected, 1e-3f) << "ease " << static_cast<int>(c.ease) << " at " << c.t;
+        EXPECT_NEAR(EaseValue(c.ease, c.t), c.expected, 1e-3f)
+            << "ease " << static_cast<int>(c.ease) << " at " << c.t;
 }
 
 TEST_F(TweenTest, OutBackMovePassesTheEndValueAndSettlesExactlyOnIt) {
@@ -58,7 +60,9 @@ TEST_F(TweenTest, OutBackMovePassesTheEndValueAndSettlesExactlyOnIt) {
     for (int frame = 0; frame < 32; ++frame) {  // 0.5 s
         step(1, kFrame);
         furthest = std::max(furthest, member.localPosition().z);
-        if (frame < 31) EXPECT_EQ(completed, 0) << "frame " << frame;
+        if (frame < 31) {
+            EXPECT_EQ(completed, 0) << "frame " << frame;
+        }
     }
     EXPECT_GT(furthest, 2.15f) << "out-back overshoots by about 10 %";
     EXPECT_EQ(member.localPosition(), slot);
@@ -130,26 +134,28 @@ TEST_F(TweenTest, TurnsTakeTheWayTheirModeSays) {
     struct Case {
         float fromY, toY;
         RotateMode mode;
-        float halfwayY;        // Local Euler y half-way, in [0, 360).
-        float secondsAt90;     // Duration at 90 degrees per second.
+        float halfwayY;     // Local Euler y half-way, in [0, 360).
+        float secondsAt90;  // Duration at 90 degrees per second.
     };
     const Case cases[] = {
         {350.f, 10.f, RotateMode::Fast, 0.f, 20.f / 90.f},  // through 0, not back round
         {10.f, 350.f, RotateMode::Fast, 0.f, 20.f / 90.f},
         {0.f, 180.f, RotateMode::Fast, 90.f, 2.f},
-        {0.f, 270.f, RotateMode::Fast, 315.f, 1.f},       // -90 is shorter than +270
+        {0.f, 270.f, RotateMode::Fast, 315.f, 1.f},  // -90 is shorter than +270
         {0.f, 270.f, RotateMode::FastBeyond360, 135.f, 3.f},
         {0.f, 720.f, RotateMode::FastBeyond360, 0.f, 8.f},  // two full turns
     };
     for (const Case& c : cases) {
         Transform& pivot = make("pivot");
         pivot.setLocalEulerAngles({0.f, c.fromY, 0.f});
-        const Tween turn = tween::LocalRotate(pivot, {0.f, c.toY, 0.f}, 90.f, c.mode).SetSpeedBased().SetEase(Ease::Linear);
+        const Tween turn =
+            tween::LocalRotate(pivot, {0.f, c.toY, 0.f}, 90.f, c.mode).SetSpeedBased().SetEase(Ease::Linear);
         step(1, 0.f);  // Starts it (reads the start angle) without moving.
         EXPECT_NEAR(turn.Duration(), c.secondsAt90, 1e-4f) << c.fromY << " -> " << c.toY;
         for (float left = turn.Duration() / 2.f; left > 0.f; left -= 0.25f) world.Step(std::min(left, 0.25f));
         const float y = pivot.localEulerAngles().y;
-        EXPECT_NEAR(math::DeltaAngle(y, c.halfwayY), 0.f, 0.05f) << c.fromY << " -> " << c.toY << " read " << y;
+        EXPECT_NEAR(math::DeltaAngle(y, c.halfwayY), 0.f, 0.05f)
+            << c.fromY << " -> " << c.toY << " read " << y;
         turn.Kill();
     }
 }
@@ -158,9 +164,10 @@ TEST_F(TweenTest, KillLeavesTheValueWhereItIsAndCompleteJumpsToTheEnd) {
     Transform& a = make("a");
     Transform& b = make("b");
     int callbacksA = 0, stepsB = 0, completedB = 0;
-    const Tween ta = tween::LocalMoveX(a, 1.f, 0.5f).SetEase(Ease::Linear).OnComplete([&] { ++callbacksA; }).OnStepComplete([&] {
-        ++callbacksA;
-    });
+    const Tween ta = tween::LocalMoveX(a, 1.f, 0.5f)
+                         .SetEase(Ease::Linear)
+                         .OnComplete([&] { ++callbacksA; })
+                         .OnStepComplete([&] { ++callbacksA; });
     const Tween tb = tween::LocalMoveX(b, 1.f, 0.5f)
                          .SetEase(Ease::Linear)
                          .SetLoops(2, LoopType::Yoyo)
@@ -192,7 +199,9 @@ TEST_F(TweenTest, CompletingATweenThatHasNotStartedUsesTheValueAtTheKill) {
 TEST_F(TweenTest, RestartJumpsBackAndWaitsItsDelayAgain) {
     Transform& t = make("t");
     int completed = 0;
-    const Tween tw = tween::LocalMoveX(t, 1.f, 0.5f).SetEase(Ease::Linear).SetDelay(0.25f).OnComplete([&] { ++completed; });
+    const Tween tw = tween::LocalMoveX(t, 1.f, 0.5f).SetEase(Ease::Linear).SetDelay(0.25f).OnComplete([&] {
+        ++completed;
+    });
     seconds(0.25f);
     EXPECT_EQ(t.localPosition().x, 0.f) << "still in its delay";
     seconds(0.25f);
@@ -270,7 +279,8 @@ TEST_F(TweenTest, KillAllEndsOnlyTheTweensOfOneTarget) {
     EXPECT_EQ(tween::KillAll(pivot, true), 2);
     EXPECT_EQ(completed, 2);
     EXPECT_EQ(pivot.localPosition().x, 1.f);
-    EXPECT_NEAR(pivot.localEulerAngles().y, 90.f, 1e-3f) << "an endless turn completes at the end of its loop";
+    EXPECT_NEAR(pivot.localEulerAngles().y, 90.f, 1e-3f)
+        << "an endless turn completes at the end of its loop";
     EXPECT_TRUE(keep.IsActive());
     EXPECT_EQ(tween::KillAll(pivot), 0);
 }

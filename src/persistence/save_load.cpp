@@ -1,0 +1,151 @@
+#include "persistence/save_load.h"
+
+#include <optional>
+#include <set>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/log.h"
+#include "platform/data/data_folder.h"
+#include "platform/data/files.h"
+#include "platform/data/sha256.h"
+
+namespace {
+
+// Members keep declaration order: hashValue before _savedData, _key before _value.
+using Json = nlohmann::ordered_json;
+
+// Data folder generation the store was loaded from.
+uint32_t g_loadedFolder = 0;
+
+std::string pretty(const Json& j) { return j.dump(4, ' ', false, Json::error_handler_t::replace); }
+
+Json entriesJson(const std::vector<SaveLoad::DictionaryParsing>& entries) {
+    Json list = Json::array();
+    for (const auto& e : entries) list.push_back(Json{{"_key", e._key}, {"_value", e._value}});
+    return list;
+}
+
+// The digest input: the bare entry list, serialised as a JSON array of its entries, so that
+// editing any key or value is detected.
+std::string entriesText(const std::vector<SaveLoad::DictionaryParsing>& entries) { return pretty(entriesJson(entries)); }
+
+// The record in a save file's text; empty when the text is not a save file of this store (not
+// JSON, wrong shape, or one key twice, which the store never writes).
+std::optional<SaveLoad::SavedInformation> parseSavedInformation(const std::optional<std::string>& text) {
+    if (!text) return std::nullopt;
+    const Json j = Json::parse(*text, nullptr, false);
+    if (!j.is_object()) return std::nullopt;
+    const auto hash = j.find("hashValue");
+    const auto list = j.find("_savedData");
+    if (hash == j.end() || !hash->is_string() || list == j.end() || !list->is_array()) return std::nullopt;
+    SaveLoad::SavedInformation info;
+    info.hashValue = hash->get<std::string>();
+    std::set<std::string> keys;
+    for (const Json& entry : *list) {
+        if (!entry.is_object()) return std::nullopt;
+        const auto key = entry.find("_key");
+        const auto value = entry.find("_value");
+        if (key == entry.end() || !key->is_string() || value == entry.end() || !value->is_string()) return std::nullopt;
+        if (!keys.insert(key->get<std::string>()).second) return std::nullopt;
+        info._savedData.emplace_back(key->get<std::string>(), value->get<std::string>());
+    }
+    return info;
+}
+
+}  // namespace
+
+std::vector<std::pair<std::string, std::string>> SaveLoad::_dictionary;
+SaveLoad::SavedInformation SaveLoad::_savedInformation;
+bool SaveLoad::isProgressLoaded = false;
+
+void SaveLoad::SaveText(const std::string& key, std::string text) {
+    EnsureLoaded();
+    for (auto& [k, v] : _dictionary)
+        if (k == key) {
+            v = std::move(text);
+            return;
+        }
+    _dictionary.emplace_back(key, std::move(text));
+}
+
+const std::string* SaveLoad::FetchText(const std::string& key) {
+    EnsureLoaded();
+    for (const auto& [k, v] : _dictionary)
+        if (k == key) return &v;
+    return nullptr;
+}
+
+void SaveLoad::SaveProgress() {
+    EnsureLoaded();
+    WriteProgress();
+}
+
+void SaveLoad::DeleteProgress() {
+    const std::filesystem::path path = GetPath();
+    if (engine::files::Exists(path)) engine::files::Delete(path);
+}
+
+void SaveLoad::EnsureLoaded() {
+    if (isProgressLoaded && g_loadedFolder != engine::DataFolder::generation()) {
+        _dictionary.clear();
+        _savedInformation = {};
+        isProgressLoaded = false;
+    }
+    if (!isProgressLoaded) LoadProgress();
+}
+
+void SaveLoad::LoadProgress() {
+    const std::filesystem::path path = GetPath();
+    if (engine::files::Exists(path)) {
+        std::optional<SavedInformation> parsed = parseSavedInformation(engine::files::ReadFile(path));
+        bool tampered = !parsed;
+        if (parsed) {
+            _savedInformation = std::move(*parsed);
+            tampered = HashGenerator(entriesText(_savedInformation._savedData)) != _savedInformation.hashValue;
+        }
+        if (tampered) {
+            // Start over: the file is rebuilt from the in-memory store, empty before the first load.
+            DeleteProgress();
+            WriteProgress();
+            engine::Log::Info("File tampering detected. Resetting Progress");
+        }
+        engine::Log::Info("Game Load Successful: " + path.string());
+    } else {
+        WriteProgress();
+        engine::Log::Info("New Game Creation Successful: " + path.string());
+    }
+    ListToDictionary();
+    isProgressLoaded = true;
+    g_loadedFolder = engine::DataFolder::generation();
+}
+
+// A failed write is logged by the file layer and leaves the previous file in place.
+void SaveLoad::WriteProgress() { engine::files::WriteFileAtomic(GetPath(), SavedJSON()); }
+
+std::string SaveLoad::SavedJSON() {
+    DictionaryToList();
+    _savedInformation.hashValue = HashGenerator(entriesText(_savedInformation._savedData));
+    Json record;
+    record["hashValue"] = _savedInformation.hashValue;
+    record["_savedData"] = entriesJson(_savedInformation._savedData);
+    return pretty(record);
+}
+
+std::string SaveLoad::HashGenerator(const std::string& saveContent) { return engine::Sha256Hex(saveContent); }
+
+std::filesystem::path SaveLoad::GetPath() { return engine::DataFolder::Path() / (fileName + ".json"); }
+
+void SaveLoad::DictionaryToList() {
+    std::vector<DictionaryParsing> list;
+    list.reserve(_dictionary.size());
+    for (const auto& [key, text] : _dictionary) list.emplace_back(key, text);
+    _savedInformation._savedData = std::move(list);
+}
+
+void SaveLoad::ListToDictionary() {
+    std::vector<std::pair<std::string, std::string>> map;
+    map.reserve(_savedInformation._savedData.size());
+    for (const auto& entry : _savedInformation._savedData) map.emplace_back(entry._key, entry._value);
+    _dictionary = std::move(map);
+}

@@ -1,0 +1,79 @@
+#pragma once
+// The save store: an in-memory map from key to value text, mirrored into "SaveData.json" in the
+// data folder. Each value is kept as its own compact JSON text ({"Value":[4]}), so the map holds
+// strings only. The file carries the SHA-256 digest of its entry list; a file whose digest does
+// not match, that cannot be read as a save file, or that holds one key twice resets the progress.
+//
+// The store loads itself on the first Save, Fetch or SaveProgress and stays loaded; the file is
+// written only by SaveProgress (whole, atomically). A store belongs to the data folder it was read
+// from: when the folder changes, it starts over as a new process would.
+
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "persistence/json_helper.h"
+#include "persistence/save_keys.h"
+
+class SaveLoad {
+public:
+    // One entry of the file.
+    struct DictionaryParsing {
+        std::string _key;
+        std::string _value;
+        DictionaryParsing() = default;
+        DictionaryParsing(std::string key, std::string value) : _key(std::move(key)), _value(std::move(value)) {}
+    };
+
+    // The file's top-level record.
+    struct SavedInformation {
+        std::string hashValue;  // 64 lower-case hexadecimal digits
+        std::vector<DictionaryParsing> _savedData;
+    };
+
+    // Stores `value` in memory under `key`; a key already stored keeps its place in the file.
+    // Types: those of JsonHelper.
+    template <class T>
+    static void Save(const std::string& key, const T& value) {
+        SaveText(key, JsonHelper::ToJson<T>(std::vector<T>{value}, false));
+    }
+
+    // The value stored under `key.Key`, or `key.defaultValue` when there is none (or it is not a
+    // value of type T). Never stores anything.
+    template <class T>
+    static T Fetch(const SaveKeys::Keys<T>& key) {
+        if (const std::string* text = FetchText(key.Key)) {
+            std::vector<T> values = JsonHelper::FromJson<T>(*text);
+            if (!values.empty()) return values[0];
+        }
+        return key.defaultValue;
+    }
+
+    // Writes the whole in-memory store to the file (loading the store first if need be, so an
+    // early call can never wipe the stored progress).
+    static void SaveProgress();
+    // Deletes the file if there is one; the in-memory store stays as it is.
+    static void DeleteProgress();
+
+    static inline const std::string fileName = "SaveData";
+
+    SaveLoad() = delete;
+
+private:
+    static void SaveText(const std::string& key, std::string text);
+    static const std::string* FetchText(const std::string& key);
+    static void EnsureLoaded();
+    static void LoadProgress();
+    static void WriteProgress();
+    static std::string SavedJSON();
+    static std::string HashGenerator(const std::string& saveContent);
+    static std::filesystem::path GetPath();
+    static void DictionaryToList();
+    static void ListToDictionary();
+
+    // Key and value text, in the order the keys entered the store.
+    static std::vector<std::pair<std::string, std::string>> _dictionary;
+    static SavedInformation _savedInformation;
+    static bool isProgressLoaded;
+};

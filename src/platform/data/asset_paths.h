@@ -1,0 +1,40 @@
+#pragma once
+// Where authored data lives. Everything is under one asset folder (assets/ in the repository).
+// Data names other files by asset path: '/'-separated, relative to the asset folder, without the
+// file ending ("Events/GameState", "Templates/Gate"). The ending says what a file holds:
+//   *.scene.json     a scene
+//   *.template.json  a template (an object tree copied at run time)
+//   *.asset.json     a data asset
+//   ProjectSettings.json  the project settings
+// Asset paths from data never leave the asset folder: absolute paths, "." and ".." segments,
+// backslashes and empty segments are refused.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+inline constexpr std::string_view kSceneFileEnding = ".scene.json";
+inline constexpr std::string_view kTemplateFileEnding = ".template.json";
+inline constexpr std::string_view kAssetFileEnding = ".asset.json";
+inline constexpr std::string_view kProjectSettingsFile = "ProjectSettings.json";
+// Resource paths (Resources::Load) are asset paths under this folder.
+inline constexpr std::string_view kResourcesFolder = "Resources";
+
+// True for a relative, '/'-separated path whose segments are all real names.
+bool IsSafeAssetPath(std::string_view path);
+// The file an asset path names: root / (path + ending).
+std::filesystem::path AssetFile(const std::filesystem::path& root, std::string_view path, std::string_view ending);
+// How a file is named in messages: relative to the asset folder when inside it.
+std::string FileLabel(const std::filesystem::path& root, const std::filesystem::path& file);
+// The file name without its data ending ("Scenes/Level 2.scene.json" -> "Level 2").
+std::string StemOf(const std::filesystem::path& file);
+bool EndsWith(std::string_view text, std::string_view ending);
+
+// The asset folder the app uses: LANECLASH_ASSETS_DIR if set, else the nearest "assets" folder
+// holding ProjectSettings.json in the working folder or beside the program (or up to three
+// levels above it, for builds inside the source tree), else "assets".
+std::filesystem::path DefaultAssetRoot();
+
+}  // namespace engine

@@ -1,0 +1,95 @@
+#pragma once
+// Internal to platform/data: authored values read from and written to JSON through the field
+// declarations of reflect.h. Scenes, templates and data assets all go through here, so every
+// field kind has exactly one file form (see docs/data-format.md).
+//
+// Reading either checks only (no destination) or writes into a live value; both walk the same
+// code, so what `laneclash validate` accepts is exactly what the loader builds. References to
+// objects are not resolved here: they are handed back as PendingRefs, resolved once every object
+// of the file exists (forward references work).
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/data/json_io.h"
+#include "platform/data/reflect.h"
+#include "platform/data/response_list.h"
+
+namespace engine {
+
+class AssetDatabase;
+
+// Where inside a component, asset or record a value sits: "Gate.entries[2].delay".
+class ValuePath {
+public:
+    void push(std::string_view name) { parts_.push_back({name, 0, false}); }
+    void pushIndex(size_t index) { parts_.push_back({{}, index, true}); }
+    void pop() { parts_.pop_back(); }
+    std::string text() const;
+
+private:
+    struct Part {
+        std::string_view name;
+        size_t index;
+        bool isIndex;
+    };
+    std::vector<Part> parts_;
+};
+
+// A reference as written in a file.
+struct AuthoredRef {
+    std::string templatePath;  // Set for references into a template; empty inside the file.
+    std::string object;        // Object path; inside a template, relative to its root ("" = root).
+    std::string component;     // Named component type; empty for the field's own type.
+};
+
+// A reference waiting for its objects to exist.
+struct PendingRef {
+    enum class Slot : uint8_t { Field, CallTarget };
+    Slot slot = Slot::Field;
+    const ValueType* type = nullptr;       // Field: Object, Transform or Component kind.
+    void* destination = nullptr;           // The Ref (Field) or BoundCall (CallTarget); null when checking.
+    AuthoredRef ref;
+    const TypeInfo* component = nullptr;   // The component the target must carry, if any.
+    bool anyComponent = false;             // A Ref<Component> field: any component will do.
+    const void* scope = nullptr;           // The file scope the path is relative to.
+    DataError site;                        // Where it is written (message empty).
+};
+
+struct DecodeContext {
+    DataErrors* errors = nullptr;
+    AssetDatabase* assets = nullptr;
+    std::vector<PendingRef>* refs = nullptr;
+    std::string_view file;    // Label of the file being read.
+    std::string_view object;  // Object path in that file; empty in data assets.
+    const void* scope = nullptr;
+    bool sceneRefsAllowed = true;  // Data assets may only reference templates.
+    ValuePath path;
+
+    void error(std::string message);
+    DataError site() const;
+};
+
+// Reads `value` as a value of `type`, into `destination` unless it is null. Problems go to
+// ctx.errors; the return says whether this value had none.
+bool DecodeValue(const Json& value, const ValueType& type, void* destination, DecodeContext& ctx);
+// Reads an object of field values of `type`. `self` is the Object (components, assets) or the
+// record value, or null to check only.
+void DecodeFields(const Json& fields, const TypeInfo& type, void* self, DecodeContext& ctx);
+// The address of a field inside `self` (an Object for component and asset types).
+void* FieldAddress(const FieldInfo& field, void* self);
+
+// Names references when writing.
+class ReferenceNamer {
+public:
+    virtual ~ReferenceNamer() = default;
+    // The file form of a reference to `target` (null, a path, or an object).
+    virtual Json name(const Object* target, FieldKind kind) = 0;
+};
+
+Json EncodeValue(const ValueType& type, const void* source, ReferenceNamer& namer);
+// Every declared field of `self`, in declaration order.
+Json EncodeFields(const TypeInfo& type, const void* self, ReferenceNamer& namer);
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+#pragma once
+// Whole-file text reading and writing. Every file the game writes in its data folder goes
+// through WriteFileAtomic: the text goes to a temporary file in the same folder, which is
+// flushed to disk and then renamed over the target, so a crash or power loss leaves either the
+// old file or the new one, never a torn mix.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine::files {
+
+// The whole file, or nothing when it cannot be read.
+std::optional<std::string> ReadFile(const std::filesystem::path& path);
+// Replaces the file with `text` atomically; false (and an error in the log) on failure, in which
+// case the old file is untouched.
+bool WriteFileAtomic(const std::filesystem::path& path, std::string_view text);
+bool Exists(const std::filesystem::path& path);
+// Removes the file; true when it is gone afterwards (also when it never existed).
+bool Delete(const std::filesystem::path& path);
+
+}  // namespace engine::files

@@ -1,0 +1,140 @@
+#include "platform/data/preferences.h"
+
+#include <cstdint>
+#include <memory>
+#include <system_error>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/log.h"
+#include "platform/data/data_folder.h"
+#include "platform/data/files.h"
+
+namespace engine {
+
+namespace {
+bool fitsInt(const nlohmann::json& v) {
+    if (v.is_number_unsigned()) return v.get<uint64_t>() <= static_cast<uint64_t>(INT32_MAX);
+    return v.is_number_integer() && v.get<int64_t>() >= INT32_MIN && v.get<int64_t>() <= INT32_MAX;
+}
+}  // namespace
+
+PreferenceStore::PreferenceStore(std::filesystem::path file) : file_(std::move(file)) { load(); }
+
+void PreferenceStore::load() {
+    const std::optional<std::string> text = files::ReadFile(file_);
+    if (!text) return;  // No file yet: a fresh device.
+    nlohmann::json doc = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
+    if (!doc.is_object()) {
+        std::filesystem::path aside = file_;
+        aside += ".corrupt";
+        std::error_code ec;
+        std::filesystem::rename(file_, aside, ec);
+        Log::Warning("preference store " + file_.filename().string() + " is not readable; starting empty" +
+                     (ec ? std::string() : " (the old file is kept as " + aside.filename().string() + ")"));
+        return;
+    }
+    std::string skipped;
+    for (auto it = doc.begin(); it != doc.end(); ++it) {
+        const nlohmann::json& v = it.value();
+        if (fitsInt(v))
+            values_.emplace(it.key(), Value(static_cast<int>(v.get<int64_t>())));
+        else if (v.is_number_float())
+            values_.emplace(it.key(), Value(static_cast<float>(v.get<double>())));
+        else if (v.is_string())
+            values_.emplace(it.key(), Value(v.get<std::string>()));
+        else
+            skipped += (skipped.empty() ? "" : ", ") + it.key();
+    }
+    if (!skipped.empty())
+        Log::Warning("preference store " + file_.filename().string() + ": ignored values that are not numbers or strings: " +
+                     skipped);
+}
+
+bool PreferenceStore::write() {
+    nlohmann::json doc = nlohmann::json::object();
+    for (const auto& [key, value] : values_) {
+        if (const int* i = std::get_if<int>(&value))
+            doc[key] = *i;
+        else if (const float* f = std::get_if<float>(&value))
+            doc[key] = static_cast<double>(*f);
+        else
+            doc[key] = std::get<std::string>(value);
+    }
+    if (file_.has_parent_path()) {
+        std::error_code ec;
+        std::filesystem::create_directories(file_.parent_path(), ec);
+    }
+    unsaved_ = !files::WriteFileAtomic(file_, doc.dump(2) + "\n");
+    return !unsaved_;
+}
+
+void PreferenceStore::set(std::string_view key, Value value) {
+    auto it = values_.find(key);
+    if (it != values_.end()) {
+        if (it->second == value && !unsaved_) return;
+        it->second = std::move(value);
+    } else {
+        values_.emplace(std::string(key), std::move(value));
+    }
+    write();
+}
+
+float PreferenceStore::GetFloat(std::string_view key, float fallback) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return fallback;
+    if (const float* f = std::get_if<float>(&it->second)) return *f;
+    if (const int* i = std::get_if<int>(&it->second)) return static_cast<float>(*i);
+    return fallback;
+}
+
+int PreferenceStore::GetInt(std::string_view key, int fallback) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return fallback;
+    const int* i = std::get_if<int>(&it->second);
+    return i ? *i : fallback;
+}
+
+std::string PreferenceStore::GetString(std::string_view key, std::string_view fallback) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return std::string(fallback);
+    const std::string* s = std::get_if<std::string>(&it->second);
+    return s ? *s : std::string(fallback);
+}
+
+bool PreferenceStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+
+void PreferenceStore::SetFloat(std::string_view key, float value) { set(key, Value(value)); }
+void PreferenceStore::SetInt(std::string_view key, int value) { set(key, Value(value)); }
+void PreferenceStore::SetString(std::string_view key, std::string_view value) { set(key, Value(std::string(value))); }
+
+void PreferenceStore::DeleteKey(std::string_view key) {
+    auto it = values_.find(key);
+    if (it == values_.end()) return;
+    values_.erase(it);
+    write();
+}
+
+void PreferenceStore::DeleteAll() {
+    values_.clear();
+    write();
+}
+
+bool PreferenceStore::Save() { return unsaved_ ? write() : true; }
+
+namespace {
+std::unique_ptr<PreferenceStore> g_store;
+uint32_t g_storeFolderGeneration = 0;
+}  // namespace
+
+PreferenceStore& PlayerPrefs::store() {
+    if (!g_store || g_storeFolderGeneration != DataFolder::generation()) {
+        g_store = std::make_unique<PreferenceStore>(DataFolder::Path() / "PlayerPrefs.json");
+        g_storeFolderGeneration = DataFolder::generation();
+    }
+    return *g_store;
+}
+
+void PlayerPrefs::Close() { g_store.reset(); }
+
+}  // namespace engine

@@ -1,0 +1,248 @@
+#include "platform/physics/collision_scene.h"
+
+#include <string>
+
+#include <btBulletCollisionCommon.h>
+
+#include "platform/core/game_object.h"
+#include "platform/core/log.h"
+#include "platform/physics/bullet_convert.h"
+#include "platform/physics/bullet_shapes.h"
+#include "platform/physics/contact_rules.h"
+#include "platform/physics/raycast_hit.h"
+
+namespace engine {
+
+namespace {
+
+// Broad-phase pair filter. A proxy's group is its layer's bit and its mask the layers that layer
+// may touch; a collision object's second user index is 1 for a trigger. Pairs of two solid
+// colliders never report, so they are dropped here too.
+struct LayerPairFilter final : btOverlapFilterCallback {
+    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+        if ((p0->m_collisionFilterGroup & p1->m_collisionFilterMask) == 0) return false;
+        if ((p1->m_collisionFilterGroup & p0->m_collisionFilterMask) == 0) return false;
+        const auto* a = static_cast<const btCollisionObject*>(p0->m_clientObject);
+        const auto* b = static_cast<const btCollisionObject*>(p1->m_clientObject);
+        return (a->getUserIndex2() | b->getUserIndex2()) != 0;
+    }
+};
+
+// Bullet's own pass recomputes the bounds of every object each step; here only colliders that
+// moved update theirs, in CollisionScene::sync.
+class SteppedCollisionWorld final : public btCollisionWorld {
+public:
+    using btCollisionWorld::btCollisionWorld;
+    void updateAabbs() override {}
+};
+
+btDefaultCollisionConstructionInfo PoolSizes(int maxCandidatePairs) {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = maxCandidatePairs;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = maxCandidatePairs;
+    return info;
+}
+
+int LayerBit(int layer) { return static_cast<int>(1u << layer); }
+
+// True when the last shape test found the two shapes overlapping (not merely within Bullet's
+// contact margin).
+bool Touching(const btPersistentManifold& manifold) {
+    for (int i = 0; i < manifold.getNumContacts(); ++i)
+        if (manifold.getContactPoint(i).getDistance() < 0.f) return true;
+    return false;
+}
+
+}  // namespace
+
+struct CollisionScene::Bullet {
+    btDefaultCollisionConfiguration config;
+    btCollisionDispatcher dispatcher;
+    btDbvtBroadphase broadphase;
+    LayerPairFilter filter;
+    SteppedCollisionWorld world;
+
+    explicit Bullet(int maxCandidatePairs)
+        : config(PoolSizes(maxCandidatePairs)), dispatcher(&config), world(&dispatcher, &broadphase, &config) {
+        broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
+    }
+};
+
+CollisionScene::Slot::Slot() = default;
+CollisionScene::Slot::Slot(Slot&&) noexcept = default;
+CollisionScene::Slot& CollisionScene::Slot::operator=(Slot&&) noexcept = default;
+CollisionScene::Slot::~Slot() = default;
+
+CollisionScene::CollisionScene(const LayerMatrix& layers, int maxCandidatePairs)
+    : layers_(layers), bt_(std::make_unique<Bullet>(maxCandidatePairs > 0 ? maxCandidatePairs : 1)) {}
+
+CollisionScene::~CollisionScene() {
+    for (Slot& s : slots_)
+        if (s.object) bt_->world.removeCollisionObject(s.object.get());
+}
+
+uint32_t CollisionScene::add(Collider& collider, uint64_t serial) {
+    uint32_t index;
+    if (!free_.empty()) {
+        index = free_.back();
+        free_.pop_back();
+    } else {
+        index = static_cast<uint32_t>(slots_.size());
+        slots_.emplace_back();
+    }
+    Slot& s = slots_[index];
+    s = Slot{};
+    s.collider = &collider;
+    s.serial = serial;
+    s.object = std::make_unique<btCollisionObject>();
+    s.object->setUserIndex(static_cast<int>(index));
+    s.object->setActivationState(DISABLE_DEACTIVATION);
+    s.object->setCollisionFlags(s.object->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+
+    s.pose.refresh(collider.transform());
+    WorldPose pose = s.pose.pose();
+    if (!pose.finite()) {
+        Log::Error("Collider on \"" + collider.gameObject().name() + "\": its transform is not finite; placed at the origin");
+        s.warnedPose = true;
+        pose = WorldPose{};
+    }
+    rebuildShape(s, collider.shape(), pose.scale);
+    btTransform placed;
+    placed.setOrigin(ToBullet(pose.position + pose.rotation * (collider.center * pose.scale)));
+    placed.setRotation(ToBullet(pose.rotation));
+    s.object->setWorldTransform(placed);
+    s.placedCenter = collider.center;
+    s.layer = collider.gameObject().layer();
+    s.trigger = collider.isTrigger;
+    s.object->setUserIndex2(s.trigger ? 1 : 0);
+    bt_->world.addCollisionObject(s.object.get(), LayerBit(s.layer), static_cast<int>(layers_.row(s.layer)));
+    return index;
+}
+
+void CollisionScene::remove(uint32_t index) {
+    if (index >= slots_.size() || slots_[index].serial == 0) return;
+    Slot& s = slots_[index];
+    bt_->world.removeCollisionObject(s.object.get());
+    s = Slot{};
+    free_.push_back(index);
+}
+
+void CollisionScene::invalidateFilters() {
+    for (Slot& s : slots_)
+        if (s.serial != 0) s.layer = -1;
+}
+
+void CollisionScene::rebuildShape(Slot& s, const ColliderShape& shape, glm::vec3 scale) {
+    if (shape.kind == ColliderShape::Kind::Capsule && (shape.direction < 0 || shape.direction > 2))
+        Log::Error("CapsuleCollider on \"" + s.collider->gameObject().name() + "\": direction " +
+                   std::to_string(shape.direction) + " is not 0 (x), 1 (y) or 2 (z); using 1 (y)");
+    ColliderShape built = shape;
+    if (built.kind == ColliderShape::Kind::Capsule && (built.direction < 0 || built.direction > 2)) built.direction = 1;
+    std::unique_ptr<btCollisionShape> fresh = BuildBulletShape(built, scale);
+    s.object->setCollisionShape(fresh.get());
+    s.shape = std::move(fresh);
+    s.builtShape = shape;
+    s.builtScale = scale;
+}
+
+void CollisionScene::syncTransforms() {
+    for (uint32_t i = 0; i < slots_.size(); ++i)
+        if (slots_[i].serial != 0) sync(i);
+}
+
+void CollisionScene::sync(uint32_t index) {
+    Slot& s = slots_[index];
+    Collider& collider = *s.collider;
+    const bool moved = s.pose.refresh(collider.transform());
+    const WorldPose& pose = s.pose.pose();
+    if (!pose.finite()) {
+        if (!s.warnedPose)
+            Log::Error("Collider on \"" + collider.gameObject().name() + "\": its transform is not finite; left where it was");
+        s.warnedPose = true;
+        return;
+    }
+    const ColliderShape shape = collider.shape();
+    const bool reshape = !(shape == s.builtShape) || pose.scale != s.builtScale;
+    const int layer = collider.gameObject().layer();
+    const bool refilter = reshape || layer != s.layer || collider.isTrigger != s.trigger;
+    const bool place = moved || reshape || collider.center != s.placedCenter;
+    if (!place && !refilter) return;
+
+    if (reshape) rebuildShape(s, shape, pose.scale);
+    if (place) {
+        btTransform placed;
+        placed.setOrigin(ToBullet(pose.position + pose.rotation * (collider.center * pose.scale)));
+        placed.setRotation(ToBullet(pose.rotation));
+        s.object->setWorldTransform(placed);
+        s.placedCenter = collider.center;
+    }
+    if (refilter) {
+        // A new proxy: pairs the old filter or shape kept out are found again.
+        s.layer = layer;
+        s.trigger = collider.isTrigger;
+        s.object->setUserIndex2(s.trigger ? 1 : 0);
+        btBroadphaseProxy* proxy = s.object->getBroadphaseHandle();
+        proxy->m_collisionFilterGroup = LayerBit(layer);
+        proxy->m_collisionFilterMask = static_cast<int>(layers_.row(layer));
+        bt_->world.refreshBroadphaseProxy(s.object.get());
+    }
+    bt_->world.updateSingleAabb(s.object.get());
+}
+
+void CollisionScene::findContacts(ContactTracker& tracker) {
+    // Manifolds keep contact points from earlier steps; with no solver to warm-start here, every
+    // step starts from none, so a pair touches exactly when this step's shape test says so.
+    btCollisionDispatcher& dispatcher = bt_->dispatcher;
+    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) dispatcher.getManifoldByIndexInternal(i)->clearManifold();
+    bt_->world.performDiscreteCollisionDetection();
+
+    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+        const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
+        if (!Touching(manifold)) continue;
+        const auto a = static_cast<uint32_t>(manifold.getBody0()->getUserIndex());
+        const auto b = static_cast<uint32_t>(manifold.getBody1()->getUserIndex());
+        const Slot& sa = slots_[a];
+        const Slot& sb = slots_[b];
+        if (!TriggerPairReports(*sa.collider, *sb.collider, layers_)) continue;
+        tracker.add({a, sa.serial}, {b, sb.serial});
+    }
+}
+
+size_t CollisionScene::candidatePairCount() const {
+    return static_cast<size_t>(bt_->broadphase.getOverlappingPairCache()->getNumOverlappingPairs());
+}
+
+bool CollisionScene::raycast(glm::vec3 from, glm::vec3 to, uint32_t layerMask, RaycastHit& hit) const {
+    // Layers are read from the objects, so a layer changed since the last step already counts.
+    struct MaskedClosestRay final : btCollisionWorld::ClosestRayResultCallback {
+        MaskedClosestRay(const btVector3& from, const btVector3& to, uint32_t mask, const std::vector<Slot>& slots)
+            : ClosestRayResultCallback(from, to), mask(mask), slots(slots) {}
+        bool needsCollision(btBroadphaseProxy* proxy) const override {
+            const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+            const Collider* c = slots[static_cast<size_t>(object->getUserIndex())].collider;
+            return c != nullptr && ((mask >> c->gameObject().layer()) & 1u) != 0;
+        }
+        uint32_t mask;
+        const std::vector<Slot>& slots;
+    };
+    MaskedClosestRay ray(ToBullet(from), ToBullet(to), layerMask, slots_);
+    bt_->world.rayTest(ray.m_rayFromWorld, ray.m_rayToWorld, ray);
+    if (!ray.hasHit()) return false;
+    const Slot& s = slots_[static_cast<size_t>(ray.m_collisionObject->getUserIndex())];
+    hit.point = ToGlm(ray.m_hitPointWorld);
+    hit.normal = glm::normalize(ToGlm(ray.m_hitNormalWorld));
+    hit.distance = ray.m_closestHitFraction * glm::length(to - from);
+    hit.collider = s.collider;
+    return true;
+}
+
+bool CollisionScene::bounds(glm::vec3& min, glm::vec3& max) const {
+    if (size() == 0) return false;
+    btVector3 lo, hi;
+    bt_->broadphase.getBroadphaseAabb(lo, hi);
+    min = ToGlm(lo);
+    max = ToGlm(hi);
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,85 @@
+#pragma once
+// The colliders of a physics world in Bullet: one collision object per collider, placed where
+// its transform is, in a Bullet collision world with a dynamic-tree broad phase. Only colliders
+// whose transform, shape, layer or trigger flag changed are touched in a step. The layer matrix
+// and the trigger rule filter pairs in the broad phase, before any shape test.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/physics/collider.h"
+#include "platform/physics/contact_tracker.h"
+#include "platform/physics/layer_matrix.h"
+#include "platform/physics/pose_tracker.h"
+
+class btCollisionObject;
+class btCollisionShape;
+
+namespace engine {
+
+struct RaycastHit;
+
+class CollisionScene {
+public:
+    CollisionScene(const LayerMatrix& layers, int maxCandidatePairs);
+    ~CollisionScene();
+    CollisionScene(const CollisionScene&) = delete;
+    CollisionScene& operator=(const CollisionScene&) = delete;
+
+    // Places the collider at its transform now; returns its slot.
+    uint32_t add(Collider& collider, uint64_t serial);
+    void remove(uint32_t slot);
+    // The collider registered under the handle, or null.
+    Collider* find(ColliderHandle handle) const {
+        if (handle.slot >= slots_.size()) return nullptr;
+        const Slot& s = slots_[handle.slot];
+        return s.serial == handle.serial ? s.collider : nullptr;
+    }
+    size_t size() const { return slots_.size() - free_.size(); }
+
+    // Every collider re-reads its layer filter at the next sync (after the matrix changed).
+    void invalidateFilters();
+    // Moves colliders whose transforms moved and rebuilds changed shapes.
+    void syncTransforms();
+    // Broad and narrow phase; adds every touching pair that reports to `tracker`.
+    void findContacts(ContactTracker& tracker);
+    size_t candidatePairCount() const;
+
+    // Closest hit on the segment, among colliders on layers in `layerMask`.
+    bool raycast(glm::vec3 from, glm::vec3 to, uint32_t layerMask, RaycastHit& hit) const;
+    // Box around every collider; false when there are none.
+    bool bounds(glm::vec3& min, glm::vec3& max) const;
+
+private:
+    struct Bullet;
+    struct Slot {
+        Collider* collider = nullptr;
+        uint64_t serial = 0;  // 0 while free.
+        std::unique_ptr<btCollisionObject> object;
+        std::unique_ptr<btCollisionShape> shape;
+        ColliderShape builtShape;
+        glm::vec3 builtScale{0.f};
+        glm::vec3 placedCenter{0.f};
+        PoseTracker pose;
+        int layer = -1;  // -1: filter not set yet.
+        bool trigger = false;
+        bool warnedPose = false;
+        Slot();
+        Slot(Slot&&) noexcept;
+        Slot& operator=(Slot&&) noexcept;
+        ~Slot();
+    };
+
+    void sync(uint32_t index);
+    void rebuildShape(Slot& slot, const ColliderShape& shape, glm::vec3 scale);
+
+    const LayerMatrix& layers_;
+    std::unique_ptr<Bullet> bt_;
+    std::vector<Slot> slots_;
+    std::vector<uint32_t> free_;
+};
+
+}  // namespace engine

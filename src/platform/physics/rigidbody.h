@@ -1,0 +1,44 @@
+#pragma once
+// A rigid body: makes its object's colliders report trigger contacts and, unless kinematic,
+// moves the object under gravity and its velocity (see physics.h for the model).
+
+#include <cstdint>
+
+#include <glm/glm.hpp>
+
+#include "platform/core/component.h"
+
+namespace engine {
+
+class PhysicsWorld;
+
+class Rigidbody : public Component {
+public:
+    ~Rigidbody() override;
+
+    // Authored; changes take effect at the next physics step.
+    float mass = 1.f;           // kg; values below 1e-7 count as 1e-7.
+    float drag = 0.f;           // 1/s: each step scales the velocity by 1 / (1 + drag * dt).
+    float angularDrag = 0.05f;  // 1/s, the same for the angular velocity.
+    bool useGravity = true;
+    // A kinematic body is moved by its transform only; gravity and velocity do not move it.
+    bool isKinematic = false;
+
+    // World-space velocity (units/s). A body that is kinematic or not in a physics world keeps
+    // the value set here and starts from it when it next becomes simulated. Non-finite values
+    // are refused with an error.
+    glm::vec3 velocity() const;
+    void setVelocity(glm::vec3 velocity);
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    friend class PhysicsWorld;
+    friend class BodyIntegrator;
+    PhysicsWorld* world_ = nullptr;  // Set while registered.
+    uint32_t slot_ = 0;
+    glm::vec3 velocity_{0.f};  // While not simulated.
+};
+
+}  // namespace engine

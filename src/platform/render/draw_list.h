@@ -1,0 +1,73 @@
+#pragma once
+// Internal to the renderer: one frame as data, built on the CPU from the scene and handed to a
+// backend, which turns each entry into exactly one draw call. Instances that share a mesh and a
+// material form one batch, so the number of draw calls depends on how many kinds of thing are on
+// screen, never on how many of each. The buffers are kept from frame to frame; a steady frame
+// reuses them without allocating.
+
+#include <cstdint>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/render/material.h"
+#include "platform/render/mesh_library.h"
+
+namespace engine {
+
+// One drawn mesh: its model matrix and main colour (an instanced vertex attribute each).
+struct MeshInstance {
+    glm::mat4 model;
+    glm::vec4 color;
+};
+
+// One quad of text in the world: origin + right * (x + u * w) + up * (y + v * h), u and v in [0, 1].
+struct GlyphInstance {
+    glm::vec3 origin;
+    glm::vec3 right;  // world units per label unit
+    glm::vec3 up;
+    glm::vec4 rect;   // x, y, w, h in label units
+    glm::vec4 color;
+};
+
+// Instances [first, first + count) of `instances`, drawn with one mesh and one material.
+struct Batch {
+    MeshId mesh;
+    const Material* material;  // never null; valid for this frame only
+    uint32_t first;
+    uint32_t count;
+};
+
+enum class FogShading : int { Off = 0, Linear = 1, Exponential = 2, ExponentialSquared = 3 };
+
+struct DrawList {
+    int width = 1, height = 1;  // viewport, pixels
+    bool hasCamera = false;
+
+    glm::mat4 view{1.f}, projection{1.f}, viewProjection{1.f};
+    glm::vec3 cameraPosition{0.f}, cameraRight{1, 0, 0}, cameraUp{0, 1, 0};
+
+    glm::vec4 clearColor{0, 0, 0, 1};
+    bool drawSky = false;
+    glm::vec3 skyTop{0.f}, skyHorizon{0.f}, skyBottom{0.f};
+
+    glm::vec3 lightDirection{0, -1, 0};  // direction the light travels
+    glm::vec3 lightColor{0.f};           // colour times intensity; zero without a light
+    glm::vec3 ambientSky{0.f}, ambientEquator{0.f}, ambientGround{0.f};
+
+    FogShading fog = FogShading::Off;
+    glm::vec3 fogColor{0.5f};
+    float fogStart = 0.f, fogEnd = 300.f, fogDensity = 0.01f;
+
+    std::vector<Batch> batches;
+    std::vector<MeshInstance> instances;
+    std::vector<GlyphInstance> glyphs;
+    int particleCount = 0;
+
+    // The sky, one per batch, one for all text.
+    int drawCallCount() const {
+        return (drawSky ? 1 : 0) + static_cast<int>(batches.size()) + (glyphs.empty() ? 0 : 1);
+    }
+};
+
+}  // namespace engine

@@ -1,0 +1,214 @@
+#include "platform/render/draw_list_builder.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/core/game_object.h"
+#include "platform/core/log.h"
+#include "platform/render/camera.h"
+#include "platform/render/figure_animation.h"
+#include "platform/render/light.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/particle_system.h"
+#include "platform/render/render_registry.h"
+#include "platform/render/render_settings.h"
+#include "platform/render/text_label.h"
+
+namespace engine {
+
+namespace {
+
+glm::vec3 Rgb(const Color& c) { return {c.r, c.g, c.b}; }
+
+MeshId MeshFor(MeshKind kind) {
+    switch (kind) {
+        case MeshKind::Box: return MeshId::Box;
+        case MeshKind::Sphere: return MeshId::Sphere;
+        case MeshKind::Capsule: return MeshId::Capsule;
+        case MeshKind::Cylinder: return MeshId::Cylinder;
+        case MeshKind::Plane: return MeshId::Plane;
+        case MeshKind::Figure: break;
+    }
+    return MeshId::Box;
+}
+
+MeshId MeshForPart(FigurePart part) { return part == FigurePart::Head ? MeshId::LowPolySphere : MeshId::Box; }
+
+// "Root/Child/Object", for messages.
+std::string PathOf(const GameObject& object) {
+    std::string path = object.name();
+    for (const Transform* t = object.transform().parent(); t != nullptr; t = t->parent())
+        path = t->gameObject().name() + "/" + path;
+    return path;
+}
+
+}  // namespace
+
+DrawListBuilder::DrawListBuilder() : defaultMaterial_(CreateAsset<Material>()) {
+    defaultMaterial_->setName("Default");
+}
+
+void DrawListBuilder::build(int width, int height, DrawList& out) {
+    RenderRegistry& registry = RenderRegistry::get();
+    registry.compactAll();
+
+    out.batches.clear();
+    out.instances.clear();
+    out.glyphs.clear();
+    out.particleCount = 0;
+    entries_.clear();
+    unsorted_.clear();
+
+    setView(width, height, out);
+    if (!out.hasCamera) return;
+
+    for (MeshRenderer* r : registry.meshRenderers.items()) addRenderer(*r);
+    particleCount_ = 0;
+    for (ParticleSystem* p : registry.particleSystems.items()) addParticles(*p);
+    out.particleCount = particleCount_;
+    makeBatches(out);
+    for (TextLabel* label : registry.textLabels.items()) addLabel(*label, out);
+}
+
+void DrawListBuilder::setView(int width, int height, DrawList& out) {
+    out.width = std::max(width, 1);
+    out.height = std::max(height, 1);
+    const RenderSettings& settings = RenderSettings::active();
+
+    const Camera* camera = Camera::main();
+    out.hasCamera = camera != nullptr;
+    if (camera == nullptr) {
+        out.clearColor = {0, 0, 0, 1};
+        out.drawSky = false;
+        return;
+    }
+    const Transform& eye = camera->transform();
+    out.view = camera->viewMatrix();
+    out.projection = camera->projectionMatrix(static_cast<float>(out.width) / static_cast<float>(out.height));
+    out.viewProjection = out.projection * out.view;
+    out.cameraPosition = eye.position();
+    out.cameraRight = eye.right();
+    out.cameraUp = eye.up();
+
+    // Ambient light.
+    out.ambientSky = Rgb(settings.ambientSkyColor);
+    if (settings.ambientMode == AmbientMode::Flat) {
+        out.ambientEquator = out.ambientGround = out.ambientSky;
+    } else {
+        out.ambientEquator = Rgb(settings.ambientEquatorColor);
+        out.ambientGround = Rgb(settings.ambientGroundColor);
+    }
+
+    // The sky: the sky material's colours, else the ambient colours.
+    out.drawSky = camera->clearFlags == CameraClearFlags::Skybox;
+    out.skyTop = out.ambientSky;
+    out.skyHorizon = out.ambientEquator;
+    out.skyBottom = out.ambientGround;
+    if (const Material* sky = settings.skybox.get()) {
+        if (sky->shader == ShaderKind::SkyGradient) {
+            Color c;
+            if (sky->TryGetColor("_SkyColor", c)) out.skyTop = Rgb(c);
+            if (sky->TryGetColor("_HorizonColor", c)) out.skyHorizon = Rgb(c);
+            if (sky->TryGetColor("_GroundColor", c)) out.skyBottom = Rgb(c);
+        } else {
+            out.skyTop = out.skyHorizon = out.skyBottom = Rgb(sky->color);
+        }
+    }
+    const glm::vec3 clear = out.drawSky ? out.skyHorizon : Rgb(camera->backgroundColor);
+    out.clearColor = {clear, 1.f};
+
+    if (const Light* sun = Light::sun()) {
+        out.lightDirection = sun->direction();
+        out.lightColor = Rgb(sun->color) * std::max(sun->intensity, 0.f);
+    } else {
+        out.lightDirection = {0, -1, 0};
+        out.lightColor = glm::vec3(0.f);
+    }
+
+    out.fogColor = Rgb(settings.fogColor);
+    out.fogStart = settings.fogStartDistance;
+    out.fogEnd = settings.fogEndDistance;
+    out.fogDensity = std::max(settings.fogDensity, 0.f);
+    if (!settings.fog) {
+        out.fog = FogShading::Off;
+    } else {
+        switch (settings.fogMode) {
+            case FogMode::Linear: out.fog = FogShading::Linear; break;
+            case FogMode::Exponential: out.fog = FogShading::Exponential; break;
+            case FogMode::ExponentialSquared: out.fog = FogShading::ExponentialSquared; break;
+        }
+    }
+}
+
+const Material* DrawListBuilder::materialFor(MeshRenderer& renderer) {
+    if (const Material* m = renderer.drawnMaterial()) return m;
+    if (!renderer.warnedEmptySlot_) {
+        renderer.warnedEmptySlot_ = true;
+        const std::string slot = renderer.sharedMaterials().empty()
+                                     ? std::string("has no material")
+                                     : "sharedMaterials[" + std::to_string(renderer.sharedMaterials().size() - 1) + "] is empty";
+        Log::Warning("MeshRenderer on '" + PathOf(renderer.gameObject()) + "': " + slot + "; drawing the default material");
+    }
+    return defaultMaterial_.get();
+}
+
+void DrawListBuilder::addInstance(MeshId mesh, const Material* material, const glm::mat4& model, const glm::vec4& color) {
+    const uint64_t key = (static_cast<uint64_t>(mesh) << 32) | material->id().generation;
+    entries_.push_back({key, static_cast<uint32_t>(unsorted_.size()), material});
+    unsorted_.push_back({model, color});
+}
+
+void DrawListBuilder::addRenderer(MeshRenderer& renderer) {
+    const Material* material = materialFor(renderer);
+    const glm::vec4 color = renderer.drawnColor().rgba();
+    const glm::mat4 world = renderer.transform().localToWorldMatrix();
+    if (renderer.mesh != MeshKind::Figure) {
+        addInstance(MeshFor(renderer.mesh), material, world, color);
+        return;
+    }
+    const FigureAnimation animation = ReadFigureAnimation(renderer);
+    PoseFigure(animation.motion, animation.normalizedTime, pose_);
+    for (int p = 0; p < kFigurePartCount; ++p)
+        addInstance(MeshForPart(static_cast<FigurePart>(p)), material, world * pose_.parts[static_cast<size_t>(p)], color);
+}
+
+void DrawListBuilder::addParticles(const ParticleSystem& system) {
+    const Material* material = system.material ? system.material.get() : defaultMaterial_.get();
+    particleCount_ += system.particleCount();
+    for (const Particle& p : system.particles()) {
+        const float size = p.size * (1.f - p.age / p.lifetime);
+        glm::mat4 m = glm::translate(glm::mat4(1.f), p.position);
+        m = glm::rotate(m, glm::radians(p.spinAngle), p.spinAxis);
+        m = glm::scale(m, glm::vec3(size));
+        addInstance(MeshId::Box, material, m, p.color.rgba());
+    }
+}
+
+void DrawListBuilder::makeBatches(DrawList& out) {
+    std::sort(entries_.begin(), entries_.end());
+    out.instances.reserve(entries_.size());
+    for (const SortEntry& e : entries_) {
+        const MeshId mesh = static_cast<MeshId>(e.key >> 32);
+        if (out.batches.empty() || out.batches.back().mesh != mesh || out.batches.back().material != e.material)
+            out.batches.push_back({mesh, e.material, static_cast<uint32_t>(out.instances.size()), 0});
+        out.instances.push_back(unsorted_[e.index]);
+        ++out.batches.back().count;
+    }
+}
+
+void DrawListBuilder::addLabel(const TextLabel& label, DrawList& out) {
+    const std::vector<GlyphRect>& glyphs = label.glyphs();
+    if (glyphs.empty()) return;
+    const Transform& t = label.transform();
+    const float scale = label.fontSize * std::fabs(t.lossyScale().x);
+    const glm::vec3 right = (label.faceCamera ? out.cameraRight : t.right()) * scale;
+    const glm::vec3 up = (label.faceCamera ? out.cameraUp : t.up()) * scale;
+    const glm::vec3 origin = t.position();
+    const glm::vec4 color = label.color.rgba();
+    for (const GlyphRect& g : glyphs) out.glyphs.push_back({origin, right, up, g, color});
+}
+
+}  // namespace engine

@@ -1,0 +1,129 @@
+#include "platform/render/gl_shader_sources.h"
+
+namespace engine::gl_shaders {
+
+const char* const kMeshVertex = R"(#version 330 core
+precision highp float;
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aModel0;
+layout(location = 3) in vec4 aModel1;
+layout(location = 4) in vec4 aModel2;
+layout(location = 5) in vec4 aModel3;
+layout(location = 6) in vec4 aColor;
+uniform mat4 uViewProjection;
+out vec3 vWorldPosition;
+out vec3 vNormal;
+out vec4 vColor;
+void main() {
+    mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+    vec4 world = model * vec4(aPosition, 1.0);
+    // For a rotation times a scale, the normal matrix is the model's 3x3 divided by the squared
+    // scale along each axis.
+    mat3 m = mat3(model);
+    vec3 scale2 = max(vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2])), vec3(1e-12));
+    vNormal = m * (aNormal / scale2);
+    vWorldPosition = world.xyz;
+    vColor = aColor;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+const char* const kMeshFragment = R"(#version 330 core
+precision highp float;
+in vec3 vWorldPosition;
+in vec3 vNormal;
+in vec4 vColor;
+uniform int uShading;  // 0 lit, 1 unlit
+uniform vec3 uEmission;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientEquator;
+uniform vec3 uAmbientGround;
+uniform vec3 uCameraPosition;
+uniform int uFogMode;  // 0 off, 1 linear, 2 exponential, 3 exponential squared
+uniform vec3 uFogColor;
+uniform vec3 uFogParams;  // start, end, density
+layout(location = 0) out vec4 fragColor;
+
+float fogVisibility(float distance) {
+    if (uFogMode == 1) return clamp((uFogParams.y - distance) / max(uFogParams.y - uFogParams.x, 1e-5), 0.0, 1.0);
+    if (uFogMode == 2) return exp(-uFogParams.z * distance);
+    if (uFogMode == 3) { float d = uFogParams.z * distance; return exp(-d * d); }
+    return 1.0;
+}
+
+void main() {
+    vec3 color = vColor.rgb;
+    if (uShading == 0) {
+        vec3 n = normalize(vNormal);
+        // Trilight ambient: equator sideways, blending to sky above and ground below.
+        vec3 ambient = n.y >= 0.0 ? mix(uAmbientEquator, uAmbientSky, n.y)
+                                  : mix(uAmbientEquator, uAmbientGround, -n.y);
+        float diffuse = max(dot(n, -uLightDirection), 0.0);
+        color = color * (ambient + uLightColor * diffuse) + uEmission;
+    }
+    float visibility = fogVisibility(distance(vWorldPosition, uCameraPosition));
+    fragColor = vec4(mix(uFogColor, color, visibility), 1.0);
+}
+)";
+
+const char* const kSkyVertex = R"(#version 330 core
+precision highp float;
+out vec2 vClip;
+void main() {
+    // (-1, -1), (3, -1), (-1, 3): one triangle over the whole screen.
+    vec2 p = vec2(float((gl_VertexID & 1) * 4 - 1), float((gl_VertexID & 2) * 2 - 1));
+    vClip = p;
+    gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+const char* const kSkyFragment = R"(#version 330 core
+precision highp float;
+in vec2 vClip;
+uniform mat4 uInverseViewProjection;
+uniform vec3 uCameraPosition;
+uniform vec3 uSkyTop;
+uniform vec3 uSkyHorizon;
+uniform vec3 uSkyBottom;
+layout(location = 0) out vec4 fragColor;
+void main() {
+    vec4 far = uInverseViewProjection * vec4(vClip, 1.0, 1.0);
+    vec3 direction = normalize(far.xyz / far.w - uCameraPosition);
+    float y = direction.y;
+    vec3 color = y >= 0.0 ? mix(uSkyHorizon, uSkyTop, pow(y, 0.6))
+                          : mix(uSkyHorizon, uSkyBottom, pow(-y, 0.4));
+    fragColor = vec4(color, 1.0);
+}
+)";
+
+const char* const kTextVertex = R"(#version 330 core
+precision highp float;
+layout(location = 0) in vec3 aOrigin;
+layout(location = 1) in vec3 aRight;
+layout(location = 2) in vec3 aUp;
+layout(location = 3) in vec4 aRect;
+layout(location = 4) in vec4 aColor;
+uniform mat4 uViewProjection;
+out vec4 vColor;
+void main() {
+    vec2 corner = vec2(float(gl_VertexID & 1), float((gl_VertexID >> 1) & 1));
+    vec2 p = aRect.xy + corner * aRect.zw;
+    vec3 world = aOrigin + aRight * p.x + aUp * p.y;
+    vColor = aColor;
+    gl_Position = uViewProjection * vec4(world, 1.0);
+}
+)";
+
+const char* const kTextFragment = R"(#version 330 core
+precision highp float;
+in vec4 vColor;
+layout(location = 0) out vec4 fragColor;
+void main() {
+    fragColor = vColor;
+}
+)";
+
+}  // namespace engine::gl_shaders

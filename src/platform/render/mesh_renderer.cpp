@@ -1,0 +1,34 @@
+#include "platform/render/mesh_renderer.h"
+
+#include "platform/render/render_registry.h"
+
+namespace engine {
+
+const AssetRef<Material>& MeshRenderer::sharedMaterial() const {
+    static const AssetRef<Material> none;
+    return sharedMaterials_.empty() ? none : sharedMaterials_.front();
+}
+
+void MeshRenderer::setSharedMaterial(AssetRef<Material> material) {
+    if (sharedMaterials_.empty())
+        sharedMaterials_.push_back(std::move(material));
+    else
+        sharedMaterials_.front() = std::move(material);
+}
+
+Material* MeshRenderer::drawnMaterial() const {
+    return sharedMaterials_.empty() ? nullptr : sharedMaterials_.back().get();
+}
+
+Color MeshRenderer::drawnColor() const {
+    Color c;
+    if (overrides_.TryGetColor(Material::kMainColor, c)) return c;
+    const Material* m = drawnMaterial();
+    return m ? m->color : Color::White();
+}
+
+void MeshRenderer::OnEnable() { RenderRegistry::get().meshRenderers.add(this); }
+void MeshRenderer::OnDisable() { RenderRegistry::get().meshRenderers.remove(this); }
+MeshRenderer::~MeshRenderer() { RenderRegistry::get().meshRenderers.remove(this); }
+
+}  // namespace engine

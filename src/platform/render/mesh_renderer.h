@@ -1,0 +1,77 @@
+#pragma once
+// MeshRenderer: draws one of the built-in meshes at its transform with its shared materials.
+//
+// Materials: `sharedMaterials` are shared with every renderer that holds the same assets. Every
+// built-in mesh has a single surface, and a surface drawn again with each further material shows
+// only the last one, so the renderer draws its mesh with its last material slot (a two-slot aim
+// shows slot 1). An empty list or an empty slot draws the engine's default material and logs one
+// warning naming the object.
+//
+// Per-renderer overrides: SetPropertyBlock() lays colours by property name over the shared
+// materials ("_Color" replaces the main colour for this renderer only); the materials are not
+// touched.
+//
+// Figures (MeshKind::Figure) are posed each frame from the Animator on the same object (its
+// current state and normalised time); without one, from setFigureMotion().
+
+#include <string_view>
+#include <vector>
+
+#include "platform/core/color.h"
+#include "platform/core/component.h"
+#include "platform/data/asset.h"
+#include "platform/render/figure_pose.h"
+#include "platform/render/material.h"
+#include "platform/render/material_property_block.h"
+
+namespace engine {
+
+enum class MeshKind { Box, Sphere, Capsule, Cylinder, Plane, Figure };
+
+class MeshRenderer final : public Component {
+public:
+    MeshKind mesh = MeshKind::Box;
+
+    const std::vector<AssetRef<Material>>& sharedMaterials() const { return sharedMaterials_; }
+    void setSharedMaterials(std::vector<AssetRef<Material>> materials) { sharedMaterials_ = std::move(materials); }
+    // Slot 0, or null.
+    const AssetRef<Material>& sharedMaterial() const;
+    // Replaces slot 0 (adding it to an empty list).
+    void setSharedMaterial(AssetRef<Material> material);
+    // The material this renderer draws with (its last slot), or null.
+    Material* drawnMaterial() const;
+
+    // Replaces this renderer's overrides with a copy of `block` (an empty block clears them).
+    void SetPropertyBlock(const MaterialPropertyBlock& block) { overrides_ = block; }
+    void GetPropertyBlock(MaterialPropertyBlock& out) const { out = overrides_; }
+    bool HasPropertyBlock() const { return !overrides_.isEmpty(); }
+    // The main colour drawn: the "_Color" override, else the drawn material's colour.
+    Color drawnColor() const;
+
+    // The pose of a Figure whose object has no Animator.
+    void setFigureMotion(FigureMotion motion, float normalizedTime) {
+        figureMotion_ = motion;
+        figureTime_ = normalizedTime;
+    }
+    FigureMotion figureMotion() const { return figureMotion_; }
+    float figureTime() const { return figureTime_; }
+
+    void OnEnable() override;
+    void OnDisable() override;
+    ~MeshRenderer() override;
+
+private:
+    friend void RegisterRenderTypes();
+    friend class DrawListBuilder;
+    template <class>
+    friend class ComponentList;
+
+    std::vector<AssetRef<Material>> sharedMaterials_;
+    MaterialPropertyBlock overrides_;
+    FigureMotion figureMotion_ = FigureMotion::Idle;
+    float figureTime_ = 0.f;
+    bool warnedEmptySlot_ = false;
+    int listSlot_ = -1;
+};
+
+}  // namespace engine

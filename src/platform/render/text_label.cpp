@@ -1,0 +1,24 @@
+#include "platform/render/text_label.h"
+
+#include "platform/render/render_registry.h"
+
+namespace engine {
+
+void TextLabel::setText(std::string text) { text_ = std::move(text); }
+
+const std::vector<GlyphRect>& TextLabel::glyphs() const {
+    // Compared rather than flagged, so a text written straight into the field by the data loader
+    // is laid out too.
+    if (!laidOutValid_ || laidOut_ != text_) {
+        LayoutText(text_, glyphs_);
+        laidOut_ = text_;
+        laidOutValid_ = true;
+    }
+    return glyphs_;
+}
+
+void TextLabel::OnEnable() { RenderRegistry::get().textLabels.add(this); }
+void TextLabel::OnDisable() { RenderRegistry::get().textLabels.remove(this); }
+TextLabel::~TextLabel() { RenderRegistry::get().textLabels.remove(this); }
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+#include "platform/render/text_layout.h"
+
+#include <algorithm>
+#include <string>
+
+#include <stb/stb_easy_font.h>
+
+namespace engine {
+
+namespace {
+
+// The font's own units: capitals are 7 tall, lines 12 apart.
+constexpr float kCapHeight = 7.f;
+constexpr int kBytesPerQuad = 4 * 16;  // four vertices of x, y, z and a colour
+
+}  // namespace
+
+void LayoutText(std::string_view text, std::vector<GlyphRect>& out) {
+    out.clear();
+    if (text.empty()) return;
+
+    // Printable ASCII only; a UTF-8 sequence becomes one '?'.
+    std::string clean;
+    clean.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c == '\n' || (c >= 32 && c < 127)) {
+            clean.push_back(static_cast<char>(c));
+        } else if (c >= 0x80) {
+            clean.push_back('?');
+            while (i + 1 < text.size() && (static_cast<unsigned char>(text[i + 1]) & 0xC0) == 0x80) ++i;
+        } else {
+            clean.push_back('?');
+        }
+    }
+
+    // The font draws about ten quads per character; leave room for twice that.
+    std::vector<char> buffer((clean.size() + 1) * 20 * kBytesPerQuad);
+    const int quads = stb_easy_font_print(0.f, 0.f, clean.data(), nullptr, buffer.data(), static_cast<int>(buffer.size()));
+
+    // Centre the block: horizontally on its ink, vertically on its lines' cap heights.
+    float left = 0.f, right = 0.f;
+    for (int q = 0; q < quads; ++q) {
+        const float* v = reinterpret_cast<const float*>(buffer.data() + q * kBytesPerQuad);
+        const float x0 = std::min(v[0], v[8]), x1 = std::max(v[0], v[8]);
+        left = q == 0 ? x0 : std::min(left, x0);
+        right = q == 0 ? x1 : std::max(right, x1);
+    }
+    const float centreX = 0.5f * (left + right);
+    const int lines = 1 + static_cast<int>(std::count(clean.begin(), clean.end(), '\n'));
+    const float blockHeight = static_cast<float>(lines - 1) * 12.f + kCapHeight;
+
+    out.reserve(static_cast<size_t>(quads));
+    for (int q = 0; q < quads; ++q) {
+        const float* v = reinterpret_cast<const float*>(buffer.data() + q * kBytesPerQuad);
+        // Vertices 0 and 2 are opposite corners; the font's Y grows downward.
+        const float x0 = std::min(v[0], v[8]), x1 = std::max(v[0], v[8]);
+        const float y0 = std::min(v[1], v[9]), y1 = std::max(v[1], v[9]);
+        out.push_back(GlyphRect{(x0 - centreX) / kCapHeight, (0.5f * blockHeight - y1) / kCapHeight,
+                                (x1 - x0) / kCapHeight, (y1 - y0) / kCapHeight});
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+// The window mode's painter: draws the interface with Dear ImGui's OpenGL 3 renderer into the
+// current GL context, over whatever the 3D renderer drew. Needs a current OpenGL 3.3 context for
+// its whole life. ImGui is used only to draw: input reaches the interface through the engine's own
+// pointer path, so the window and the headless run behave the same.
+
+#include <string>
+
+#include "platform/ui/ui_painter.h"
+
+struct ImFont;
+
+namespace engine {
+
+class ImGuiPainter final : public UiPainter {
+public:
+    // `fontFile`: a TrueType font for the interface; empty, or a file that cannot be read, uses
+    // ImGui's built-in font.
+    explicit ImGuiPainter(const std::string& fontFile = {});
+    ~ImGuiPainter() override;
+    ImGuiPainter(const ImGuiPainter&) = delete;
+    ImGuiPainter& operator=(const ImGuiPainter&) = delete;
+
+    void beginFrame(int screenWidth, int screenHeight) override;
+    void fillRect(const UiRect& rect, const Color& color, float cornerRadius) override;
+    void text(const UiRect& rect, std::string_view text, float size, const Color& color, TextAnchor alignment,
+              bool wrap) override;
+    void endFrame() override;
+
+private:
+    const char* lineEnd(const char* s, const char* end, float size, float wrapWidth) const;
+
+    ImFont* font_ = nullptr;
+    float screenHeight_ = 0.f;
+    bool inFrame_ = false;
+};
+
+}  // namespace engine

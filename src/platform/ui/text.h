@@ -1,0 +1,28 @@
+#pragma once
+// A text label of the user interface, laid out in its element's rectangle.
+
+#include <string>
+
+#include "platform/core/color.h"
+#include "platform/core/component.h"
+
+namespace engine {
+
+enum class TextAnchor {
+    UpperLeft, UpperCenter, UpperRight,
+    MiddleLeft, MiddleCenter, MiddleRight,
+    LowerLeft, LowerCenter, LowerRight,
+};
+
+class Text final : public Component {
+public:
+    std::string text;
+    float fontSize = 48.f;  // Reference pixels (line height).
+    Color color = Color::Black();
+    TextAnchor alignment = TextAnchor::MiddleCenter;
+    bool wrap = true;       // Wrap at the rectangle's width; otherwise one line that may overflow.
+
+    void setText(std::string value) { text = std::move(value); }
+};
+
+}  // namespace engine

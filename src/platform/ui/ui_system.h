@@ -1,0 +1,75 @@
+#pragma once
+// The user-interface system: takes the presses that land on an element (hit-testing the
+// pointer against the laid-out rectangles itself, so it works the same headless), drives
+// buttons, sliders and text entries from those gestures, and draws every canvas after the 3D
+// frame through its painter.
+//
+// Presses: the topmost element under the pointer that takes presses (a button, slider or text
+// entry, or an image marked as a raycast target) takes the gesture; the gesture then goes to the
+// nearest button, slider or text entry on that element or above it. Later siblings lie over
+// earlier ones, children over their parent, canvases of a higher sort order over lower ones.
+// One gesture at a time: a second pointer pressing the interface while one is held is taken but
+// does nothing. Handlers (onClick, onValueChanged, ...) run in the frame's input phase.
+
+#include <string>
+#include <vector>
+
+#include "platform/core/object.h"
+#include "platform/core/world.h"
+#include "platform/input/pointer_capture.h"
+
+namespace engine {
+
+class Button;
+class Canvas;
+class GameObject;
+class InputField;
+class InputSystem;
+class Slider;
+class UiPainter;
+struct UiLayout;
+
+class UiSystem final : public System, public PointerCapture {
+public:
+    // Becomes `input`'s pointer capture; `input` must outlive this system.
+    explicit UiSystem(InputSystem& input);
+    ~UiSystem() override;
+    UiSystem(const UiSystem&) = delete;
+    UiSystem& operator=(const UiSystem&) = delete;
+
+    // Null (the default) draws nothing.
+    void setPainter(UiPainter* painter) { painter_ = painter; }
+
+    // The topmost element under `position` (pixels) that takes presses, or null.
+    GameObject* raycast(glm::vec2 position) const;
+    // The text entry that has the focus, or null.
+    InputField* focusedField() const;
+
+    void onRender() override;
+
+    bool onPress(int pointerId, glm::vec2 position) override;
+    void onCapturedMove(int pointerId, glm::vec2 position) override;
+    void onCapturedRelease(int pointerId, glm::vec2 position, bool canceled) override;
+    void onText(std::string_view utf8) override;
+    void onKey(Key key) override;
+    bool wantsTextInput() const override;
+
+private:
+    void sortCanvases() const;
+    void endFocus();
+    void dragSlider(Slider& slider, glm::vec2 position);
+    void draw(const GameObject& object, const UiLayout& layout);
+    void drawSlider(const Slider& slider, const UiLayout& layout);
+    void drawField(const InputField& field, const UiLayout& layout);
+
+    InputSystem& input_;
+    UiPainter* painter_ = nullptr;
+    int pointerId_ = -1;  // The gesture the interface holds; -1 for none.
+    Ref<Button> pressedButton_;
+    Ref<Slider> draggedSlider_;
+    Ref<InputField> focused_;
+    mutable std::vector<Canvas*> canvases_;  // Root canvases, bottom to top (reused each frame).
+    std::string scratch_;                    // Text with a caret (reused each frame).
+};
+
+}  // namespace engine
