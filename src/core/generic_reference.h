@@ -33,12 +33,16 @@ public:
     GenericReference() = default;
     explicit GenericReference(T value) : ConstantValue(std::move(value)) {}
 
-    // With UseConstant off the reference needs a Variable; levels always author one.
-    T Value() const { return UseConstant ? ConstantValue : Variable->Value(); }
+    // With UseConstant off and no Variable (a data mistake) reads yield the zero value of T and
+    // writes are dropped.
+    T Value() const {
+        if (UseConstant) return ConstantValue;
+        return Variable ? Variable->Value() : T{};
+    }
     void Value(T value) {
         if (UseConstant)
             ConstantValue = std::move(value);
-        else
+        else if (Variable)
             Variable->Value(std::move(value));
     }
 };

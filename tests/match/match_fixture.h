@@ -10,10 +10,18 @@
 #include <glm/glm.hpp>
 
 #include "core/game_event.h"
+#include "core/game_event_listener.h"
+#include "core/game_state_payload.h"
 #include "core/game_state.h"
 #include "match/collegue.h"
 #include "match/level_controller.h"
+#include "game_types.h"
 #include "match/player_controller.h"
+#include "platform/animation/animation_system.h"
+#include "platform/app/register_engine_types.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/spline/spline_follower.h"
 #include "platform/data/reflect.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/text_label.h"
@@ -43,13 +51,14 @@ protected:
     void AddMembers(PlayerController& leader, int count);
     // A leader object at `position` with a collider that gates and groups can see.
     PlayerController* MakeLeader(const std::string& name, bool isPlayer, glm::vec3 position);
-    // Plays `seconds` of frames of 1/64 s (exact in binary).
+    // Plays `s` seconds in frames of 1/64 s (exact in binary).
     void seconds(float s);
+    static constexpr float kFrame = 1.f / 64.f;
 
     static std::string LabelOf(const PlayerController& leader) { return leader.CountText->text(); }
-    std::string CountTextOf(const PlayerController& leader) const { return leader.CountText->text(); }
 
     engine::TweenSystem tweens;
+    engine::AnimationSystem animation;
     engine::PhysicsWorld physics{world};
 
     engine::AssetRef<GameEvent> stateEvent;
@@ -59,5 +68,73 @@ protected:
     PlayerController* opponent = nullptr;
     engine::GameObject* deathEffect = nullptr;  // the template of the members' death effect
 };
+
+inline MatchTest::MatchTest() {
+    engine::RegisterEngineTypes();
+    RegisterGameTypes();
+    world.addSystem(&tweens);
+    world.addSystem(&animation);
+
+    stateEvent = engine::CreateAsset<GameEvent>();
+    world.BeginBuild();
+    auto* screens = world.CreateGameObject("StateScreens")->AddComponent<GameEventListener>();
+    screens->Event = stateEvent;
+    screens->Response.AddListener([this](const engine::ObjectArray& payload) {
+        if (auto state = GameStateOf(payload)) raised.push_back(*state);
+    });
+    level = world.CreateGameObject("LevelController")->AddComponent<LevelController>();
+    SetAuthored(*level, "_gameEvent", stateEvent);
+    player = MakeLeader("PlayerLeader", true, {-2.f, 0.f, 0.f});
+    opponent = MakeLeader("OpponentLeader", false, {2.f, 0.f, 0.f});
+    level->PlayerController = player;
+    level->AIController = opponent;
+    deathEffect = world.CreateGameObject("DeathEffect");
+    deathEffect->transform().setPosition({0.f, -50.f, 0.f});
+    world.EndBuild();
+}
+
+inline MatchTest::~MatchTest() {
+    world.Clear();
+    world.removeSystem(&animation);
+    world.removeSystem(&tweens);
+}
+
+inline PlayerController* MatchTest::MakeLeader(const std::string& name, bool isPlayer, glm::vec3 position) {
+    engine::GameObject* object = world.CreateGameObject(name);
+    object->transform().setPosition(position);
+    auto* leader = object->AddComponent<PlayerController>();
+    leader->IsPlayer = isPlayer;
+    SetAuthored(*leader, "PositionOffset", glm::vec3(position.x, 0.f, 0.f));
+    auto* collider = object->AddComponent<engine::SphereCollider>();
+    collider->isTrigger = true;
+    object->AddComponent<engine::SplineFollower>();
+    // The label's holder stands above the crowd, outside the leader's children.
+    engine::GameObject* holder = world.CreateGameObject(name + "CountHolder");
+    leader->CountText = world.CreateGameObject("Count", &holder->transform())->AddComponent<engine::TextLabel>();
+    return leader;
+}
+
+inline Collegue* MatchTest::AddMember(PlayerController& leader, glm::vec3 localPosition, bool collider) {
+    engine::GameObject* object = world.CreateGameObject("Member", &leader.transform());
+    object->transform().setLocalPosition(localPosition);
+    auto* member = object->AddComponent<Collegue>();
+    member->Name = leader.IsPlayer ? "Player" : "Opponent";
+    member->IsFollowingAnyOne = true;
+    member->DeathParticle = deathEffect;
+    if (collider) {
+        auto* sphere = object->AddComponent<engine::SphereCollider>();
+        sphere->isTrigger = true;
+        sphere->radius = 0.25f;
+        object->AddComponent<engine::Rigidbody>()->isKinematic = true;
+    }
+    leader.AllCollegues.push_back(object);
+    return member;
+}
+
+inline void MatchTest::AddMembers(PlayerController& leader, int count) {
+    for (int i = 0; i < count; ++i) AddMember(leader, {}, false);
+}
+
+inline void MatchTest::seconds(float s) { step(static_cast<int>(s / kFrame + 0.5f), kFrame); }
 
 }  // namespace match_test

@@ -17,7 +17,7 @@ struct AnimatorState {
     std::string name;
     float length = 1.f;  // Clip length, seconds (> 0).
     bool loop = true;
-    float speed = 1.f;   // Multiplies the animator's speed.
+    float speed = 1.f;  // Multiplies the animator's speed.
     std::vector<AssetRef<StateMachineBehaviour>> behaviours;
 };
 
@@ -37,9 +37,14 @@ public:
     std::string defaultState;  // Empty: the first state.
 
     void OnEnable() override { Refresh(); }
-    // Re-reads states and transitions; call after editing them in code. Problems are logged
-    // (naming the asset and the field) and the offending entry is left out.
+    // Re-reads states and transitions. Problems are logged (naming the asset and the field) and
+    // the offending entry is left out. A controller filled in code is read on first use; call
+    // Refresh after editing one that animators already play.
     void Refresh();
+    // Refresh, unless the states have been read already.
+    void EnsureRead() {
+        if (usable_.size() != states.size()) Refresh();
+    }
     // Bumped by every Refresh, so animators bind again.
     uint32_t revision() const { return revision_; }
 
@@ -57,7 +62,9 @@ public:
     int triggerIndex(std::string_view name) const;
     int defaultStateIndex() const { return default_; }
     // True when the state at `index` was accepted (a named, first-of-its-name state).
-    bool usable(int index) const { return index >= 0 && index < static_cast<int>(usable_.size()) && usable_[index]; }
+    bool usable(int index) const {
+        return index >= 0 && index < static_cast<int>(usable_.size()) && usable_[index];
+    }
     // "Animations/Crowd" or the asset's name: how errors name this controller.
     std::string label() const;
 

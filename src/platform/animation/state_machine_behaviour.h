@@ -26,7 +26,7 @@ class Animator;
 // controller is not edited.
 struct AnimatorStateInfo {
     std::string_view name;
-    uint32_t nameHash = 0;      // Animator::StringToHash(name).
+    uint32_t nameHash = 0;       // Animator::StringToHash(name).
     float normalizedTime = 0.f;  // Seconds in the state / clip length: 0.5 half-way through the first
                                  // play, 2.25 a quarter into the third loop. Keeps growing past 1 also
                                  // for states that do not loop.

@@ -107,20 +107,32 @@ bool AudioClip::LoadWav(const std::string& path) {
         return fail("file", "cannot load WAV '" + path + "': " + SDL_GetError());
     const double inputSeconds = static_cast<double>(bytes) /
                                 (SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels) / spec.freq;
-    if (inputSeconds > kMaxWavSeconds) {
+    if (!(inputSeconds <= kMaxWavSeconds)) {
         SDL_FreeWAV(data);
         return fail("file", "WAV '" + path + "' is longer than " + std::to_string(static_cast<int>(kMaxWavSeconds)) + " s");
     }
     SDL_AudioStream* stream =
         SDL_NewAudioStream(spec.format, spec.channels, spec.freq, AUDIO_F32SYS, kChannels, kSampleRate);
+    // SDL's resampler holds back the last few milliseconds of a stream even after a flush, so
+    // the input gets a tail of silence and the output is cut back to the input's length.
+    const int frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
+    const size_t inputFrames = frameBytes > 0 ? bytes / static_cast<Uint32>(frameBytes) : 0;
+    const size_t outputFrames =
+        static_cast<size_t>(std::llround(static_cast<double>(inputFrames) * kSampleRate / spec.freq));
+    std::vector<Uint8> tail(static_cast<size_t>(frameBytes) * static_cast<size_t>(spec.freq / 10 + 64),
+                            spec.silence);
     bool ok = stream != nullptr && SDL_AudioStreamPut(stream, data, static_cast<int>(bytes)) == 0 &&
+              SDL_AudioStreamPut(stream, tail.data(), static_cast<int>(tail.size())) == 0 &&
               SDL_AudioStreamFlush(stream) == 0;
     if (ok) {
         const int available = SDL_AudioStreamAvailable(stream);
         samples_.assign(static_cast<size_t>(available) / sizeof(float), 0.f);
         const int got = SDL_AudioStreamGet(stream, samples_.data(), available);
         ok = got >= 0;
-        if (ok) samples_.resize(static_cast<size_t>(got) / sizeof(float) / kChannels * kChannels);
+        if (ok) {
+            const size_t frames = static_cast<size_t>(got) / sizeof(float) / kChannels;
+            samples_.resize((frames < outputFrames ? frames : outputFrames) * kChannels);
+        }
     }
     const std::string sdlError = ok ? "" : SDL_GetError();
     if (stream != nullptr) SDL_FreeAudioStream(stream);

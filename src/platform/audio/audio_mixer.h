@@ -35,30 +35,38 @@ struct AudioMixerGroupSettings {
     std::string exposedAs;  // parameter name that sets `volume` at run time; empty for none
 };
 
-// A handle to one group of a mixer. It keeps its mixer alive, so it can never dangle; a
-// default-constructed handle names no group (a source routed to it skips the mixer).
+// The run-time group table a mixer shares with its group handles.
+struct AudioMixerGroupTable;
+
+// A handle to one group of a mixer. It shares the mixer's group table, so it can never dangle:
+// once the mixer is gone the group keeps its last level. A default-constructed handle names no
+// group (a source routed to it skips the mixer).
 class AudioMixerGroup {
 public:
     AudioMixerGroup() = default;
-    explicit operator bool() const { return mixer_ != nullptr; }
+    explicit operator bool() const { return table_ != nullptr; }
     bool operator==(const AudioMixerGroup&) const = default;
 
     const std::string& name() const;
     const std::string& path() const;
-    AudioMixer* audioMixer() const { return mixer_.get(); }
+    // The mixer the group belongs to; null once that mixer is gone.
+    AudioMixer* audioMixer() const;
     // Linear gain of this group times that of every ancestor; 1 for the null handle.
     float gain() const;
 
 private:
     friend class AudioMixer;
-    AudioMixerGroup(std::shared_ptr<const AudioMixer> mixer, int index)
-        : mixer_(std::const_pointer_cast<AudioMixer>(std::move(mixer))), index_(index) {}
-    std::shared_ptr<AudioMixer> mixer_;
+    AudioMixerGroup(std::shared_ptr<const AudioMixerGroupTable> table, int index)
+        : table_(std::move(table)), index_(index) {}
+    std::shared_ptr<const AudioMixerGroupTable> table_;
     int index_ = -1;
 };
 
-class AudioMixer : public Asset, public std::enable_shared_from_this<AudioMixer> {
+class AudioMixer : public Asset {
 public:
+    AudioMixer();
+    ~AudioMixer() override;
+
     // --- Authored -----------------------------------------------------------------------
     std::vector<AudioMixerGroupSettings> groups;
 
@@ -69,8 +77,7 @@ public:
     // Appends a group and rebuilds (mixers made in code).
     void AddGroup(AudioMixerGroupSettings group);
 
-    // Groups whose path contains `subPath` as whole segments, in list order (see above). Needs
-    // the mixer to be held by an AssetRef (loaded or made with CreateAsset).
+    // Groups whose path contains `subPath` as whole segments, in list order (see above).
     std::vector<AudioMixerGroup> FindMatchingGroups(std::string_view subPath) const;
 
     // Sets an exposed parameter (dB, clamped to [-80, kMaxDecibels]). False, changing nothing,
@@ -79,26 +86,18 @@ public:
     // Reads an exposed parameter; false when no group exposes `name`.
     bool GetFloat(std::string_view name, float& decibels) const;
 
-    // Run-time level of a group (dB) and its gain including ancestors.
-    float groupLevel(int index) const { return runtime_[index].level; }
+    // Run-time groups by index (the order of `groups`): level (dB), gain including ancestors,
+    // path.
+    int groupCount() const;
+    float groupLevel(int index) const;
     float groupGain(int index) const;
-    const std::string& groupPath(int index) const { return runtime_[index].path; }
-    const std::string& groupName(int index) const { return runtime_[index].name; }
-    int groupCount() const { return static_cast<int>(runtime_.size()); }
+    const std::string& groupPath(int index) const;
 
 private:
-    struct Runtime {
-        int parent = -1;
-        float level = 0.f;
-        std::string name;
-        std::string path;
-        std::string exposedAs;
-    };
     void rebuild();
     void problem(size_t group, std::string_view field, const std::string& text) const;
-    int exposedIndex(std::string_view name) const;
 
-    std::vector<Runtime> runtime_;
+    std::shared_ptr<AudioMixerGroupTable> table_;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "platform/data/field_codec.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -601,11 +602,20 @@ void DecodeFields(const Json& fields, const TypeInfo& type, void* self, DecodeCo
 
 namespace {
 
+// The shortest decimal that reads back as the same float: files say 0.1, not 0.10000000149.
+Json number(float f) {
+    char text[32];
+    const char* end = std::to_chars(text, text + sizeof text, f).ptr;
+    double d = f;
+    std::from_chars(text, end, d);  // Locale-independent, unlike strtod.
+    return d;
+}
+
 Json encodeArgument(const MessageArg& arg) {
     switch (arg.index()) {
         case 1: return std::get<bool>(arg);
         case 2: return std::get<int>(arg);
-        case 3: return std::get<float>(arg);
+        case 3: return number(std::get<float>(arg));
         case 4: return std::get<std::string>(arg);
         default: return nullptr;
     }
@@ -617,7 +627,7 @@ Json EncodeValue(const ValueType& type, const void* src, ReferenceNamer& namer) 
     switch (type.kind) {
         case FieldKind::Bool: return *static_cast<const bool*>(src);
         case FieldKind::Int: return *static_cast<const int*>(src);
-        case FieldKind::Float: return *static_cast<const float*>(src);
+        case FieldKind::Float: return number(*static_cast<const float*>(src));
         case FieldKind::String: return *static_cast<const std::string*>(src);
         case FieldKind::Enum: {
             const int value = type.enumGet(src);
@@ -627,19 +637,19 @@ Json EncodeValue(const ValueType& type, const void* src, ReferenceNamer& namer) 
         }
         case FieldKind::Vec2: {
             const auto& v = *static_cast<const glm::vec2*>(src);
-            return Json::array({v.x, v.y});
+            return Json::array({number(v.x), number(v.y)});
         }
         case FieldKind::Vec3: {
             const auto& v = *static_cast<const glm::vec3*>(src);
-            return Json::array({v.x, v.y, v.z});
+            return Json::array({number(v.x), number(v.y), number(v.z)});
         }
         case FieldKind::Quat: {
             const glm::vec3 e = math::ToEuler(*static_cast<const glm::quat*>(src));
-            return Json::array({e.x, e.y, e.z});
+            return Json::array({number(e.x), number(e.y), number(e.z)});
         }
         case FieldKind::Color: {
             const Color& c = *static_cast<const Color*>(src);
-            return Json::array({c.r, c.g, c.b, c.a});
+            return Json::array({number(c.r), number(c.g), number(c.b), number(c.a)});
         }
         case FieldKind::Object:
         case FieldKind::Transform:

@@ -7,6 +7,7 @@
 // mistaken for current ones. Pairs are sorted by serial, so events come out in the order the
 // colliders were registered, whatever order the physics library found them in.
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

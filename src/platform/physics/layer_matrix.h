@@ -4,6 +4,7 @@
 // forbidding (a, b) does the same to (b, a).
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace engine {

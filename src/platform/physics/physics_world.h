@@ -84,9 +84,9 @@ private:
     void deliver();
 
     World& world_;
+    LayerMatrix layers_;  // Before scene_, which filters with it.
     std::unique_ptr<CollisionScene> scene_;
     std::unique_ptr<BodyIntegrator> bodies_;
-    LayerMatrix layers_;
     glm::vec3 gravity_{0.f, -9.81f, 0.f};
     uint64_t nextSerial_ = 1;
     ContactTracker tracker_;

@@ -14,17 +14,22 @@
 // Figures (MeshKind::Figure) are posed each frame from the Animator on the same object (its
 // current state and normalised time); without one, from setFigureMotion().
 
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
 #include "platform/core/color.h"
 #include "platform/core/component.h"
+#include "platform/core/object.h"
 #include "platform/data/asset.h"
 #include "platform/render/figure_pose.h"
 #include "platform/render/material.h"
 #include "platform/render/material_property_block.h"
 
 namespace engine {
+
+class Animator;
+struct FigureAnimation;
 
 enum class MeshKind { Box, Sphere, Capsule, Cylinder, Plane, Figure };
 
@@ -63,6 +68,7 @@ public:
 private:
     friend void RegisterRenderTypes();
     friend class DrawListBuilder;
+    friend FigureAnimation ReadFigureAnimation(const MeshRenderer& renderer);
     template <class>
     friend class ComponentList;
 
@@ -71,6 +77,9 @@ private:
     FigureMotion figureMotion_ = FigureMotion::Idle;
     float figureTime_ = 0.f;
     bool warnedEmptySlot_ = false;
+    // The Animator found on the object, looked up again when its component count changes.
+    mutable Ref<Animator> animator_;
+    mutable size_t animatorLookupComponents_ = static_cast<size_t>(-1);
     int listSlot_ = -1;
 };
 

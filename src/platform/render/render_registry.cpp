@@ -14,4 +14,12 @@ RenderRegistry& RenderRegistry::get() {
     return *registry;
 }
 
+void RenderRegistry::compactAll() {
+    cameras.compact();
+    lights.compact();
+    meshRenderers.compact();
+    particleSystems.compact();
+    textLabels.compact();
+}
+
 }  // namespace engine

@@ -4,7 +4,7 @@
 // leave in OnDisable, which the world runs before any component is destroyed; a leaving
 // component leaves a hole that the next compact() closes, so leaving costs O(1).
 
-#include <cstdint>
+#include <cstddef>
 #include <vector>
 
 namespace engine {
@@ -59,13 +59,7 @@ struct RenderRegistry {
     ComponentList<TextLabel> textLabels;
 
     static RenderRegistry& get();
-    void compactAll() {
-        cameras.compact();
-        lights.compact();
-        meshRenderers.compact();
-        particleSystems.compact();
-        textLabels.compact();
-    }
+    void compactAll();
 };
 
 }  // namespace engine

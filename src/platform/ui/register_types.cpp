@@ -34,7 +34,7 @@ void RegisterUiTypes() {
         .field<&Image::cornerRadius>("cornerRadius")
         .field<&Image::raycastTarget>("raycastTarget");
     r.component<Text>("Text")
-        .field<&Text::text>("text")
+        .field<&Text::text_>("text")
         .field<&Text::fontSize>("fontSize")
         .field<&Text::color>("color")
         .field<&Text::alignment>("alignment")

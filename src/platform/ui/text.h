@@ -16,13 +16,17 @@ enum class TextAnchor {
 
 class Text final : public Component {
 public:
-    std::string text;
     float fontSize = 48.f;  // Reference pixels (line height).
     Color color = Color::Black();
     TextAnchor alignment = TextAnchor::MiddleCenter;
     bool wrap = true;       // Wrap at the rectangle's width; otherwise one line that may overflow.
 
-    void setText(std::string value) { text = std::move(value); }
+    const std::string& text() const { return text_; }
+    void setText(std::string value) { text_ = std::move(value); }
+
+private:
+    friend void RegisterUiTypes();
+    std::string text_;
 };
 
 }  // namespace engine

@@ -206,8 +206,8 @@ void UiSystem::draw(const GameObject& object, const UiLayout& layout) {
     }
     if (const Slider* s = enabledComponent<Slider>(object)) drawSlider(*s, layout);
     if (const InputField* f = enabledComponent<InputField>(object)) drawField(*f, layout);
-    if (const Text* t = enabledComponent<Text>(object); t != nullptr && !t->text.empty())
-        painter_->text(rect, t->text, t->fontSize * scale, t->color, t->alignment, t->wrap);
+    if (const Text* t = enabledComponent<Text>(object); t != nullptr && !t->text().empty())
+        painter_->text(rect, t->text(), t->fontSize * scale, t->color, t->alignment, t->wrap);
 
     for (const Transform* child : object.transform().children()) {
         const GameObject& o = child->gameObject();

@@ -6,7 +6,7 @@
 
 #include "audio_test_support.h"
 #include "platform/audio/audio_system.h"
-#include "world_fixture.h"
+#include "support/world_fixture.h"
 
 namespace {
 

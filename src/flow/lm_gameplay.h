@@ -1,0 +1,13 @@
+#pragma once
+// On Gameplay: reports the level's start to analytics ("level-start-" and the level number).
+
+#include "core/generic_reference.h"
+#include "core/i_generic_callback.h"
+#include "platform/core/component.h"
+
+class LMGameplay : public engine::Script, public IGenericCallback {
+public:
+    GenericReference<int> _startLevel;  // the shared level number
+
+    void OnEventRaisedCallback(const engine::ObjectArray& param) override;
+};

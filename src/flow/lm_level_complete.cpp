@@ -1,0 +1,19 @@
+#include "flow/lm_level_complete.h"
+
+#include <string>
+
+#include "core/game_state_payload.h"
+#include "persistence/save_keys.h"
+#include "persistence/save_load.h"
+#include "platform/services/services.h"
+
+void LMLevelComplete::OnEventRaisedCallback(const engine::ObjectArray& param) {
+    if (GameStateOf(param) != GameState::LevelComplete) return;
+    const int n = _startLevel.Value();
+    engine::Services::analytics().NewProgressionEvent(engine::ProgressionStatus::Complete,
+                                                      "level-complete-" + std::to_string(n));
+    _startLevel.Value(n + 1);
+    SaveLoad::Save<int>(SaveKeys::_level.Key, _startLevel.Value());
+    SaveLoad::SaveProgress();
+    engine::Services::haptics().Success();
+}

@@ -1,0 +1,13 @@
+#include "flow/lm_level_fail.h"
+
+#include <string>
+
+#include "core/game_state_payload.h"
+#include "platform/services/services.h"
+
+void LMLevelFail::OnEventRaisedCallback(const engine::ObjectArray& param) {
+    if (GameStateOf(param) != GameState::LevelFail) return;
+    engine::Services::analytics().NewProgressionEvent(engine::ProgressionStatus::Fail,
+                                                      "level-fail-" + std::to_string(_startLevel.Value()));
+    engine::Services::haptics().Failure();
+}

@@ -1,0 +1,13 @@
+#include "flow/um_level_complete.h"
+
+#include "flow/end_screen_routine.h"
+
+void UMLevelComplete::OnEventRaisedCallback(const engine::ObjectArray& param) {
+    ReactAsEndScreen(*this, GameState::LevelComplete, param, isCalled, _levelComplete.Panel,
+                     [this] { return GameEnd(_levelComplete.Panel, _levelComplete.delay, {}); });
+}
+
+engine::Routine UMLevelComplete::GameEnd(engine::Ref<engine::GameObject> gameEnd, float time,
+                                   std::function<void()> OnComplete) {
+    return ShowAfterDelay(std::move(gameEnd), time, std::move(OnComplete));
+}

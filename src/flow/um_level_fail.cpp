@@ -1,0 +1,13 @@
+#include "flow/um_level_fail.h"
+
+#include "flow/end_screen_routine.h"
+
+void UMLevelFail::OnEventRaisedCallback(const engine::ObjectArray& param) {
+    ReactAsEndScreen(*this, GameState::LevelFail, param, isCalled, _levelFail.Panel,
+                     [this] { return GameEnd(_levelFail.Panel, _levelFail.delay, {}); });
+}
+
+engine::Routine UMLevelFail::GameEnd(engine::Ref<engine::GameObject> gameEnd, float time,
+                                   std::function<void()> OnComplete) {
+    return ShowAfterDelay(std::move(gameEnd), time, std::move(OnComplete));
+}

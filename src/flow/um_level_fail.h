@@ -1,0 +1,21 @@
+#pragma once
+// On LevelFail: shows the failure screen after its delay, at most once per scene load.
+// Any other state hides it.
+
+#include <functional>
+
+#include "core/i_generic_callback.h"
+#include "flow/panels/level_fail.h"
+#include "platform/core/component.h"
+#include "platform/core/routine.h"
+
+class UMLevelFail : public engine::Script, public IGenericCallback {
+public:
+    LevelFail _levelFail;
+    engine::Routine isCalled;  // The screen's one routine; empty until first needed.
+
+    void OnEventRaisedCallback(const engine::ObjectArray& param) override;
+
+private:
+    engine::Routine GameEnd(engine::Ref<engine::GameObject> gameEnd, float time, std::function<void()> OnComplete);
+};

@@ -1,0 +1,16 @@
+#pragma once
+// Remote configuration: a data asset with no entries yet and no reader. RemoteConfig<T> is one
+// remotely configurable value, named by its id, with its local default.
+
+#include <string>
+
+#include "platform/data/asset.h"
+
+class RemoteConfigData : public engine::Asset {
+public:
+    template <class T>
+    struct RemoteConfig {
+        std::string _id;
+        T _defaultValue{};
+    };
+};

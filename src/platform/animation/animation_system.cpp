@@ -1,0 +1,69 @@
+#include "platform/animation/animation_system.h"
+
+#include <string>
+
+#include "platform/animation/animator.h"
+#include "platform/core/log.h"
+
+namespace engine {
+
+AnimationSystem::AnimationSystem() {
+    animators_.reserve(256);
+}
+
+AnimationSystem::~AnimationSystem() {
+    for (Animator* a : animators_)
+        if (a != nullptr) a->system_.reset();
+}
+
+AnimationSystem* AnimationSystem::current() {
+    World* world = World::currentOrNull();
+    return world != nullptr ? world->system<AnimationSystem>() : nullptr;
+}
+
+void AnimationSystem::reportMissing(const Animator& animator) {
+    static const World* reported = nullptr;
+    if (World::currentOrNull() == reported) return;
+    reported = World::currentOrNull();
+    Log::Error("Animator on \"" + animator.name() + "\" will not play: the world has no AnimationSystem");
+}
+
+void AnimationSystem::add(Animator& animator) {
+    if (animator.system_.get() == this) return;
+    animator.system_ = Ref<AnimationSystem>(this);
+    animator.slot_ = animators_.size();
+    animators_.push_back(&animator);
+    ++count_;
+}
+
+void AnimationSystem::remove(Animator& animator) {
+    if (animator.system_.get() != this) return;
+    animators_[animator.slot_] = nullptr;
+    animator.system_.reset();
+    --count_;
+    holes_ = true;
+    if (!stepping_) compact();
+}
+
+void AnimationSystem::compact() {
+    size_t kept = 0;
+    for (Animator* a : animators_) {
+        if (a == nullptr) continue;
+        a->slot_ = kept;
+        animators_[kept++] = a;
+    }
+    animators_.resize(kept);
+    holes_ = false;
+}
+
+void AnimationSystem::onAnimation(float deltaTime) {
+    stepping_ = true;
+    // Animators enabled during this phase step from the next frame on.
+    const size_t n = animators_.size();
+    for (size_t i = 0; i < n; ++i)
+        if (Animator* a = animators_[i]) a->Step(deltaTime);
+    stepping_ = false;
+    if (holes_) compact();
+}
+
+}  // namespace engine

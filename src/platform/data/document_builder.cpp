@@ -1,0 +1,182 @@
+#include "platform/data/document_builder.h"
+
+#include "platform/data/asset_paths.h"
+#include "platform/data/template_library.h"
+
+namespace engine {
+
+namespace {
+
+void refError(const PendingRef& ref, std::string message, DataErrors& errors) {
+    DataError e = ref.site;
+    e.message = std::move(message);
+    errors.add(std::move(e));
+}
+
+bool needsComponent(const PendingRef& ref) {
+    if (ref.slot == PendingRef::Slot::CallTarget) return ref.component != nullptr;
+    return ref.type->kind == FieldKind::Component;
+}
+
+std::string componentName(const PendingRef& ref) { return ref.component ? ref.component->name : "component"; }
+
+}  // namespace
+
+void BindReference(const PendingRef& ref, GameObject* object, Component* component) {
+    if (ref.destination == nullptr) return;
+    if (ref.slot == PendingRef::Slot::CallTarget) {
+        static_cast<BoundCall*>(ref.destination)->target = object;
+        return;
+    }
+    switch (ref.type->kind) {
+        case FieldKind::Object: ref.type->refSet(ref.destination, object); break;
+        case FieldKind::Transform: ref.type->refSet(ref.destination, object ? &object->transform() : nullptr); break;
+        default: ref.type->refSet(ref.destination, component); break;
+    }
+}
+
+Component* ComponentFor(const PendingRef& ref, GameObject& object) {
+    for (const auto& c : object.components()) {
+        if (c.get() == &object.transform()) continue;
+        if (ref.anyComponent) return c.get();
+        const TypeInfo* t = TypeRegistry::get().typeOf(*c);
+        if (t != nullptr && ref.component != nullptr && t->isA(*ref.component)) return c.get();
+    }
+    return nullptr;
+}
+
+void DocumentBuilder::decodeComponents(ObjectSpec& node, bool write, std::vector<PendingRef>& refs, DataErrors& errors) {
+    DecodeContext ctx;
+    ctx.errors = &errors;
+    ctx.assets = &assets_;
+    ctx.refs = &refs;
+    const FileScope* pathScope = nullptr;
+    std::string objectPath;
+    for (ComponentSpec& component : node.components) {
+        void* self = write ? static_cast<Object*>(component.built) : nullptr;
+        for (const FieldSpec& field : component.fields) {
+            if (field.scope != pathScope) {
+                objectPath = doc_.pathIn(node, *field.scope);
+                pathScope = field.scope;
+            }
+            ctx.file = field.scope->file;
+            ctx.object = objectPath;
+            ctx.scope = field.scope;
+            ctx.path.push(component.type->name);
+            ctx.path.push(field.field->name);
+            DecodeValue(*field.value, *field.field->type, self ? FieldAddress(*field.field, self) : nullptr, ctx);
+            ctx.path.pop();
+            ctx.path.pop();
+        }
+    }
+}
+
+void DocumentBuilder::check(DataErrors& errors) {
+    std::vector<PendingRef> refs;
+    std::vector<ObjectSpec*> stack(doc_.roots.rbegin(), doc_.roots.rend());
+    while (!stack.empty()) {
+        ObjectSpec* node = stack.back();
+        stack.pop_back();
+        decodeComponents(*node, false, refs, errors);
+        stack.insert(stack.end(), node->children.rbegin(), node->children.rend());
+    }
+    resolve(refs, false, errors);
+}
+
+void DocumentBuilder::resolve(std::vector<PendingRef>& refs, bool write, DataErrors& errors) {
+    for (PendingRef& ref : refs) {
+        if (!ref.ref.templatePath.empty()) {
+            ResolveTemplateRef(ref, templates_, write, errors);
+            continue;
+        }
+        const FileScope& scope = *static_cast<const FileScope*>(ref.scope);
+        ObjectSpec* target = doc_.find(scope, ref.ref.object);
+        if (target == nullptr) {
+            refError(ref, "no object \"" + ref.ref.object + "\" in this " + (scope.root ? "template" : "scene"), errors);
+            continue;
+        }
+        ComponentSpec* component = nullptr;
+        if (needsComponent(ref)) {
+            for (ComponentSpec& c : target->components)
+                if (ref.anyComponent || c.type->isA(*ref.component)) {
+                    component = &c;
+                    break;
+                }
+            if (component == nullptr) {
+                refError(ref, "object \"" + ref.ref.object + "\" has no " + componentName(ref), errors);
+                continue;
+            }
+        }
+        if (write) BindReference(ref, target->built, component ? component->built : nullptr);
+    }
+}
+
+void ResolveTemplateRef(const PendingRef& ref, TemplateLibrary& templates, bool write, DataErrors& errors) {
+    const std::string& path = ref.ref.templatePath;
+    if (!templates.Exists(path)) {
+        refError(ref, "no template \"" + path + "\" (" + path + std::string(kTemplateFileEnding) + " not found)", errors);
+        return;
+    }
+    bool building = false;
+    GameObject* root = templates.Get(path, errors, &building);
+    if (root == nullptr) {
+        // A template that refers to itself is checked before its objects exist.
+        if (!building) refError(ref, "template \"" + path + "\" has problems", errors);
+        return;
+    }
+    GameObject* object = root;
+    if (!ref.ref.object.empty()) {
+        Transform* t = root->transform().Find(ref.ref.object);
+        if (t == nullptr) {
+            refError(ref, "no object \"" + ref.ref.object + "\" in template \"" + path + "\"", errors);
+            return;
+        }
+        object = &t->gameObject();
+    }
+    Component* component = nullptr;
+    if (needsComponent(ref)) {
+        component = ComponentFor(ref, *object);
+        if (component == nullptr) {
+            refError(ref, "template \"" + path + "\" has no " + componentName(ref) +
+                              (ref.ref.object.empty() ? "" : " on \"" + ref.ref.object + "\""), errors);
+            return;
+        }
+    }
+    if (write) BindReference(ref, object, component);
+}
+
+GameObject* DocumentBuilder::create(World& world, ObjectSpec& node, Transform* parent, std::vector<PendingRef>& refs,
+                                    DataErrors& errors) {
+    GameObject* object = world.CreateGameObject(node.name, parent);
+    object->setTag(node.tag);
+    object->setLayer(node.layer);
+    object->SetActive(node.active);  // Only the flag: nothing runs before EndBuild.
+    Transform& t = object->transform();
+    t.setLocalPosition(node.position);
+    t.setLocalRotation(node.rotation);
+    t.setLocalScale(node.scale);
+    node.built = object;
+    for (ComponentSpec& spec : node.components) {
+        Component* c = object->AddComponent(spec.type->createComponent());
+        c->setEnabled(spec.enabled);
+        spec.built = c;
+    }
+    decodeComponents(node, true, refs, errors);
+    for (ObjectSpec* child : node.children) create(world, *child, &t, refs, errors);
+    return object;
+}
+
+std::vector<GameObject*> DocumentBuilder::build(World& world, Transform* parent, DataErrors& errors,
+                                                const std::function<void(const std::vector<GameObject*>&)>& created) {
+    world.BeginBuild();
+    std::vector<PendingRef> refs;
+    std::vector<GameObject*> roots;
+    roots.reserve(doc_.roots.size());
+    for (ObjectSpec* root : doc_.roots) roots.push_back(create(world, *root, parent, refs, errors));
+    if (created) created(roots);
+    resolve(refs, true, errors);
+    world.EndBuild();
+    return roots;
+}
+
+}  // namespace engine

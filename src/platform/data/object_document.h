@@ -1,0 +1,104 @@
+#pragma once
+// Internal to platform/data: a scene or template file read into a tree of object descriptions,
+// template instances expanded and their overrides applied. Nothing exists in the world yet; the
+// document builder checks it and then creates it.
+//
+// Every value remembers the file scope it was written in: the scene itself, or one template
+// instance inside it. Object paths in references are relative to that scope (scene paths start
+// at a root object, template paths at the template's root), so a template's own references keep
+// pointing into each of its instances.
+
+#include <deque>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "platform/data/json_io.h"
+#include "platform/data/reflect.h"
+
+namespace engine {
+
+struct ObjectSpec;
+struct ProjectSettings;
+
+struct FileScope {
+    std::string file;             // Label of the file the values were written in.
+    std::string templatePath;     // The template's asset path; empty for the scene itself.
+    ObjectSpec* root = nullptr;   // Template scopes: the instance's root object.
+    std::string rootName;         // The root's name as written in the template (for messages).
+};
+
+struct FieldSpec {
+    const FieldInfo* field = nullptr;
+    const Json* value = nullptr;
+    const FileScope* scope = nullptr;
+};
+
+struct ComponentSpec {
+    const TypeInfo* type = nullptr;
+    bool enabled = true;
+    std::vector<FieldSpec> fields;
+    const FileScope* scope = nullptr;  // Where the component was added.
+    Component* built = nullptr;
+};
+
+struct ObjectSpec {
+    std::string name = "GameObject";
+    std::string tag = "Untagged";
+    int layer = 0;
+    bool active = true;
+    glm::vec3 position{0.f};
+    glm::quat rotation{1.f, 0.f, 0.f, 0.f};
+    glm::vec3 scale{1.f};
+    std::vector<ComponentSpec> components;
+    std::vector<ObjectSpec*> children;
+    ObjectSpec* parent = nullptr;
+    const FileScope* scope = nullptr;  // Where the object was written.
+    GameObject* built = nullptr;
+};
+
+class ObjectDocument {
+public:
+    std::string file;  // Label of the top file.
+    bool isTemplate = false;
+    std::vector<ObjectSpec*> roots;  // A template has exactly one.
+    const FileScope* topScope = nullptr;
+
+    // The object `path` names from `scope`; null when there is none.
+    ObjectSpec* find(const FileScope& scope, std::string_view path) const;
+    // The path of `node` as written in `scope`, for messages.
+    std::string pathIn(const ObjectSpec& node, const FileScope& scope) const;
+
+    // Storage (stable addresses).
+    std::deque<ObjectSpec> objects;
+    std::deque<FileScope> scopes;
+    std::vector<std::shared_ptr<const Json>> sources;
+};
+
+// What reading a document needs: the asset folder, the settings (tags, layers) and parsed
+// template files, shared between the documents of one load.
+struct DocumentSources {
+    std::filesystem::path assetRoot;
+    const ProjectSettings* settings = nullptr;
+    std::map<std::string, std::shared_ptr<const Json>, std::less<>> templateFiles;
+    std::map<std::string, bool, std::less<>> missingTemplates;
+};
+
+// Reads a scene file ({"objects": [...]}) or a template file (one root object; `templatePath` is
+// its asset path, so that an instance of itself is caught as a cycle). Problems go to `errors`;
+// the document holds whatever could be read.
+std::unique_ptr<ObjectDocument> ReadObjectDocument(const std::filesystem::path& file, std::string label,
+                                                   bool isTemplate, DocumentSources& sources, DataErrors& errors,
+                                                   std::string_view templatePath = {});
+// The same from text already in memory.
+std::unique_ptr<ObjectDocument> ReadObjectDocumentText(std::string_view text, std::string label, bool isTemplate,
+                                                       DocumentSources& sources, DataErrors& errors,
+                                                       std::string_view templatePath = {});
+
+}  // namespace engine

@@ -1,0 +1,70 @@
+#pragma once
+// The 2D colliders of a 2D physics world in Box2D: one body with one fixture per collider,
+// placed where its transform is. Box2D only tests pairs in which one body is dynamic, so every
+// collider body is dynamic, without gravity and never pushed: pairs of two solid colliders are
+// filtered out, and a sensor contact applies no force. Only colliders that changed are touched.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/physics/collider_2d.h"
+#include "platform/physics/contact_tracker.h"
+#include "platform/physics/layer_matrix.h"
+#include "platform/physics/pose_tracker.h"
+
+class b2Body;
+class b2Fixture;
+
+namespace engine {
+
+class ContactScene2D {
+public:
+    explicit ContactScene2D(const LayerMatrix& layers);
+    ~ContactScene2D();
+    ContactScene2D(const ContactScene2D&) = delete;
+    ContactScene2D& operator=(const ContactScene2D&) = delete;
+
+    uint32_t add(Collider2D& collider, uint64_t serial);
+    void remove(uint32_t slot);
+    Collider2D* find(ColliderHandle handle) const {
+        if (handle.slot >= slots_.size()) return nullptr;
+        const Slot& s = slots_[handle.slot];
+        return s.serial == handle.serial ? s.collider : nullptr;
+    }
+    size_t size() const { return slots_.size() - free_.size(); }
+
+    void invalidateFilters();
+    void syncTransforms();
+    // Runs Box2D's contact update for `dt` and adds every touching pair that reports to `tracker`.
+    void findContacts(float dt, ContactTracker& tracker);
+
+private:
+    struct Box2D;
+    struct Slot {
+        Collider2D* collider = nullptr;
+        uint64_t serial = 0;  // 0 while free.
+        b2Body* body = nullptr;  // Owned by the Box2D world.
+        b2Fixture* fixture = nullptr;
+        Collider2DShape builtShape;
+        glm::vec2 builtScale{0.f};
+        glm::vec2 builtOffset{0.f};
+        PoseTracker pose;
+        int layer = -1;
+        bool trigger = false;
+        bool warnedPose = false;
+    };
+
+    void sync(uint32_t index);
+    void rebuildFixture(Slot& slot, const Collider2DShape& shape, glm::vec2 scale, glm::vec2 offset);
+    void place(Slot& slot, const WorldPose& pose);
+
+    const LayerMatrix& layers_;
+    std::unique_ptr<Box2D> box2d_;
+    std::vector<Slot> slots_;
+    std::vector<uint32_t> free_;
+};
+
+}  // namespace engine

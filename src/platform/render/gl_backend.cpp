@@ -1,0 +1,339 @@
+// The OpenGL 3.3 core backend (kept within what OpenGL ES 3.0 offers). Each mesh has a vertex
+// array with its own vertices and the shared per-instance buffer; a batch points the instance
+// attributes at its slice of that buffer (ES 3.0 has no base-instance draw) and draws once.
+
+#include <epoxy/gl.h>
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include "platform/core/log.h"
+#include "platform/render/gl_shader_sources.h"
+#include "platform/render/mesh_library.h"
+#include "platform/render/png_writer.h"
+#include "platform/render/render_backend.h"
+
+namespace engine {
+
+namespace {
+
+GLuint CompileShader(GLenum stage, const char* source, const char* label) {
+    GLuint shader = glCreateShader(stage);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint ok = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (ok == GL_TRUE) return shader;
+    char log[2048] = {};
+    glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+    Log::Error(std::string("Renderer: the ") + label + (stage == GL_VERTEX_SHADER ? " vertex" : " fragment") +
+               " shader does not compile: " + log);
+    glDeleteShader(shader);
+    return 0;
+}
+
+GLuint LinkProgram(const char* vertex, const char* fragment, const char* label) {
+    const GLuint vs = CompileShader(GL_VERTEX_SHADER, vertex, label);
+    const GLuint fs = CompileShader(GL_FRAGMENT_SHADER, fragment, label);
+    if (vs == 0 || fs == 0) {
+        if (vs) glDeleteShader(vs);
+        if (fs) glDeleteShader(fs);
+        return 0;
+    }
+    GLuint program = glCreateProgram();
+    glAttachShader(program, vs);
+    glAttachShader(program, fs);
+    glLinkProgram(program);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &ok);
+    if (ok == GL_TRUE) return program;
+    char log[2048] = {};
+    glGetProgramInfoLog(program, sizeof log, nullptr, log);
+    Log::Error(std::string("Renderer: the ") + label + " shaders do not link: " + log);
+    glDeleteProgram(program);
+    return 0;
+}
+
+// Grows a stream buffer to hold `bytes` and fills it, orphaning the old storage so the driver
+// need not wait for the previous frame.
+void Upload(GLuint buffer, size_t& capacity, const void* data, size_t bytes) {
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    if (bytes > capacity) capacity = std::max(bytes, capacity + capacity / 2);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
+    if (bytes > 0) glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), data);
+}
+
+const void* Offset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+
+struct MeshUniforms {
+    GLint viewProjection, shading, emission, lightDirection, lightColor, ambientSky, ambientEquator, ambientGround,
+        cameraPosition, fogMode, fogColor, fogParams;
+};
+
+struct SkyUniforms {
+    GLint inverseViewProjection, cameraPosition, top, horizon, bottom;
+};
+
+class GLBackend final : public RenderBackend {
+public:
+    ~GLBackend() override { release(); }
+
+    bool init() {
+        meshProgram_ = LinkProgram(gl_shaders::kMeshVertex, gl_shaders::kMeshFragment, "mesh");
+        skyProgram_ = LinkProgram(gl_shaders::kSkyVertex, gl_shaders::kSkyFragment, "sky");
+        textProgram_ = LinkProgram(gl_shaders::kTextVertex, gl_shaders::kTextFragment, "text");
+        if (meshProgram_ == 0 || skyProgram_ == 0 || textProgram_ == 0) return false;
+
+        auto u = [](GLuint p, const char* n) { return glGetUniformLocation(p, n); };
+        mesh_ = {u(meshProgram_, "uViewProjection"), u(meshProgram_, "uShading"),       u(meshProgram_, "uEmission"),
+                 u(meshProgram_, "uLightDirection"), u(meshProgram_, "uLightColor"),    u(meshProgram_, "uAmbientSky"),
+                 u(meshProgram_, "uAmbientEquator"), u(meshProgram_, "uAmbientGround"), u(meshProgram_, "uCameraPosition"),
+                 u(meshProgram_, "uFogMode"),        u(meshProgram_, "uFogColor"),      u(meshProgram_, "uFogParams")};
+        sky_ = {u(skyProgram_, "uInverseViewProjection"), u(skyProgram_, "uCameraPosition"), u(skyProgram_, "uSkyTop"),
+                u(skyProgram_, "uSkyHorizon"), u(skyProgram_, "uSkyBottom")};
+        textViewProjection_ = u(textProgram_, "uViewProjection");
+
+        glGenBuffers(1, &instanceBuffer_);
+        for (int i = 0; i < kMeshCount; ++i) uploadMesh(static_cast<MeshId>(i));
+        initText();
+        glGenVertexArrays(1, &emptyVao_);
+        glBindVertexArray(0);
+
+        if (const GLenum error = glGetError(); error != GL_NO_ERROR) {
+            Log::Error("Renderer: OpenGL reported error " + std::to_string(error) + " while setting up");
+            return false;
+        }
+        return true;
+    }
+
+    const char* name() const override { return "OpenGL"; }
+    void resize(int, int) override {}
+
+    void draw(const DrawList& list) override {
+        glViewport(0, 0, list.width, list.height);
+        glDepthMask(GL_TRUE);
+        glClearColor(list.clearColor.r, list.clearColor.g, list.clearColor.b, list.clearColor.a);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        if (list.hasCamera) {
+            if (list.drawSky) drawSky(list);
+            drawMeshes(list);
+            drawText(list);
+        }
+        // Leave the state as OpenGL starts, for whatever draws next (the user interface).
+        glBindVertexArray(0);
+        glUseProgram(0);
+        glDisable(GL_BLEND);
+        glDisable(GL_CULL_FACE);
+        glFrontFace(GL_CCW);
+        glDisable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LESS);
+        glDepthMask(GL_TRUE);
+    }
+
+    bool captureFrame(const std::string& pngPath, int width, int height) override {
+        if (width <= 0 || height <= 0) {
+            Log::Error("Cannot write the screenshot '" + pngPath + "': the window has no size");
+            return false;
+        }
+        const size_t row = static_cast<size_t>(width) * 4;
+        std::vector<uint8_t> pixels(row * static_cast<size_t>(height));
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadBuffer(GL_BACK);
+        glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        if (const GLenum error = glGetError(); error != GL_NO_ERROR) {
+            Log::Error("Cannot write the screenshot '" + pngPath + "': reading the frame failed (OpenGL error " +
+                       std::to_string(error) + ")");
+            return false;
+        }
+        // OpenGL's rows run bottom to top; the image's top to bottom. The frame is opaque.
+        std::vector<uint8_t> image(pixels.size());
+        for (int y = 0; y < height; ++y)
+            std::copy_n(pixels.begin() + static_cast<std::ptrdiff_t>(row * static_cast<size_t>(height - 1 - y)), row,
+                        image.begin() + static_cast<std::ptrdiff_t>(row * static_cast<size_t>(y)));
+        for (size_t i = 3; i < image.size(); i += 4) image[i] = 255;
+        return WritePng(pngPath, width, height, image);
+    }
+
+private:
+    struct GLMesh {
+        GLuint vao = 0, vertices = 0, indices = 0;
+        GLsizei indexCount = 0;
+    };
+
+    void uploadMesh(MeshId id) {
+        const MeshData& data = ProceduralMesh(id);
+        GLMesh& m = meshes_[static_cast<size_t>(id)];
+        m.indexCount = static_cast<GLsizei>(data.indices.size());
+        glGenVertexArrays(1, &m.vao);
+        glBindVertexArray(m.vao);
+        glGenBuffers(1, &m.vertices);
+        glBindBuffer(GL_ARRAY_BUFFER, m.vertices);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(MeshVertex)),
+                     data.vertices.data(), GL_STATIC_DRAW);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), Offset(offsetof(MeshVertex, position)));
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), Offset(offsetof(MeshVertex, normal)));
+        glGenBuffers(1, &m.indices);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.indices);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(uint16_t)),
+                     data.indices.data(), GL_STATIC_DRAW);
+        for (GLuint loc = 2; loc <= 6; ++loc) {
+            glEnableVertexAttribArray(loc);
+            glVertexAttribDivisor(loc, 1);
+        }
+        pointInstances(0);
+    }
+
+    // Points the bound mesh array's instance attributes at instance `first`.
+    void pointInstances(uint32_t first) {
+        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+        const size_t base = static_cast<size_t>(first) * sizeof(MeshInstance);
+        const GLsizei stride = sizeof(MeshInstance);
+        for (GLuint c = 0; c < 4; ++c)
+            glVertexAttribPointer(2 + c, 4, GL_FLOAT, GL_FALSE, stride,
+                                  Offset(base + offsetof(MeshInstance, model) + c * sizeof(glm::vec4)));
+        glVertexAttribPointer(6, 4, GL_FLOAT, GL_FALSE, stride, Offset(base + offsetof(MeshInstance, color)));
+    }
+
+    void initText() {
+        glGenVertexArrays(1, &textVao_);
+        glBindVertexArray(textVao_);
+        glGenBuffers(1, &glyphBuffer_);
+        glBindBuffer(GL_ARRAY_BUFFER, glyphBuffer_);
+        const GLsizei stride = sizeof(GlyphInstance);
+        const struct {
+            GLuint location;
+            GLint size;
+            size_t offset;
+        } attributes[] = {{0, 3, offsetof(GlyphInstance, origin)},
+                          {1, 3, offsetof(GlyphInstance, right)},
+                          {2, 3, offsetof(GlyphInstance, up)},
+                          {3, 4, offsetof(GlyphInstance, rect)},
+                          {4, 4, offsetof(GlyphInstance, color)}};
+        for (const auto& a : attributes) {
+            glEnableVertexAttribArray(a.location);
+            glVertexAttribPointer(a.location, a.size, GL_FLOAT, GL_FALSE, stride, Offset(a.offset));
+            glVertexAttribDivisor(a.location, 1);
+        }
+    }
+
+    void drawSky(const DrawList& list) {
+        glDisable(GL_DEPTH_TEST);
+        glDepthMask(GL_FALSE);
+        glDisable(GL_CULL_FACE);
+        glUseProgram(skyProgram_);
+        const glm::mat4 inverse = glm::inverse(list.viewProjection);
+        glUniformMatrix4fv(sky_.inverseViewProjection, 1, GL_FALSE, glm::value_ptr(inverse));
+        glUniform3fv(sky_.cameraPosition, 1, glm::value_ptr(list.cameraPosition));
+        glUniform3fv(sky_.top, 1, glm::value_ptr(list.skyTop));
+        glUniform3fv(sky_.horizon, 1, glm::value_ptr(list.skyHorizon));
+        glUniform3fv(sky_.bottom, 1, glm::value_ptr(list.skyBottom));
+        glBindVertexArray(emptyVao_);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        glDepthMask(GL_TRUE);
+    }
+
+    void drawMeshes(const DrawList& list) {
+        if (list.batches.empty()) return;
+        Upload(instanceBuffer_, instanceCapacity_, list.instances.data(), list.instances.size() * sizeof(MeshInstance));
+
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glDepthMask(GL_TRUE);
+        // Meshes wind so that cross(b - a, c - a) points outward, which in this left-handed view
+        // is clockwise on screen.
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_BACK);
+        glFrontFace(GL_CW);
+
+        glUseProgram(meshProgram_);
+        glUniformMatrix4fv(mesh_.viewProjection, 1, GL_FALSE, glm::value_ptr(list.viewProjection));
+        glUniform3fv(mesh_.lightDirection, 1, glm::value_ptr(list.lightDirection));
+        glUniform3fv(mesh_.lightColor, 1, glm::value_ptr(list.lightColor));
+        glUniform3fv(mesh_.ambientSky, 1, glm::value_ptr(list.ambientSky));
+        glUniform3fv(mesh_.ambientEquator, 1, glm::value_ptr(list.ambientEquator));
+        glUniform3fv(mesh_.ambientGround, 1, glm::value_ptr(list.ambientGround));
+        glUniform3fv(mesh_.cameraPosition, 1, glm::value_ptr(list.cameraPosition));
+        glUniform1i(mesh_.fogMode, static_cast<GLint>(list.fog));
+        glUniform3fv(mesh_.fogColor, 1, glm::value_ptr(list.fogColor));
+        glUniform3f(mesh_.fogParams, list.fogStart, list.fogEnd, list.fogDensity);
+
+        for (const Batch& b : list.batches) {
+            const Material& material = *b.material;
+            glUniform1i(mesh_.shading, material.shader == ShaderKind::Lit ? 0 : 1);
+            Color emission = Color::Black();
+            material.TryGetColor(Material::kEmissionColor, emission);
+            glUniform3f(mesh_.emission, emission.r, emission.g, emission.b);
+            const GLMesh& m = meshes_[static_cast<size_t>(b.mesh)];
+            glBindVertexArray(m.vao);
+            pointInstances(b.first);
+            glDrawElementsInstanced(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_SHORT, nullptr, static_cast<GLsizei>(b.count));
+        }
+    }
+
+    void drawText(const DrawList& list) {
+        if (list.glyphs.empty()) return;
+        Upload(glyphBuffer_, glyphCapacity_, list.glyphs.data(), list.glyphs.size() * sizeof(GlyphInstance));
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glDisable(GL_CULL_FACE);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glUseProgram(textProgram_);
+        glUniformMatrix4fv(textViewProjection_, 1, GL_FALSE, glm::value_ptr(list.viewProjection));
+        glBindVertexArray(textVao_);
+        glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(list.glyphs.size()));
+    }
+
+    void release() {
+        for (GLMesh& m : meshes_) {
+            glDeleteVertexArrays(1, &m.vao);
+            glDeleteBuffers(1, &m.vertices);
+            glDeleteBuffers(1, &m.indices);
+        }
+        glDeleteVertexArrays(1, &textVao_);
+        glDeleteVertexArrays(1, &emptyVao_);
+        glDeleteBuffers(1, &instanceBuffer_);
+        glDeleteBuffers(1, &glyphBuffer_);
+        glDeleteProgram(meshProgram_);
+        glDeleteProgram(skyProgram_);
+        glDeleteProgram(textProgram_);
+    }
+
+    GLuint meshProgram_ = 0, skyProgram_ = 0, textProgram_ = 0;
+    MeshUniforms mesh_{};
+    SkyUniforms sky_{};
+    GLint textViewProjection_ = -1;
+    std::array<GLMesh, kMeshCount> meshes_{};
+    GLuint instanceBuffer_ = 0, glyphBuffer_ = 0, textVao_ = 0, emptyVao_ = 0;
+    size_t instanceCapacity_ = 0, glyphCapacity_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<RenderBackend> CreateGLBackend() {
+    if (SDL_GL_GetCurrentContext() == nullptr) {
+        Log::Error("Renderer: no OpenGL context is current; the window must create one before the renderer");
+        return nullptr;
+    }
+    if (epoxy_gl_version() < 33) {
+        Log::Error("Renderer: OpenGL 3.3 is needed, the context offers " + std::to_string(epoxy_gl_version() / 10) +
+                   "." + std::to_string(epoxy_gl_version() % 10));
+        return nullptr;
+    }
+    auto backend = std::make_unique<GLBackend>();
+    if (!backend->init()) return nullptr;
+    return backend;
+}
+
+}  // namespace engine

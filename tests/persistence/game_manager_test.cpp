@@ -1,0 +1,69 @@
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "persistence/game_manager.h"
+#include "persistence/temp_data_folder.h"
+#include "platform/data/preferences.h"
+
+namespace {
+
+class GameManagerTest : public persistence_test::TempDataFolderTest {};
+
+struct Tuning {
+    const char* key;
+    float defaultValue;
+    std::function<float()> read;
+    std::function<void(float)> write;
+};
+
+std::vector<Tuning> tunings() {
+    GameManager& m = GameManager::Instance();
+    return {
+        {"MovementSpeed", 5.f, [&m] { return m.MovementSpeed(); }, [&m](float v) { m.MovementSpeed(v); }},
+        {"HorizontalSpeedValue", 0.48f, [&m] { return m.HorizontalSpeedValue(); },
+         [&m](float v) { m.HorizontalSpeedValue(v); }},
+        {"VerticalSpeedValue", 0.79f, [&m] { return m.VerticalSpeedValue(); }, [&m](float v) { m.VerticalSpeedValue(v); }},
+        {"VerticalHeightValue", 0.6f, [&m] { return m.VerticalHeightValue(); },
+         [&m](float v) { m.VerticalHeightValue(v); }},
+        {"DistanceToThrow", 12.f, [&m] { return m.DistanceToThrow(); }, [&m](float v) { m.DistanceToThrow(v); }},
+        {"CameraPos", 0.f, [&m] { return static_cast<float>(m.CameraPos()); },
+         [&m](float v) { m.CameraPos(static_cast<int>(v)); }},
+    };
+}
+
+TEST_F(GameManagerTest, FreshDeviceReadsTheDefaultsAndStoresNothing) {
+    for (const Tuning& t : tunings()) {
+        EXPECT_EQ(t.read(), t.defaultValue) << t.key;
+        EXPECT_FALSE(engine::PlayerPrefs::HasKey(t.key)) << t.key;
+    }
+    EXPECT_FALSE(engine::files::Exists(folder / "PlayerPrefs.json"));
+}
+
+TEST_F(GameManagerTest, WritesGoToThePreferenceStoreUnderThePropertyNameAndSurviveARestart) {
+    for (const Tuning& t : tunings()) t.write(20.f);
+    restart();
+    for (const Tuning& t : tunings()) {
+        EXPECT_EQ(t.read(), 20.f) << t.key;
+        EXPECT_TRUE(engine::PlayerPrefs::HasKey(t.key)) << t.key;
+    }
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("CameraPos", -1), 20) << "CameraPos is stored as an integer";
+}
+
+TEST(GameManager, SettingBroadcastReachesEverySubscriberUntilItUnsubscribes) {
+    GameManager::SettingDelegate& setting = GameManager::Instance()._setting;
+    ASSERT_TRUE(setting.empty());
+    std::vector<std::string> heard;
+    const auto a = setting.Add([&](bool open, const std::string& name) { heard.push_back("a" + name + (open ? "+" : "-")); });
+    const auto b = setting.Add([&](bool open, const std::string& name) { heard.push_back("b" + name + (open ? "+" : "-")); });
+
+    setting.Invoke(true, "Sound");
+    setting.Remove(a);
+    setting.Invoke(false, "Sound");
+    setting.Remove(b);
+
+    EXPECT_EQ(heard, (std::vector<std::string>{"aSound+", "bSound+", "bSound-"}));
+    EXPECT_TRUE(setting.empty());
+}
+
+}  // namespace

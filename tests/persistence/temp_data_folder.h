@@ -1,0 +1,47 @@
+#pragma once
+// A world with a fresh data folder per test: the save file and the preference store land there
+// and vanish afterwards. restart() reopens both as a new run of the game would.
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/data/data_folder.h"
+#include "platform/data/files.h"
+#include "platform/data/preferences.h"
+#include "support/world_fixture.h"
+
+namespace persistence_test {
+
+class TempDataFolderTest : public testing_support::WorldTest {
+protected:
+    TempDataFolderTest() {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = std::string(info->test_suite_name()) + "-" + info->name();
+        for (char& c : name)
+            if (c == '/') c = '_';  // parameterised test names
+        folder = std::filesystem::temp_directory_path() / ("laneclash-" + std::to_string(::getpid()) + "-" + name);
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        restart();
+    }
+    ~TempDataFolderTest() override {
+        engine::PlayerPrefs::Close();
+        engine::DataFolder::Reset();
+        std::filesystem::remove_all(folder);
+    }
+
+    // The save store and the preference store read their files again on next use.
+    void restart() {
+        engine::DataFolder::Set(folder);
+        engine::PlayerPrefs::Close();
+    }
+
+    std::filesystem::path saveFile() const { return folder / "SaveData.json"; }
+    std::string saveText() const { return engine::files::ReadFile(saveFile()).value_or(""); }
+
+    std::filesystem::path folder;
+};
+
+}  // namespace persistence_test
