@@ -1,3 +1,5 @@
 #include "core/event_data.h"
 
-void EventData::OnEventRaised(const engine::ObjectArray& obj) { response.Invoke(obj); }
+void EventData::OnEventRaised(const engine::ObjectArray& obj) {
+    response.Invoke(obj);
+}

@@ -30,7 +30,8 @@ void GameEvent::RegisterListener(GameEventListener* listener) {
 
 void GameEvent::UnregisterListener(GameEventListener* listener) {
     if (listener == nullptr) return;
-    const auto it = std::find(eventListeners.begin(), eventListeners.end(), engine::Ref<GameEventListener>(listener));
+    const auto it =
+        std::find(eventListeners.begin(), eventListeners.end(), engine::Ref<GameEventListener>(listener));
     if (it != eventListeners.end()) eventListeners.erase(it);
 }
 

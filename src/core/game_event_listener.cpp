@@ -11,4 +11,6 @@ void GameEventListener::OnDisable() {
     if (Event) Event->UnregisterListener(this);
 }
 
-void GameEventListener::OnEventRaised(const engine::ObjectArray& obj) { Response.Invoke(obj); }
+void GameEventListener::OnEventRaised(const engine::ObjectArray& obj) {
+    Response.Invoke(obj);
+}

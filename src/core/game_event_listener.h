@@ -10,7 +10,7 @@ class GameEvent;
 
 class GameEventListener : public engine::Script {
 public:
-    engine::AssetRef<GameEvent> Event;                     // Event to register with.
+    engine::AssetRef<GameEvent> Event;                   // Event to register with.
     engine::ResponseList<engine::ObjectArray> Response;  // Response to invoke when Event is raised.
 
     void OnEnable() override;

@@ -1,6 +1,8 @@
 #include "core/game_state_payload.h"
 
-engine::ObjectArray MakeGameStatePayload(GameState state) { return engine::ObjectArray{std::any(state)}; }
+engine::ObjectArray MakeGameStatePayload(GameState state) {
+    return engine::ObjectArray{std::any(state)};
+}
 
 std::optional<GameState> GameStateOf(const engine::ObjectArray& param) {
     if (param.empty()) return std::nullopt;

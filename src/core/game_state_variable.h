@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/generic_variable.h"
 #include "core/game_state.h"
+#include "core/generic_variable.h"
 
 class GameStateVariable final : public GenericVariable<GameState> {};

@@ -11,7 +11,7 @@ class GenericVariable : public engine::Asset {
 public:
     std::string DeveloperDescription;  // Note for designers; no effect.
     T _defaultValue{};
-    T _originalValue{};  // The current value.
+    T _originalValue{};     // The current value.
     bool isDefault = true;  // Not saved: reads yield the default while set.
 
     // Each load (and re-enabling) starts the variable over from its default.

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "core/generic_variable.h"
 #include <glm/gtc/quaternion.hpp>
+
+#include "core/generic_variable.h"
 
 class QuaternionVariable final : public GenericVariable<glm::quat> {};

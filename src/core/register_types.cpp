@@ -56,7 +56,8 @@ void RegisterCoreTypes() {
                                            {"Pause", GameState::Pause}});
 
     // The receiver lists are filled at run time and never authored.
-    r.asset<GameEvent>("GameEvent", {"SO-Architecture/GameEvent", "Event-TYPE", 1}).method<&GameEvent::Raise>("Raise");
+    r.asset<GameEvent>("GameEvent", {"SO-Architecture/GameEvent", "Event-TYPE", 1})
+        .method<&GameEvent::Raise>("Raise");
     r.record<EventData>("EventData")
         .field<&EventData::name>("name")
         .field<&EventData::gameEvent>("gameEvent")
@@ -68,7 +69,8 @@ void RegisterCoreTypes() {
     r.component<GameEventTrigger>("GameEventTrigger").field<&GameEventTrigger::events>("events");
 
     registerVariable<BoolVariable>(r, "BoolVariable", "bool", variableMenu("BoolVariable", "Variable-Bool"));
-    registerVariable<FloatVariable>(r, "FloatVariable", "float", variableMenu("FloatVariable", "Variable-Float"));
+    registerVariable<FloatVariable>(r, "FloatVariable", "float",
+                                    variableMenu("FloatVariable", "Variable-Float"));
     registerVariable<SceneObjectVariable>(r, "SceneObjectVariable", "GameObject",
                                           variableMenu("SceneObjectVariable", "Variable-GameObject"));
     registerVariable<GameStateVariable>(r, "GameStateVariable", "GameState",
@@ -78,8 +80,10 @@ void RegisterCoreTypes() {
                                          variableMenu("QuaternionVariable", "Variable-Quaternion"));
     registerVariable<TransformVariable>(r, "TransformVariable", "Transform",
                                         variableMenu("TransformVariable", "Variable-Transform"));
-    registerVariable<Vector2Variable>(r, "Vector2Variable", "Vector2", variableMenu("Vector2Variable", "Variable-Vector2"));
-    registerVariable<Vector3Variable>(r, "Vector3Variable", "Vector3", variableMenu("Vector3Variable", "Variable-Vector3"));
+    registerVariable<Vector2Variable>(r, "Vector2Variable", "Vector2",
+                                      variableMenu("Vector2Variable", "Variable-Vector2"));
+    registerVariable<Vector3Variable>(r, "Vector3Variable", "Vector3",
+                                      variableMenu("Vector3Variable", "Variable-Vector3"));
 
     r.component<UpdateGameStateVariable>("UpdateGameStateVariable")
         .field<&UpdateGameStateVariable::_gameState>("_gameState")

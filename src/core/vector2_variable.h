@@ -1,6 +1,7 @@
 #pragma once
 
-#include "core/generic_variable.h"
 #include <glm/vec2.hpp>
+
+#include "core/generic_variable.h"
 
 class Vector2Variable final : public GenericVariable<glm::vec2> {};

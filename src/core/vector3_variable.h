@@ -1,6 +1,7 @@
 #pragma once
 
-#include "core/generic_variable.h"
 #include <glm/vec3.hpp>
+
+#include "core/generic_variable.h"
 
 class Vector3Variable final : public GenericVariable<glm::vec3> {};

@@ -2,7 +2,8 @@
 
 #include "core/game_state_payload.h"
 
-engine::Routine ShowAfterDelay(engine::Ref<engine::GameObject> gameEnd, float time, std::function<void()> OnComplete) {
+engine::Routine ShowAfterDelay(engine::Ref<engine::GameObject> gameEnd, float time,
+                               std::function<void()> OnComplete) {
     co_await engine::WaitForSeconds{time};
     if (gameEnd) gameEnd->SetActive(true);
     if (OnComplete) OnComplete();

@@ -16,7 +16,8 @@
 #include "platform/data/payload.h"
 
 // Waits `time` seconds of game time, then activates `gameEnd` and calls `OnComplete` if given.
-engine::Routine ShowAfterDelay(engine::Ref<engine::GameObject> gameEnd, float time, std::function<void()> OnComplete);
+engine::Routine ShowAfterDelay(engine::Ref<engine::GameObject> gameEnd, float time,
+                               std::function<void()> OnComplete);
 
 // On `shownOn`: builds `isCalled` with `build` if it is still empty, then starts it on `owner`.
 // On any other state: hides `panel` (a routine already waiting is left to finish).

@@ -8,5 +8,6 @@
 void LMGameplay::OnEventRaisedCallback(const engine::ObjectArray& param) {
     if (GameStateOf(param) != GameState::Gameplay) return;
     const int n = _startLevel.Value();
-    engine::Services::analytics().NewProgressionEvent(engine::ProgressionStatus::Start, "level-start-" + std::to_string(n));
+    engine::Services::analytics().NewProgressionEvent(engine::ProgressionStatus::Start,
+                                                      "level-start-" + std::to_string(n));
 }

@@ -2,6 +2,10 @@
 
 #include "flow/raise_game_state.h"
 
-void MainMenuUI::Awake() { RaiseGameState(_gameStateEvent, GameState::MainMenu); }
+void MainMenuUI::Awake() {
+    RaiseGameState(_gameStateEvent, GameState::MainMenu);
+}
 
-void MainMenuUI::OnTapToPlay() { RaiseGameState(_gameStateEvent, GameState::Gameplay); }
+void MainMenuUI::OnTapToPlay() {
+    RaiseGameState(_gameStateEvent, GameState::Gameplay);
+}

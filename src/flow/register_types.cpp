@@ -27,7 +27,9 @@ void RegisterFlowTypes() {
         .field<&Gameplay::LevelText>("LevelText")
         .field<&Gameplay::levelNumber>("levelNumber")
         .field<&Gameplay::Panel>("Panel");
-    r.record<LevelComplete>("LevelComplete").field<&LevelComplete::delay>("delay").field<&LevelComplete::Panel>("Panel");
+    r.record<LevelComplete>("LevelComplete")
+        .field<&LevelComplete::delay>("delay")
+        .field<&LevelComplete::Panel>("Panel");
     r.record<LevelFail>("LevelFail").field<&LevelFail::delay>("delay").field<&LevelFail::Panel>("Panel");
     r.record<LevelCompleteVFX>("LevelCompleteVFX").field<&LevelCompleteVFX::Confetti>("Confetti");
 

@@ -8,7 +8,8 @@ void UMGameplay::OnEventRaisedCallback(const engine::ObjectArray& param) {
     const auto state = GameStateOf(param);
     if (!state) return;
     if (*state == GameState::Gameplay) {
-        if (_gameplay.levelNumber) _gameplay.levelNumber->setText(_gameplay.LevelText + std::to_string(_startLevel.Value()));
+        if (_gameplay.levelNumber)
+            _gameplay.levelNumber->setText(_gameplay.LevelText + std::to_string(_startLevel.Value()));
         if (_gameplay.Panel) _gameplay.Panel->SetActive(true);
     } else if (_gameplay.Panel) {
         _gameplay.Panel->SetActive(false);

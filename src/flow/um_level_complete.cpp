@@ -8,6 +8,6 @@ void UMLevelComplete::OnEventRaisedCallback(const engine::ObjectArray& param) {
 }
 
 engine::Routine UMLevelComplete::GameEnd(engine::Ref<engine::GameObject> gameEnd, float time,
-                                   std::function<void()> OnComplete) {
+                                         std::function<void()> OnComplete) {
     return ShowAfterDelay(std::move(gameEnd), time, std::move(OnComplete));
 }

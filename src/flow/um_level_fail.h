@@ -17,5 +17,6 @@ public:
     void OnEventRaisedCallback(const engine::ObjectArray& param) override;
 
 private:
-    engine::Routine GameEnd(engine::Ref<engine::GameObject> gameEnd, float time, std::function<void()> OnComplete);
+    engine::Routine GameEnd(engine::Ref<engine::GameObject> gameEnd, float time,
+                            std::function<void()> OnComplete);
 };

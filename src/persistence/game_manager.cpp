@@ -13,8 +13,12 @@ constexpr float kDefaultVerticalHeightValue = 0.6f;
 constexpr float kDefaultDistanceToThrow = 12.f;
 constexpr int kDefaultCameraPos = 0;
 
-float readFloat(const char* key, float fallback) { return engine::PlayerPrefs::GetFloat(key, fallback); }
-void writeFloat(const char* key, float value) { engine::PlayerPrefs::SetFloat(key, value); }
+float readFloat(const char* key, float fallback) {
+    return engine::PlayerPrefs::GetFloat(key, fallback);
+}
+void writeFloat(const char* key, float value) {
+    engine::PlayerPrefs::SetFloat(key, value);
+}
 
 }  // namespace
 
@@ -24,24 +28,44 @@ GameManager& GameManager::Instance() {
     return *instance;
 }
 
-float GameManager::MovementSpeed() const { return readFloat("MovementSpeed", kDefaultMovementSpeed); }
-void GameManager::MovementSpeed(float value) { writeFloat("MovementSpeed", value); }
+float GameManager::MovementSpeed() const {
+    return readFloat("MovementSpeed", kDefaultMovementSpeed);
+}
+void GameManager::MovementSpeed(float value) {
+    writeFloat("MovementSpeed", value);
+}
 
 float GameManager::HorizontalSpeedValue() const {
     return readFloat("HorizontalSpeedValue", kDefaultHorizontalSpeedValue);
 }
-void GameManager::HorizontalSpeedValue(float value) { writeFloat("HorizontalSpeedValue", value); }
+void GameManager::HorizontalSpeedValue(float value) {
+    writeFloat("HorizontalSpeedValue", value);
+}
 
-float GameManager::VerticalSpeedValue() const { return readFloat("VerticalSpeedValue", kDefaultVerticalSpeedValue); }
-void GameManager::VerticalSpeedValue(float value) { writeFloat("VerticalSpeedValue", value); }
+float GameManager::VerticalSpeedValue() const {
+    return readFloat("VerticalSpeedValue", kDefaultVerticalSpeedValue);
+}
+void GameManager::VerticalSpeedValue(float value) {
+    writeFloat("VerticalSpeedValue", value);
+}
 
 float GameManager::VerticalHeightValue() const {
     return readFloat("VerticalHeightValue", kDefaultVerticalHeightValue);
 }
-void GameManager::VerticalHeightValue(float value) { writeFloat("VerticalHeightValue", value); }
+void GameManager::VerticalHeightValue(float value) {
+    writeFloat("VerticalHeightValue", value);
+}
 
-float GameManager::DistanceToThrow() const { return readFloat("DistanceToThrow", kDefaultDistanceToThrow); }
-void GameManager::DistanceToThrow(float value) { writeFloat("DistanceToThrow", value); }
+float GameManager::DistanceToThrow() const {
+    return readFloat("DistanceToThrow", kDefaultDistanceToThrow);
+}
+void GameManager::DistanceToThrow(float value) {
+    writeFloat("DistanceToThrow", value);
+}
 
-int GameManager::CameraPos() const { return engine::PlayerPrefs::GetInt("CameraPos", kDefaultCameraPos); }
-void GameManager::CameraPos(int value) { engine::PlayerPrefs::SetInt("CameraPos", value); }
+int GameManager::CameraPos() const {
+    return engine::PlayerPrefs::GetInt("CameraPos", kDefaultCameraPos);
+}
+void GameManager::CameraPos(int value) {
+    engine::PlayerPrefs::SetInt("CameraPos", value);
+}

@@ -6,9 +6,8 @@
 // name) with its default, and each write stores the value there at once, so every reader sees the
 // latest write and values persist per device, independent of the save file.
 
-#include <string>
-
 #include <glm/vec3.hpp>
+#include <string>
 
 #include "persistence/multicast_delegate.h"
 #include "platform/core/game_object.h"

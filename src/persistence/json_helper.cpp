@@ -2,12 +2,11 @@
 
 #include <charconv>
 #include <climits>
-#include <optional>
-
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 namespace {
 
@@ -31,12 +30,24 @@ std::optional<float> floatOf(const Json& j) {
     return static_cast<float>(j.get<double>());
 }
 
-Json toJson(bool v) { return v; }
-Json toJson(int v) { return v; }
-Json toJson(float v) { return floatJson(v); }
-Json toJson(const std::string& v) { return v; }
-Json toJson(const glm::vec2& v) { return Json{{"x", floatJson(v.x)}, {"y", floatJson(v.y)}}; }
-Json toJson(const glm::vec3& v) { return Json{{"x", floatJson(v.x)}, {"y", floatJson(v.y)}, {"z", floatJson(v.z)}}; }
+Json toJson(bool v) {
+    return v;
+}
+Json toJson(int v) {
+    return v;
+}
+Json toJson(float v) {
+    return floatJson(v);
+}
+Json toJson(const std::string& v) {
+    return v;
+}
+Json toJson(const glm::vec2& v) {
+    return Json{{"x", floatJson(v.x)}, {"y", floatJson(v.y)}};
+}
+Json toJson(const glm::vec3& v) {
+    return Json{{"x", floatJson(v.x)}, {"y", floatJson(v.y)}, {"z", floatJson(v.z)}};
+}
 Json toJson(const glm::quat& v) {
     return Json{{"x", floatJson(v.x)}, {"y", floatJson(v.y)}, {"z", floatJson(v.z)}, {"w", floatJson(v.w)}};
 }
@@ -126,7 +137,7 @@ std::vector<T> JsonHelper::FromJson(const std::string& json) {
     return out;
 }
 
-#define LANECLASH_JSON_HELPER_TYPE(T)                                                  \
+#define LANECLASH_JSON_HELPER_TYPE(T)                                        \
     template std::string JsonHelper::ToJson<T>(const std::vector<T>&, bool); \
     template std::vector<T> JsonHelper::FromJson<T>(const std::string&);
 

@@ -10,7 +10,8 @@ public:
     struct Keys {
         std::string Key;
         T defaultValue;
-        Keys(std::string _key, T _defaultValue) : Key(std::move(_key)), defaultValue(std::move(_defaultValue)) {}
+        Keys(std::string _key, T _defaultValue)
+            : Key(std::move(_key)), defaultValue(std::move(_defaultValue)) {}
     };
 
     // The level number (1-based).

@@ -1,9 +1,8 @@
 #include "persistence/save_load.h"
 
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/core/log.h"
 #include "platform/data/data_folder.h"
@@ -18,7 +17,9 @@ using Json = nlohmann::ordered_json;
 // Data folder generation the store was loaded from.
 uint32_t g_loadedFolder = 0;
 
-std::string pretty(const Json& j) { return j.dump(4, ' ', false, Json::error_handler_t::replace); }
+std::string pretty(const Json& j) {
+    return j.dump(4, ' ', false, Json::error_handler_t::replace);
+}
 
 Json entriesJson(const std::vector<SaveLoad::DictionaryParsing>& entries) {
     Json list = Json::array();
@@ -28,7 +29,9 @@ Json entriesJson(const std::vector<SaveLoad::DictionaryParsing>& entries) {
 
 // The digest input: the bare entry list, serialised as a JSON array of its entries, so that
 // editing any key or value is detected.
-std::string entriesText(const std::vector<SaveLoad::DictionaryParsing>& entries) { return pretty(entriesJson(entries)); }
+std::string entriesText(const std::vector<SaveLoad::DictionaryParsing>& entries) {
+    return pretty(entriesJson(entries));
+}
 
 // The record in a save file's text; empty when the text is not a save file of this store (not
 // JSON, wrong shape, or one key twice, which the store never writes).
@@ -46,7 +49,8 @@ std::optional<SaveLoad::SavedInformation> parseSavedInformation(const std::optio
         if (!entry.is_object()) return std::nullopt;
         const auto key = entry.find("_key");
         const auto value = entry.find("_value");
-        if (key == entry.end() || !key->is_string() || value == entry.end() || !value->is_string()) return std::nullopt;
+        if (key == entry.end() || !key->is_string() || value == entry.end() || !value->is_string())
+            return std::nullopt;
         if (!keys.insert(key->get<std::string>()).second) return std::nullopt;
         info._savedData.emplace_back(key->get<std::string>(), value->get<std::string>());
     }
@@ -102,7 +106,8 @@ void SaveLoad::LoadProgress() {
         bool tampered = !parsed;
         if (parsed) {
             _savedInformation = std::move(*parsed);
-            tampered = HashGenerator(entriesText(_savedInformation._savedData)) != _savedInformation.hashValue;
+            tampered =
+                HashGenerator(entriesText(_savedInformation._savedData)) != _savedInformation.hashValue;
         }
         if (tampered) {
             // Start over: the file is rebuilt from the in-memory store, empty before the first load.
@@ -121,7 +126,9 @@ void SaveLoad::LoadProgress() {
 }
 
 // A failed write is logged by the file layer and leaves the previous file in place.
-void SaveLoad::WriteProgress() { engine::files::WriteFileAtomic(GetPath(), SavedJSON()); }
+void SaveLoad::WriteProgress() {
+    engine::files::WriteFileAtomic(GetPath(), SavedJSON());
+}
 
 std::string SaveLoad::SavedJSON() {
     DictionaryToList();
@@ -132,9 +139,13 @@ std::string SaveLoad::SavedJSON() {
     return pretty(record);
 }
 
-std::string SaveLoad::HashGenerator(const std::string& saveContent) { return engine::Sha256Hex(saveContent); }
+std::string SaveLoad::HashGenerator(const std::string& saveContent) {
+    return engine::Sha256Hex(saveContent);
+}
 
-std::filesystem::path SaveLoad::GetPath() { return engine::DataFolder::Path() / (fileName + ".json"); }
+std::filesystem::path SaveLoad::GetPath() {
+    return engine::DataFolder::Path() / (fileName + ".json");
+}
 
 void SaveLoad::DictionaryToList() {
     std::vector<DictionaryParsing> list;

@@ -23,7 +23,8 @@ public:
         std::string _key;
         std::string _value;
         DictionaryParsing() = default;
-        DictionaryParsing(std::string key, std::string value) : _key(std::move(key)), _value(std::move(value)) {}
+        DictionaryParsing(std::string key, std::string value)
+            : _key(std::move(key)), _value(std::move(value)) {}
     };
 
     // The file's top-level record.

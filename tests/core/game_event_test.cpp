@@ -1,9 +1,10 @@
+#include "core/game_event.h"
+
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "core/event_data.h"
-#include "core/game_event.h"
 #include "core/game_event_listener.h"
 #include "core/game_event_trigger.h"
 #include "support/world_fixture.h"

@@ -89,7 +89,12 @@ TEST_F(UpdateGameStateVariableTest, StoresTheRaisedStateThroughABoundResponse) {
     updater->_gameState.Variable = state;
     auto* listener = o->AddComponent<GameEventListener>();
     listener->Event = channel;
-    listener->Response.calls.push_back({o, "UpdateGameStateVariable", "OnEventRaisedCallback", {}, true});
+    engine::BoundCall call;
+    call.target = o;
+    call.component = "UpdateGameStateVariable";
+    call.method = "OnEventRaisedCallback";
+    call.dynamic = true;  // Passes the raised payload on.
+    listener->Response.calls.push_back(call);
     world.EndBuild();
 
     channel->Raise(MakeGameStatePayload(GameState::LevelFail));

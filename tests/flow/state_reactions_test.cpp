@@ -1,8 +1,7 @@
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "core/game_event.h"
 #include "core/game_event_listener.h"
@@ -70,7 +69,8 @@ protected:
         const auto file = nlohmann::json::parse(saveText(), nullptr, false);
         if (!file.is_object()) return 0;
         for (const auto& entry : file["_savedData"])
-            if (entry["_key"] == "Level") return nlohmann::json::parse(entry["_value"].get<std::string>())["Value"][0];
+            if (entry["_key"] == "Level")
+                return nlohmann::json::parse(entry["_value"].get<std::string>())["Value"][0];
         return 0;
     }
 
@@ -87,7 +87,12 @@ private:
 
     template <class Reaction>
     Reaction* addReaction(GameObject* o, GameEventListener* listener, const char* typeName) {
-        listener->Response.calls.push_back({o, typeName, "OnEventRaisedCallback", {}, true});
+        engine::BoundCall call;
+        call.target = o;
+        call.component = typeName;
+        call.method = "OnEventRaisedCallback";
+        call.dynamic = true;  // Passes the raised payload on.
+        listener->Response.calls.push_back(call);
         return o->AddComponent<Reaction>();
     }
 
@@ -95,7 +100,8 @@ private:
         world.BeginBuild();
         mainMenuPanel = world.CreateGameObject("MainMenuPanel");
         gameplayPanel = world.CreateGameObject("GameplayPanel");
-        label = world.CreateGameObject("LevelLabel", &gameplayPanel->transform())->AddComponent<engine::Text>();
+        label =
+            world.CreateGameObject("LevelLabel", &gameplayPanel->transform())->AddComponent<engine::Text>();
         completePanel = world.CreateGameObject("LevelCompletePanel");
         failPanel = world.CreateGameObject("LevelFailPanel");
         confetti = world.CreateGameObject("Confetti")->AddComponent<engine::ParticleSystem>();
@@ -117,7 +123,8 @@ private:
         completeScreen->_levelComplete.Panel = completePanel;
         failScreen = addReaction<UMLevelFail>(reactions, listener, "UMLevelFail");
         failScreen->_levelFail.Panel = failPanel;
-        addReaction<VFXMLevelComplete>(reactions, listener, "VFXMLevelComplete")->_levelComplete.Confetti = confetti;
+        addReaction<VFXMLevelComplete>(reactions, listener, "VFXMLevelComplete")->_levelComplete.Confetti =
+            confetti;
 
         GameObject* ui = world.CreateGameObject("UI");
         ui->AddComponent<MainMenuUI>()->_gameStateEvent = stateEvent;
@@ -139,7 +146,7 @@ TEST_F(StateReactionsTest, MainMenuShowsOnlyTheMainMenuWhenTheSceneIsCreated) {
 TEST_F(StateReactionsTest, Level3PlayedToCompletion) {
     controls->TapToPlay();
     EXPECT_EQ(analytics(), (std::vector<ProgressionEvent>{{ProgressionStatus::Start, "level-start-3"}}));
-    EXPECT_EQ(label->text, "Level :3");
+    EXPECT_EQ(label->text(), "Level :3");
     EXPECT_TRUE(gameplayPanel->activeSelf());
     EXPECT_FALSE(mainMenuPanel->activeSelf());
     wait(3.f);
@@ -189,7 +196,9 @@ protected:
     bool completion() const { return GetParam() == GameState::LevelComplete; }
     void raiseEnd() { completion() ? controls->Levelcomplete() : controls->LevelFailed(); }
     GameObject* panel() const { return completion() ? completePanel : failPanel; }
-    float& delay() { return completion() ? completeScreen->_levelComplete.delay : failScreen->_levelFail.delay; }
+    float& delay() {
+        return completion() ? completeScreen->_levelComplete.delay : failScreen->_levelFail.delay;
+    }
     void raise(GameState state) { stateEvent->Raise(MakeGameStatePayload(state)); }
 };
 
@@ -231,9 +240,11 @@ TEST_P(EndScreenTest, OtherStatesDuringTheDelayDoNotStopTheWaitingScreen) {
     EXPECT_TRUE(panel()->activeSelf());
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, EndScreenTest, ::testing::Values(GameState::LevelComplete, GameState::LevelFail),
+INSTANTIATE_TEST_SUITE_P(Screens, EndScreenTest,
+                         ::testing::Values(GameState::LevelComplete, GameState::LevelFail),
                          [](const ::testing::TestParamInfo<GameState>& info) {
-                             return std::string(info.param == GameState::LevelComplete ? "Completion" : "Failure");
+                             return std::string(info.param == GameState::LevelComplete ? "Completion"
+                                                                                       : "Failure");
                          });
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "match/collegues_group.h"
+#include "match/flocky_collegue.h"
 #include "match/flocky_manager.h"
 #include "match_fixture.h"
 #include "platform/core/random.h"
@@ -32,7 +33,9 @@ TEST_F(CrowdMembersTest, FollowingMemberRunsTenUnitsPerSecondAndLandsOnItsTarget
         member->MovementSpeed = 1.f;  // not used by the running step
         world.Step(0.1f);
         EXPECT_NEAR(target->transform().position().z - member->transform().position().z, c.remaining, 1e-5f);
-        if (c.remaining == 0.f) EXPECT_EQ(member->transform().position(), target->transform().position());
+        if (c.remaining == 0.f) {
+            EXPECT_EQ(member->transform().position(), target->transform().position());
+        }
     }
 }
 
@@ -110,8 +113,8 @@ TEST_F(CrowdMembersTest, FightClosesInOnTheFrontFigureAndEndsWhenTheOtherCrowdIs
 }
 
 TEST_F(CrowdMembersTest, AmbientCrowdScattersItsFiguresAroundTheManager) {
-    engine::GameObject* figure = world.CreateGameObject("Friend");
-    figure->SetActive(false);
+    engine::GameObject* figure = world.CreateGameObject("Friend", &templates->transform());
+    figure->AddComponent<FlockyCollegue>();
     struct Case {
         float limit;
         size_t created;

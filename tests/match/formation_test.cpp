@@ -98,8 +98,8 @@ TEST_F(FormationTest, NonMemberChildIsSkippedAndDoesNotAdvanceK) {
 TEST_F(FormationTest, SpawnedMembersStartAtTheCentreAndBurstToTheirSlots) {
     SetAuthored(*player, "DistanceFator", 0.5f);
     SetAuthored(*player, "Radius", 0.5f);
-    engine::GameObject* memberTemplate = world.CreateGameObject("MemberTemplate");
-    memberTemplate->transform().setPosition({30.f, 0.f, 0.f});
+    engine::GameObject* memberTemplate = world.CreateGameObject("MemberTemplate", &templates->transform());
+    memberTemplate->transform().setLocalPosition({30.f, 0.f, 0.f});
     auto* prototype = memberTemplate->AddComponent<Collegue>();
     prototype->Name = "Player";
     prototype->IsFollowingAnyOne = true;

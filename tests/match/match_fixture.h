@@ -22,6 +22,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/spline/spline_follower.h"
+#include "platform/data/object_copier.h"
 #include "platform/data/reflect.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/text_label.h"
@@ -60,12 +61,15 @@ protected:
     engine::TweenSystem tweens;
     engine::AnimationSystem animation;
     engine::PhysicsWorld physics{world};
+    engine::ObjectCopier copier{world};
 
     engine::AssetRef<GameEvent> stateEvent;
     std::vector<GameState> raised;  // every state raised on the state event, in order
     LevelController* level = nullptr;
     PlayerController* player = nullptr;
     PlayerController* opponent = nullptr;
+    // Templates stand under an inactive holder, as the template library keeps them.
+    engine::GameObject* templates = nullptr;
     engine::GameObject* deathEffect = nullptr;  // the template of the members' death effect
 };
 
@@ -74,6 +78,7 @@ inline MatchTest::MatchTest() {
     RegisterGameTypes();
     world.addSystem(&tweens);
     world.addSystem(&animation);
+    world.setObjectCloner(&copier);
 
     stateEvent = engine::CreateAsset<GameEvent>();
     world.BeginBuild();
@@ -88,13 +93,16 @@ inline MatchTest::MatchTest() {
     opponent = MakeLeader("OpponentLeader", false, {2.f, 0.f, 0.f});
     level->PlayerController = player;
     level->AIController = opponent;
-    deathEffect = world.CreateGameObject("DeathEffect");
+    templates = world.CreateGameObject("Templates");
+    templates->SetActive(false);
+    deathEffect = world.CreateGameObject("DeathEffect", &templates->transform());
     deathEffect->transform().setPosition({0.f, -50.f, 0.f});
     world.EndBuild();
 }
 
 inline MatchTest::~MatchTest() {
     world.Clear();
+    world.setObjectCloner(nullptr);
     world.removeSystem(&animation);
     world.removeSystem(&tweens);
 }

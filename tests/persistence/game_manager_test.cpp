@@ -1,8 +1,9 @@
+#include "persistence/game_manager.h"
+
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "persistence/game_manager.h"
 #include "persistence/temp_data_folder.h"
 #include "platform/data/preferences.h"
 
@@ -23,10 +24,12 @@ std::vector<Tuning> tunings() {
         {"MovementSpeed", 5.f, [&m] { return m.MovementSpeed(); }, [&m](float v) { m.MovementSpeed(v); }},
         {"HorizontalSpeedValue", 0.48f, [&m] { return m.HorizontalSpeedValue(); },
          [&m](float v) { m.HorizontalSpeedValue(v); }},
-        {"VerticalSpeedValue", 0.79f, [&m] { return m.VerticalSpeedValue(); }, [&m](float v) { m.VerticalSpeedValue(v); }},
+        {"VerticalSpeedValue", 0.79f, [&m] { return m.VerticalSpeedValue(); },
+         [&m](float v) { m.VerticalSpeedValue(v); }},
         {"VerticalHeightValue", 0.6f, [&m] { return m.VerticalHeightValue(); },
          [&m](float v) { m.VerticalHeightValue(v); }},
-        {"DistanceToThrow", 12.f, [&m] { return m.DistanceToThrow(); }, [&m](float v) { m.DistanceToThrow(v); }},
+        {"DistanceToThrow", 12.f, [&m] { return m.DistanceToThrow(); },
+         [&m](float v) { m.DistanceToThrow(v); }},
         {"CameraPos", 0.f, [&m] { return static_cast<float>(m.CameraPos()); },
          [&m](float v) { m.CameraPos(static_cast<int>(v)); }},
     };
@@ -54,8 +57,10 @@ TEST(GameManager, SettingBroadcastReachesEverySubscriberUntilItUnsubscribes) {
     GameManager::SettingDelegate& setting = GameManager::Instance()._setting;
     ASSERT_TRUE(setting.empty());
     std::vector<std::string> heard;
-    const auto a = setting.Add([&](bool open, const std::string& name) { heard.push_back("a" + name + (open ? "+" : "-")); });
-    const auto b = setting.Add([&](bool open, const std::string& name) { heard.push_back("b" + name + (open ? "+" : "-")); });
+    const auto a = setting.Add(
+        [&](bool open, const std::string& name) { heard.push_back("a" + name + (open ? "+" : "-")); });
+    const auto b = setting.Add(
+        [&](bool open, const std::string& name) { heard.push_back("b" + name + (open ? "+" : "-")); });
 
     setting.Invoke(true, "Sound");
     setting.Remove(a);

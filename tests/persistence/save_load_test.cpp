@@ -1,14 +1,14 @@
+#include "persistence/save_load.h"
+
 #include <cfloat>
 #include <cstring>
+#include <glm/vec3.hpp>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
-#include <glm/vec3.hpp>
-#include <nlohmann/json.hpp>
-
 #include "persistence/json_helper.h"
 #include "persistence/save_keys.h"
-#include "persistence/save_load.h"
 #include "persistence/temp_data_folder.h"
 #include "platform/data/sha256.h"
 
@@ -26,7 +26,9 @@ std::string saveFileText(const Json& entries) {
     return record.dump(4);
 }
 
-Json entry(const std::string& key, const std::string& value) { return Json{{"_key", key}, {"_value", value}}; }
+Json entry(const std::string& key, const std::string& value) {
+    return Json{{"_key", key}, {"_value", value}};
+}
 
 class SaveLoadTest : public persistence_test::TempDataFolderTest {
 protected:
@@ -72,7 +74,8 @@ TEST_F(SaveLoadTest, SavingAKeyAgainReplacesItsValueInPlace) {
     SaveLoad::Save<int>("a", 3);
     SaveLoad::SaveProgress();
 
-    EXPECT_EQ(savedFile()["_savedData"], Json::array({entry("a", R"({"Value":[3]})"), entry("b", R"({"Value":[2]})")}));
+    EXPECT_EQ(savedFile()["_savedData"],
+              Json::array({entry("a", R"({"Value":[3]})"), entry("b", R"({"Value":[2]})")}));
 }
 
 TEST_F(SaveLoadTest, ReadsAndUnwrittenSavesLeaveTheFileAlone) {
@@ -114,7 +117,8 @@ TEST_F(SaveLoadTest, SaveProgressBeforeAnyReadLoadsFirstAndKeepsStoredProgress) 
 }
 
 TEST_F(SaveLoadTest, AFileWrittenByHandWithTheRightDigestLoads) {
-    engine::files::WriteFileAtomic(saveFile(), saveFileText(Json::array({entry("Level", R"({"Value":[7]})")})));
+    engine::files::WriteFileAtomic(saveFile(),
+                                   saveFileText(Json::array({entry("Level", R"({"Value":[7]})")})));
     EXPECT_EQ(SaveLoad::Fetch(SaveKeys::_level), 7);
     EXPECT_EQ(logIndex(kTampering), -1);
 }
@@ -156,7 +160,9 @@ std::string withReplaced(std::string text, const std::string& from, const std::s
     return text;
 }
 
-std::string goodFile() { return saveFileText(Json::array({entry("Level", R"({"Value":[4]})")})); }
+std::string goodFile() {
+    return saveFileText(Json::array({entry("Level", R"({"Value":[4]})")}));
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Files, SaveLoadTamperingTest,
@@ -164,8 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"AlteredDigest", withReplaced(goodFile(), "\"hashValue\": \"", "\"hashValue\": \"0")},
         BadFile{"AlteredValue", withReplaced(goodFile(), "[4]", "[40]")},
         BadFile{"AlteredKey", withReplaced(goodFile(), "\"Level\"", "\"Levels\"")},
-        BadFile{"NotJson", "{\"hashValue\": \"abc\", \"_savedData\": ["},
-        BadFile{"Empty", ""},
+        BadFile{"NotJson", "{\"hashValue\": \"abc\", \"_savedData\": ["}, BadFile{"Empty", ""},
         BadFile{"WrongShape", R"({"hashValue": 5, "_savedData": {}})"},
         BadFile{"EntryWithoutValue", saveFileText(Json::array({Json{{"_key", "Level"}}}))},
         BadFile{"DuplicateKey", saveFileText(Json::array({entry("Level", R"({"Value":[4]})"),
@@ -181,13 +186,13 @@ TEST_F(SaveLoadTest, VectorFloatsReadBackIdentically) {
         {FLT_MIN, FLT_TRUE_MIN, FLT_MAX},
         {-0.f, 1e-45f, -3.4028235e38f},
     };
-    for (size_t i = 0; i < values.size(); ++i)
-        SaveLoad::Save<glm::vec3>("v" + std::to_string(i), values[i]);
+    for (size_t i = 0; i < values.size(); ++i) SaveLoad::Save<glm::vec3>("v" + std::to_string(i), values[i]);
     SaveLoad::SaveProgress();
     restart();
 
     for (size_t i = 0; i < values.size(); ++i) {
-        const glm::vec3 read = SaveLoad::Fetch(SaveKeys::Keys<glm::vec3>("v" + std::to_string(i), glm::vec3(99)));
+        const glm::vec3 read =
+            SaveLoad::Fetch(SaveKeys::Keys<glm::vec3>("v" + std::to_string(i), glm::vec3(99)));
         EXPECT_EQ(std::memcmp(&read, &values[i], sizeof read), 0) << "vector " << i;
     }
 }

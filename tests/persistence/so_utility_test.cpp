@@ -1,14 +1,16 @@
+#include "persistence/so_utility.h"
+
 #include <gtest/gtest.h>
 
 #include "persistence/argument_exception.h"
-#include "persistence/so_utility.h"
 
 namespace {
 
 TEST(SO_Utility, FirstCharToUpperRaisesOnlyTheFirstCharacter) {
     const std::pair<const char*, const char*> cases[] = {
         {"level", "Level"}, {"a", "A"}, {"Level", "Level"}, {"lEVEL two", "LEVEL two"}, {"1st", "1st"}};
-    for (const auto& [input, expected] : cases) EXPECT_EQ(SO_Utility::FirstCharToUpper(input), expected) << input;
+    for (const auto& [input, expected] : cases)
+        EXPECT_EQ(SO_Utility::FirstCharToUpper(input), expected) << input;
 }
 
 TEST(SO_Utility, FirstCharToUpperRejectsEmptyAndMissingInput) {

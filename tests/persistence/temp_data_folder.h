@@ -21,7 +21,8 @@ protected:
         std::string name = std::string(info->test_suite_name()) + "-" + info->name();
         for (char& c : name)
             if (c == '/') c = '_';  // parameterised test names
-        folder = std::filesystem::temp_directory_path() / ("laneclash-" + std::to_string(::getpid()) + "-" + name);
+        folder =
+            std::filesystem::temp_directory_path() / ("laneclash-" + std::to_string(::getpid()) + "-" + name);
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         restart();

@@ -4,8 +4,12 @@
 
 namespace test_controls {
 
-void gameplay::LevelComplete() { RaiseGameState(_gameStateEvent, GameState::LevelComplete); }
+void gameplay::LevelComplete() {
+    RaiseGameState(_gameStateEvent, GameState::LevelComplete);
+}
 
-void gameplay::LevelFail() { RaiseGameState(_gameStateEvent, GameState::LevelFail); }
+void gameplay::LevelFail() {
+    RaiseGameState(_gameStateEvent, GameState::LevelFail);
+}
 
 }  // namespace test_controls

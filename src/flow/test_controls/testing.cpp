@@ -4,10 +4,16 @@
 
 namespace test_controls {
 
-void testing::Levelcomplete() { RaiseGameState(gameEvent, GameState::LevelComplete); }
+void testing::Levelcomplete() {
+    RaiseGameState(gameEvent, GameState::LevelComplete);
+}
 
-void testing::LevelFailed() { RaiseGameState(gameEvent, GameState::LevelFail); }
+void testing::LevelFailed() {
+    RaiseGameState(gameEvent, GameState::LevelFail);
+}
 
-void testing::TapToPlay() { RaiseGameState(gameEvent, GameState::Gameplay); }
+void testing::TapToPlay() {
+    RaiseGameState(gameEvent, GameState::Gameplay);
+}
 
 }  // namespace test_controls

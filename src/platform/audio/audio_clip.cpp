@@ -8,13 +8,15 @@
 #include <numbers>
 
 #include "platform/core/log.h"
+#include "platform/data/asset_paths.h"
+#include "platform/data/data_errors.h"
 
 namespace engine {
 
 namespace {
 
 std::string& assetRootStorage() {
-    static std::string root = "assets";
+    static std::string root;
     return root;
 }
 
@@ -31,25 +33,38 @@ struct NoiseSource {
 
 float tone(Waveform waveform, double phase) {  // phase in [0, 1)
     switch (waveform) {
-        case Waveform::Sine: return static_cast<float>(std::sin(2.0 * std::numbers::pi * phase));
-        case Waveform::Square: return phase < 0.5 ? 1.f : -1.f;
-        case Waveform::Triangle: return static_cast<float>(phase < 0.5 ? 4.0 * phase - 1.0 : 3.0 - 4.0 * phase);
-        case Waveform::Saw: return static_cast<float>(2.0 * phase - 1.0);
+        case Waveform::Sine:
+            return static_cast<float>(std::sin(2.0 * std::numbers::pi * phase));
+        case Waveform::Square:
+            return phase < 0.5 ? 1.f : -1.f;
+        case Waveform::Triangle:
+            return static_cast<float>(phase < 0.5 ? 4.0 * phase - 1.0 : 3.0 - 4.0 * phase);
+        case Waveform::Saw:
+            return static_cast<float>(2.0 * phase - 1.0);
     }
     return 0.f;
 }
 
-bool finiteIn(float v, float lo, float hi) { return std::isfinite(v) && v >= lo && v <= hi; }
+bool finiteIn(float v, float lo, float hi) {
+    return std::isfinite(v) && v >= lo && v <= hi;
+}
 
 }  // namespace
 
-void AudioClip::setAssetRoot(std::string folder) { assetRootStorage() = std::move(folder); }
-const std::string& AudioClip::assetRoot() { return assetRootStorage(); }
+void AudioClip::setAssetRoot(std::string folder) {
+    assetRootStorage() = std::move(folder);
+}
+const std::string& AudioClip::assetRoot() {
+    std::string& root = assetRootStorage();
+    if (root.empty()) root = DefaultAssetRoot().string();
+    return root;
+}
 
 bool AudioClip::fail(const std::string& field, const std::string& problem) {
     samples_.clear();
-    const std::string where = !assetPath().empty() ? assetPath() : (name().empty() ? "audio clip" : name());
-    error_ = where + ": field '" + field + "': " + problem;
+    const std::string file =
+        !assetPath().empty() ? assetPath() + std::string(kAssetFileEnding) : "audio clip '" + name() + "'";
+    error_ = DataError{file, "", "AudioClip." + field, problem}.text();
     Log::Error(error_);
     return false;
 }
@@ -59,17 +74,22 @@ void AudioClip::OnEnable() {
         Synthesize();
         return;
     }
-    const std::filesystem::path path(file);
-    LoadWav(path.is_absolute() ? file : (std::filesystem::path(assetRoot()) / path).string());
+    if (!IsSafeAssetPath(file)) {
+        fail("file", "'" + file + "' must be a relative path inside the asset folder");
+        return;
+    }
+    LoadWav((std::filesystem::path(assetRoot()) / file).string());
 }
 
 bool AudioClip::Synthesize() {
     error_.clear();
     const float nyquist = kSampleRate / 2.f;
     if (!finiteIn(duration, 0.f, kMaxDuration) || duration == 0.f)
-        return fail("duration", "must be above 0 and at most " + std::to_string(static_cast<int>(kMaxDuration)) + " s");
+        return fail("duration",
+                    "must be above 0 and at most " + std::to_string(static_cast<int>(kMaxDuration)) + " s");
     if (!finiteIn(frequency, 0.f, nyquist) || frequency == 0.f)
-        return fail("frequency", "must be above 0 and below " + std::to_string(static_cast<int>(nyquist)) + " Hz");
+        return fail("frequency",
+                    "must be above 0 and below " + std::to_string(static_cast<int>(nyquist)) + " Hz");
     if (!finiteIn(amplitude, 0.f, 1.f)) return fail("amplitude", "must be within 0-1");
     if (!finiteIn(noise, 0.f, 1.f)) return fail("noise", "must be within 0-1");
     if (!finiteIn(sustain, 0.f, 1.f)) return fail("sustain", "must be within 0-1");
@@ -85,9 +105,12 @@ bool AudioClip::Synthesize() {
     for (int i = 0; i < count; ++i) {
         const double t = static_cast<double>(i) / kSampleRate;
         double env;
-        if (t < attack) env = t / attack;
-        else if (t < attack + decay) env = 1.0 - (1.0 - sustain) * (t - attack) / decay;
-        else env = sustain;
+        if (t < attack)
+            env = t / attack;
+        else if (t < attack + decay)
+            env = 1.0 - (1.0 - sustain) * (t - attack) / decay;
+        else
+            env = sustain;
         if (release > 0 && t > releaseAt) env *= (duration - t) / release;
         const float wave = tone(waveform, phase);
         const float value = static_cast<float>(amplitude * env * ((1.f - noise) * wave + noise * rng.next()));
@@ -105,11 +128,12 @@ bool AudioClip::LoadWav(const std::string& path) {
     Uint32 bytes = 0;
     if (SDL_LoadWAV(path.c_str(), &spec, &data, &bytes) == nullptr)
         return fail("file", "cannot load WAV '" + path + "': " + SDL_GetError());
-    const double inputSeconds = static_cast<double>(bytes) /
-                                (SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels) / spec.freq;
+    const double inputSeconds =
+        static_cast<double>(bytes) / (SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels) / spec.freq;
     if (!(inputSeconds <= kMaxWavSeconds)) {
         SDL_FreeWAV(data);
-        return fail("file", "WAV '" + path + "' is longer than " + std::to_string(static_cast<int>(kMaxWavSeconds)) + " s");
+        return fail("file", "WAV '" + path + "' is longer than " +
+                                std::to_string(static_cast<int>(kMaxWavSeconds)) + " s");
     }
     SDL_AudioStream* stream =
         SDL_NewAudioStream(spec.format, spec.channels, spec.freq, AUDIO_F32SYS, kChannels, kSampleRate);

@@ -12,7 +12,8 @@
 // every run and never touches the game's random sequence.
 //
 // Samples are made in OnEnable (when the asset is loaded). A bad definition logs an error naming
-// the asset and the field and leaves the clip empty (length 0, plays as nothing).
+// the asset file and the field ("Sounds/Hit.asset.json: AudioClip.frequency: ...") and leaves the
+// clip empty (length 0, plays as nothing).
 
 #include <span>
 #include <string>
@@ -32,7 +33,9 @@ public:
     static constexpr float kMaxWavSeconds = 600.f;  // s, for WAV files
 
     // --- Authored -----------------------------------------------------------------------
-    std::string file;  // WAV file under assets/; when set, the synthesis fields are ignored
+    // WAV file, relative to the asset folder with its ending ("Sounds/hit.wav"); when set, the
+    // synthesis fields are ignored.
+    std::string file;
     Waveform waveform = Waveform::Sine;
     float frequency = 440.f;  // Hz
     float duration = 0.2f;    // s
@@ -63,7 +66,8 @@ public:
     // Empty when the clip loaded; otherwise what went wrong.
     const std::string& loadError() const { return error_; }
 
-    // Folder that `file` paths are relative to (the assets folder); set by the app at start-up.
+    // Folder that `file` paths are relative to; DefaultAssetRoot() unless set (the app sets its
+    // asset folder at start-up, tests their own).
     static void setAssetRoot(std::string folder);
     static const std::string& assetRoot();
 

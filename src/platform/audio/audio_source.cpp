@@ -22,7 +22,9 @@ void unlist(AudioSource* source) {
 
 }  // namespace
 
-const std::vector<AudioSource*>& AudioSource::enabledSources() { return listed(); }
+const std::vector<AudioSource*>& AudioSource::enabledSources() {
+    return listed();
+}
 
 AudioSource::~AudioSource() {
     if (listed_) unlist(this);
@@ -74,13 +76,16 @@ void AudioSource::UnPause() {
 void AudioSource::PlayOneShot(const AssetRef<AudioClip>& oneShot, float volumeScale) {
     if (!oneShot) return;
     if (shotCount_ == kMaxPendingOneShots) {
-        Log::Warning("AudioSource on '" + gameObject().name() + "': too many one-shots in one frame, one dropped");
+        Log::Warning("AudioSource on '" + gameObject().name() +
+                     "': too many one-shots in one frame, one dropped");
         return;
     }
     shots_[shotCount_++] = {oneShot, volumeScale};
 }
 
-float AudioSource::time() const { return static_cast<float>(position_ / AudioClip::kSampleRate); }
+float AudioSource::time() const {
+    return static_cast<float>(position_ / AudioClip::kSampleRate);
+}
 
 float AudioSource::effectiveGain() const {
     if (mute) return 0.f;

@@ -24,8 +24,8 @@ class AudioSource : public Component {
 public:
     // --- Authored -----------------------------------------------------------------------
     AssetRef<AudioClip> clip;
-    float volume = 1.f;      // 0-1
-    float pitch = 1.f;       // playback speed factor, clamped to [kMinPitch, kMaxPitch]
+    float volume = 1.f;  // 0-1
+    float pitch = 1.f;   // playback speed factor, clamped to [kMinPitch, kMaxPitch]
     bool loop = false;
     bool playOnAwake = true;
     bool mute = false;
@@ -71,7 +71,7 @@ private:
     };
 
     State state_ = State::Stopped;
-    bool startPending_ = false;   // Play since the last sync
+    bool startPending_ = false;    // Play since the last sync
     AssetRef<AudioClip> playing_;  // the clip Play started
     double position_ = 0.0;        // frames into playing_
     int voice_ = -1;               // the system's voice for the main clip, -1 for none

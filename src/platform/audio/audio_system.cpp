@@ -28,7 +28,8 @@ struct AudioSystem::Device {
 
     static void callback(void* user, Uint8* stream, int bytes) {
         auto* mixer = static_cast<VoiceMixer*>(user);
-        mixer->mix(reinterpret_cast<float*>(stream), bytes / static_cast<int>(sizeof(float) * AudioClip::kChannels));
+        mixer->mix(reinterpret_cast<float*>(stream),
+                   bytes / static_cast<int>(sizeof(float) * AudioClip::kChannels));
     }
 
     ~Device() {
@@ -66,7 +67,8 @@ AudioSystem::AudioSystem(bool useDevice)
     : mixer_(std::make_unique<VoiceMixer>()), owners_(std::make_unique<Owner[]>(kMaxVoices)) {
     if (!useDevice) return;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::Warning(std::string("audio: no audio subsystem (") + SDL_GetError() + "); running without sound");
+        Log::Warning(std::string("audio: no audio subsystem (") + SDL_GetError() +
+                     "); running without sound");
         return;
     }
     auto device = std::make_unique<Device>();
@@ -93,11 +95,18 @@ AudioSystem::AudioSystem(bool useDevice)
 
 AudioSystem::~AudioSystem() {
     device_.reset();  // stops the callback before the voices go
-    for (int i = 0; i < kMaxVoices; ++i)
-        if (AudioSource* s = owners_[i].source.get(); s != nullptr && s->voice_ == i) s->voice_ = -1;
+    // Sources that were sounding here end, so none is left "playing" with nothing behind it.
+    for (int i = 0; i < kMaxVoices; ++i) {
+        AudioSource* s = owners_[i].source.get();
+        if (s == nullptr || s->voice_ != i) continue;
+        s->voice_ = -1;
+        if (!s->startPending_) s->Stop();
+    }
 }
 
-bool AudioSystem::hasDevice() const { return device_ != nullptr; }
+bool AudioSystem::hasDevice() const {
+    return device_ != nullptr;
+}
 
 int AudioSystem::activeVoices() const {
     int n = 0;
@@ -110,7 +119,9 @@ void AudioSystem::Mix(float* out, int frames) {
     mixer_->mix(out, frames);
 }
 
-void AudioSystem::onRender() { sync(); }
+void AudioSystem::onRender() {
+    sync();
+}
 
 void AudioSystem::release(int voice) {
     mixer_->voices[voice] = Voice{};
@@ -150,7 +161,8 @@ void AudioSystem::sync() {
         Owner& o = owners_[i];
         AudioSource* s = o.source.get();
         const bool main = !o.oneShot;
-        if (s == nullptr || !s->listed_ || (main && (s->voice_ != i || s->state_ == AudioSource::State::Stopped))) {
+        if (s == nullptr || !s->listed_ ||
+            (main && (s->voice_ != i || s->state_ == AudioSource::State::Stopped))) {
             if (s != nullptr && main && s->voice_ == i) s->voice_ = -1;
             release(i);
             continue;

@@ -10,9 +10,9 @@ namespace engine {
 struct Voice {
     const float* samples = nullptr;  // interleaved stereo; kept alive by the audio system
     uint32_t frames = 0;
-    double position = 0.0;  // frames
-    float step = 1.f;       // frames advanced per output frame (the pitch)
-    float gain = 0.f;       // target gain
+    double position = 0.0;    // frames
+    float step = 1.f;         // frames advanced per output frame (the pitch)
+    float gain = 0.f;         // target gain
     float currentGain = 0.f;  // gain reached at the end of the last mix (ramps to `gain`)
     bool active = false;
     bool loop = false;

@@ -9,20 +9,37 @@
 namespace engine {
 
 ObjectSpec* ObjectDocument::find(const FileScope& scope, std::string_view path) const {
-    const ObjectSpec* at = scope.root;
-    if (at != nullptr && path.empty()) return scope.root;
-    if (path.empty()) return nullptr;
-    bool first = at == nullptr;
+    // Paths start at a root object: one of the scene's, or the template's own root (by the name
+    // written in the template, whatever an instance renames it to).
+    const ObjectSpec* at = nullptr;
     while (true) {
         const size_t slash = path.find('/');
         const std::string_view segment = path.substr(0, slash);
         if (segment.empty()) return nullptr;
-        const std::vector<ObjectSpec*>& candidates = first ? roots : at->children;
-        auto it = std::find_if(candidates.begin(), candidates.end(), [&](const ObjectSpec* o) { return o->name == segment; });
-        if (it == candidates.end()) return nullptr;
-        at = *it;
-        first = false;
+        if (at == nullptr && scope.root != nullptr) {
+            if (segment != scope.rootName) return nullptr;
+            at = scope.root;
+        } else {
+            const std::vector<ObjectSpec*>& candidates = at == nullptr ? roots : at->children;
+            auto it = std::find_if(candidates.begin(), candidates.end(), [&](const ObjectSpec* o) { return o->name == segment; });
+            if (it == candidates.end()) return nullptr;
+            at = *it;
+        }
         if (slash == std::string_view::npos) return const_cast<ObjectSpec*>(at);
+        path = path.substr(slash + 1);
+    }
+}
+
+ObjectSpec* ObjectDocument::findBelow(ObjectSpec& root, std::string_view path) {
+    ObjectSpec* at = &root;
+    while (true) {
+        const size_t slash = path.find('/');
+        const std::string_view segment = path.substr(0, slash);
+        if (segment.empty()) return nullptr;
+        auto it = std::find_if(at->children.begin(), at->children.end(), [&](const ObjectSpec* o) { return o->name == segment; });
+        if (it == at->children.end()) return nullptr;
+        at = *it;
+        if (slash == std::string_view::npos) return at;
         path = path.substr(slash + 1);
     }
 }
@@ -222,13 +239,11 @@ private:
 
     void readOverrides(const Json& v, ObjectSpec& root, FileScope& scope, const std::string& path) {
         if (!v.is_object()) return error(scope, path, "overrides", "expected an object of object path to changes, got " + Describe(v));
-        // Paths are relative to the instance's root, as inside the template.
-        FileScope inner;
-        inner.root = &root;
+        // Keys are paths below the instance's root ("Sign/Label").
         for (auto it = v.begin(); it != v.end(); ++it) {
             const std::string field = "overrides." + it.key();
-            ObjectSpec* target = doc_.find(inner, it.key());
-            if (target == nullptr || it.key().empty()) {
+            ObjectSpec* target = ObjectDocument::findBelow(root, it.key());
+            if (target == nullptr) {
                 error(scope, path, field, "no object \"" + it.key() + "\" in this template instance");
                 continue;
             }

@@ -57,6 +57,17 @@ bool readFloats(const Json& v, size_t n, float* out) {
     return true;
 }
 
+// An integer that fits 32 bits (JSON keeps non-negative ones unsigned).
+bool readInt(const Json& v, int& out) {
+    if (v.is_number_unsigned()) {
+        if (v.get<uint64_t>() > static_cast<uint64_t>(INT32_MAX)) return false;
+    } else if (!v.is_number_integer() || v.get<int64_t>() < INT32_MIN || v.get<int64_t>() > INT32_MAX) {
+        return false;
+    }
+    out = static_cast<int>(v.get<int64_t>());
+    return true;
+}
+
 int hexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -311,12 +322,12 @@ bool bindMethod(const TypeInfo* type, std::string_view method, const Json* argum
             switch (k) {
                 case ArgKind::Bool: out = argument->get<bool>(); break;
                 case ArgKind::Int: {
-                    const int64_t i = argument->get<int64_t>();
-                    if (argument->is_number_unsigned() || i < INT32_MIN || i > INT32_MAX) {
+                    int i = 0;
+                    if (!readInt(*argument, i)) {
                         ctx.error("argument " + Describe(*argument) + " is out of range for an integer");
                         return false;
                     }
-                    out = static_cast<int>(i);
+                    out = i;
                     break;
                 }
                 case ArgKind::Float: out = argument->get<float>(); break;
@@ -469,13 +480,12 @@ bool DecodeValue(const Json& v, const ValueType& type, void* dst, DecodeContext&
             return true;
         case FieldKind::Int: {
             if (!v.is_number_integer()) break;
-            const bool tooBig = v.is_number_unsigned() ? v.get<uint64_t>() > static_cast<uint64_t>(INT32_MAX)
-                                                        : (v.get<int64_t>() < INT32_MIN || v.get<int64_t>() > INT32_MAX);
-            if (tooBig) {
+            int i = 0;
+            if (!readInt(v, i)) {
                 ctx.error(Describe(v) + " is out of range for an integer");
                 return false;
             }
-            if (dst) *static_cast<int*>(dst) = static_cast<int>(v.get<int64_t>());
+            if (dst) *static_cast<int*>(dst) = i;
             return true;
         }
         case FieldKind::Float: {
@@ -600,16 +610,17 @@ void DecodeFields(const Json& fields, const TypeInfo& type, void* self, DecodeCo
 
 // --- Writing ---------------------------------------------------------------------------------
 
-namespace {
-
-// The shortest decimal that reads back as the same float: files say 0.1, not 0.10000000149.
-Json number(float f) {
+Json NumberJson(float f) {
     char text[32];
     const char* end = std::to_chars(text, text + sizeof text, f).ptr;
     double d = f;
     std::from_chars(text, end, d);  // Locale-independent, unlike strtod.
     return d;
 }
+
+namespace {
+
+Json number(float f) { return NumberJson(f); }
 
 Json encodeArgument(const MessageArg& arg) {
     switch (arg.index()) {

@@ -40,7 +40,9 @@ private:
 // A reference as written in a file.
 struct AuthoredRef {
     std::string templatePath;  // Set for references into a template; empty inside the file.
-    std::string object;        // Object path; inside a template, relative to its root ("" = root).
+    // Inside the file: a path from a root object ("Level/Gate 1"). Into a template: a path below
+    // the template's root, empty for the root itself.
+    std::string object;
     std::string component;     // Named component type; empty for the field's own type.
 };
 
@@ -89,6 +91,8 @@ public:
 };
 
 Json EncodeValue(const ValueType& type, const void* source, ReferenceNamer& namer);
+// A float as the shortest decimal that reads back as the same float (0.1, not 0.10000000149).
+Json NumberJson(float value);
 // Every declared field of `self`, in declaration order.
 Json EncodeFields(const TypeInfo& type, const void* self, ReferenceNamer& namer);
 

@@ -4,9 +4,9 @@
 // document builder checks it and then creates it.
 //
 // Every value remembers the file scope it was written in: the scene itself, or one template
-// instance inside it. Object paths in references are relative to that scope (scene paths start
-// at a root object, template paths at the template's root), so a template's own references keep
-// pointing into each of its instances.
+// instance inside it. Object paths in references are read in that scope: they start at a root
+// object of the scene, or at the template's root (by the name the template gives it), so a
+// template's own references keep pointing into each of its instances.
 
 #include <deque>
 #include <filesystem>
@@ -72,6 +72,8 @@ public:
 
     // The object `path` names from `scope`; null when there is none.
     ObjectSpec* find(const FileScope& scope, std::string_view path) const;
+    // The object at `path` below `root` ("Sign/Label"); null when there is none.
+    static ObjectSpec* findBelow(ObjectSpec& root, std::string_view path);
     // The path of `node` as written in `scope`, for messages.
     std::string pathIn(const ObjectSpec& node, const FileScope& scope) const;
 

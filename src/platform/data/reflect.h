@@ -332,7 +332,7 @@ decltype(auto) argValue(const CallArg& arg) {
         const auto* i = std::get_if<int>(&arg.value);
         return static_cast<D>(i ? *i : 0);
     } else {
-        if (const auto* x = std::get_if<D>(&arg.value)) return *x;
+        if (const auto* x = std::get_if<D>(&arg.value)) return D(*x);
         // Numbers convert between int and float, as authored arguments may be either.
         if constexpr (std::is_same_v<D, float>)
             if (const auto* i = std::get_if<int>(&arg.value)) return static_cast<float>(*i);

@@ -1,17 +1,14 @@
 #pragma once
-// Builds the Bullet shape of a collider at a given world scale. Sizes are made positive and kept
-// above a small minimum, so a zero or negative authored size still gives a valid shape.
+// Builds the Bullet shape of a measured collider shape.
 
 #include <memory>
 
-#include <glm/glm.hpp>
-
-#include "platform/physics/collider.h"
+#include "platform/physics/shape_geometry.h"
 
 class btCollisionShape;
 
 namespace engine {
 
-std::unique_ptr<btCollisionShape> BuildBulletShape(const ColliderShape& shape, glm::vec3 scale);
+std::unique_ptr<btCollisionShape> BuildBulletShape(const ShapeSize& size);
 
 }  // namespace engine

@@ -107,11 +107,7 @@ uint32_t CollisionScene::add(Collider& collider, uint64_t serial) {
         pose = WorldPose{};
     }
     rebuildShape(s, collider.shape(), pose.scale);
-    btTransform placed;
-    placed.setOrigin(ToBullet(pose.position + pose.rotation * (collider.center * pose.scale)));
-    placed.setRotation(ToBullet(pose.rotation));
-    s.object->setWorldTransform(placed);
-    s.placedCenter = collider.center;
+    place(s, pose, collider.center);
     s.layer = collider.gameObject().layer();
     s.trigger = collider.isTrigger;
     s.object->setUserIndex2(s.trigger ? 1 : 0);
@@ -136,13 +132,22 @@ void CollisionScene::rebuildShape(Slot& s, const ColliderShape& shape, glm::vec3
     if (shape.kind == ColliderShape::Kind::Capsule && (shape.direction < 0 || shape.direction > 2))
         Log::Error("CapsuleCollider on \"" + s.collider->gameObject().name() + "\": direction " +
                    std::to_string(shape.direction) + " is not 0 (x), 1 (y) or 2 (z); using 1 (y)");
-    ColliderShape built = shape;
-    if (built.kind == ColliderShape::Kind::Capsule && (built.direction < 0 || built.direction > 2)) built.direction = 1;
-    std::unique_ptr<btCollisionShape> fresh = BuildBulletShape(built, scale);
+    s.placed.size = MeasureShape(shape, scale);
+    std::unique_ptr<btCollisionShape> fresh = BuildBulletShape(s.placed.size);
     s.object->setCollisionShape(fresh.get());
     s.shape = std::move(fresh);
     s.builtShape = shape;
     s.builtScale = scale;
+}
+
+void CollisionScene::place(Slot& s, const WorldPose& pose, glm::vec3 center) {
+    s.placed.position = pose.position + pose.rotation * (center * pose.scale);
+    s.placed.rotation = pose.rotation;
+    s.placedCenter = center;
+    btTransform placed;
+    placed.setOrigin(ToBullet(s.placed.position));
+    placed.setRotation(ToBullet(s.placed.rotation));
+    s.object->setWorldTransform(placed);
 }
 
 void CollisionScene::syncTransforms() {
@@ -165,17 +170,11 @@ void CollisionScene::sync(uint32_t index) {
     const bool reshape = !(shape == s.builtShape) || pose.scale != s.builtScale;
     const int layer = collider.gameObject().layer();
     const bool refilter = reshape || layer != s.layer || collider.isTrigger != s.trigger;
-    const bool place = moved || reshape || collider.center != s.placedCenter;
-    if (!place && !refilter) return;
+    const bool moves = moved || reshape || collider.center != s.placedCenter;
+    if (!moves && !refilter) return;
 
     if (reshape) rebuildShape(s, shape, pose.scale);
-    if (place) {
-        btTransform placed;
-        placed.setOrigin(ToBullet(pose.position + pose.rotation * (collider.center * pose.scale)));
-        placed.setRotation(ToBullet(pose.rotation));
-        s.object->setWorldTransform(placed);
-        s.placedCenter = collider.center;
-    }
+    if (moves) place(s, pose, collider.center);
     if (refilter) {
         // A new proxy: pairs the old filter or shape kept out are found again.
         s.layer = layer;
@@ -213,26 +212,48 @@ size_t CollisionScene::candidatePairCount() const {
 }
 
 bool CollisionScene::raycast(glm::vec3 from, glm::vec3 to, uint32_t layerMask, RaycastHit& hit) const {
-    // Layers are read from the objects, so a layer changed since the last step already counts.
-    struct MaskedClosestRay final : btCollisionWorld::ClosestRayResultCallback {
-        MaskedClosestRay(const btVector3& from, const btVector3& to, uint32_t mask, const std::vector<Slot>& slots)
-            : ClosestRayResultCallback(from, to), mask(mask), slots(slots) {}
-        bool needsCollision(btBroadphaseProxy* proxy) const override {
-            const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-            const Collider* c = slots[static_cast<size_t>(object->getUserIndex())].collider;
-            return c != nullptr && ((mask >> c->gameObject().layer()) & 1u) != 0;
+    // The broad phase finds the colliders whose bounds the segment crosses; each is then tested
+    // exactly. Layers are read from the objects, so a layer changed since the last step counts.
+    struct Candidates final : btBroadphaseRayCallback {
+        Candidates(const std::vector<Slot>& slots, glm::vec3 from, glm::vec3 to, uint32_t mask)
+            : slots(slots), from(from), to(to), mask(mask) {
+            const glm::vec3 dir = glm::normalize(to - from);
+            for (int i = 0; i < 3; ++i) {
+                m_rayDirectionInverse[i] = dir[i] == 0.f ? BT_LARGE_FLOAT : 1.f / dir[i];
+                m_signs[i] = m_rayDirectionInverse[i] < 0.f ? 1u : 0u;
+            }
+            m_lambda_max = glm::length(to - from);
         }
-        uint32_t mask;
+        bool process(const btBroadphaseProxy* proxy) override {
+            const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+            const auto index = static_cast<size_t>(object->getUserIndex());
+            const Slot& s = slots[index];
+            if (s.collider == nullptr || ((mask >> s.collider->gameObject().layer()) & 1u) == 0) return true;
+            float fraction;
+            glm::vec3 normal;
+            if (!IntersectSegment(s.placed, from, to, fraction, normal)) return true;
+            // Equal distances go to the collider enabled first, whatever order the tree gives.
+            if (best == nullptr || fraction < bestFraction || (fraction == bestFraction && s.serial < best->serial)) {
+                best = &s;
+                bestFraction = fraction;
+                bestNormal = normal;
+            }
+            return true;
+        }
         const std::vector<Slot>& slots;
+        glm::vec3 from, to;
+        uint32_t mask;
+        const Slot* best = nullptr;
+        float bestFraction = 0.f;
+        glm::vec3 bestNormal{0.f};
     };
-    MaskedClosestRay ray(ToBullet(from), ToBullet(to), layerMask, slots_);
-    bt_->world.rayTest(ray.m_rayFromWorld, ray.m_rayToWorld, ray);
-    if (!ray.hasHit()) return false;
-    const Slot& s = slots_[static_cast<size_t>(ray.m_collisionObject->getUserIndex())];
-    hit.point = ToGlm(ray.m_hitPointWorld);
-    hit.normal = glm::normalize(ToGlm(ray.m_hitNormalWorld));
-    hit.distance = ray.m_closestHitFraction * glm::length(to - from);
-    hit.collider = s.collider;
+    Candidates candidates(slots_, from, to, layerMask);
+    bt_->broadphase.rayTest(ToBullet(from), ToBullet(to), candidates);
+    if (candidates.best == nullptr) return false;
+    hit.point = from + (to - from) * candidates.bestFraction;
+    hit.normal = candidates.bestNormal;
+    hit.distance = candidates.bestFraction * glm::length(to - from);
+    hit.collider = candidates.best->collider;
     return true;
 }
 

@@ -14,6 +14,7 @@
 #include "platform/physics/contact_tracker.h"
 #include "platform/physics/layer_matrix.h"
 #include "platform/physics/pose_tracker.h"
+#include "platform/physics/shape_geometry.h"
 
 class btCollisionObject;
 class btCollisionShape;
@@ -63,6 +64,7 @@ private:
         ColliderShape builtShape;
         glm::vec3 builtScale{0.f};
         glm::vec3 placedCenter{0.f};
+        PlacedShape placed;  // What casts test against.
         PoseTracker pose;
         int layer = -1;  // -1: filter not set yet.
         bool trigger = false;
@@ -75,6 +77,7 @@ private:
 
     void sync(uint32_t index);
     void rebuildShape(Slot& slot, const ColliderShape& shape, glm::vec3 scale);
+    void place(Slot& slot, const WorldPose& pose, glm::vec3 center);
 
     const LayerMatrix& layers_;
     std::unique_ptr<Bullet> bt_;

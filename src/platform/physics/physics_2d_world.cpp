@@ -7,7 +7,6 @@
 #include "platform/physics/body_integrator_2d.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/physics/contact_scene_2d.h"
-#include "platform/physics/physics_2d.h"
 #include "platform/physics/rigidbody_2d.h"
 #include "platform/physics/trigger_delivery.h"
 
@@ -114,18 +113,6 @@ void Physics2DWorld::onFixedStep(float dt) {
     DeliverTriggerEvents(events_, resolve,
                          TriggerCallbacks<Collider2D>{&Script::OnTriggerEnter2D, &Script::OnTriggerStay2D,
                                                       &Script::OnTriggerExit2D});
-}
-
-glm::vec2 Physics2D::gravity() {
-    const Physics2DWorld* world = Physics2DWorld::current();
-    return world != nullptr ? world->gravity() : glm::vec2(0.f, -9.81f);
-}
-
-void Physics2D::setGravity(glm::vec2 gravity) {
-    if (Physics2DWorld* world = Physics2DWorld::current())
-        world->setGravity(gravity);
-    else
-        Log::Error("Physics2D: setting gravity needs a Physics2DWorld in the current World");
 }
 
 }  // namespace engine

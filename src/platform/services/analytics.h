@@ -6,9 +6,9 @@
 // set, appended to it as one JSON line:
 //   {"seq":0,"event":"start","id":"level-start-3","time":1.25}
 // `seq` counts the lines already in the file, so it keeps rising across runs; `time` is game
-// time (engine::Time::time(), seconds), never the wall clock, so a seeded run writes the same
-// file. The file opens on Initialize or on the first event, whichever comes first. Each line goes
-// to the file in one append-mode write, so lines never interleave; a line torn by a crash is
+// time (engine::Time::time(), seconds), never the wall clock, so two seeded runs into fresh data
+// folders write the same file. The file opens on Initialize or on the first event, whichever comes first.
+// Each line goes to the file in one append-mode write, so lines never interleave; a line torn by a crash is
 // closed off before the next one is written, so every other line stays whole.
 //
 // Game code reaches the installed implementation through `engine::Services::analytics()`.
@@ -65,7 +65,6 @@ public:
 private:
     bool openLog();
     void writeLine(const ProgressionEvent& event);
-
     void closeLog();
 
     std::filesystem::path logFile_;

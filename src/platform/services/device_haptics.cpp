@@ -21,14 +21,19 @@ struct Rumble {
 
 Rumble rumbleFor(HapticPattern pattern) {
     switch (pattern) {
-        case HapticPattern::Success: return {0.5f, 0.8f, 150};
-        case HapticPattern::Failure: return {1.0f, 0.6f, 400};
-        case HapticPattern::Pop: return {0.2f, 0.4f, 40};
+        case HapticPattern::Success:
+            return {0.5f, 0.8f, 150};
+        case HapticPattern::Failure:
+            return {1.0f, 0.6f, 400};
+        case HapticPattern::Pop:
+            return {0.2f, 0.4f, 40};
     }
     return {0.f, 0.f, 0};
 }
 
-Uint16 motor(float strength) { return static_cast<Uint16>(strength * 0xFFFF); }
+Uint16 motor(float strength) {
+    return static_cast<Uint16>(strength * 0xFFFF);
+}
 
 class DeviceHaptics final : public Haptics {
 public:
@@ -87,6 +92,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Haptics> CreateDeviceHaptics() { return std::make_unique<DeviceHaptics>(); }
+std::unique_ptr<Haptics> CreateDeviceHaptics() {
+    return std::make_unique<DeviceHaptics>();
+}
 
 }  // namespace engine

@@ -6,14 +6,19 @@ namespace engine {
 
 std::string_view HapticPatternName(HapticPattern pattern) {
     switch (pattern) {
-        case HapticPattern::Success: return "Success";
-        case HapticPattern::Failure: return "Failure";
-        case HapticPattern::Pop: return "Pop";
+        case HapticPattern::Success:
+            return "Success";
+        case HapticPattern::Failure:
+            return "Failure";
+        case HapticPattern::Pop:
+            return "Pop";
     }
     return "Unknown";
 }
 
-Haptics::Haptics() { requests_.reserve(kMaxRecorded); }
+Haptics::Haptics() {
+    requests_.reserve(kMaxRecorded);
+}
 
 void Haptics::Play(HapticPattern pattern) {
     const bool played = !IsMuted();
@@ -24,9 +29,13 @@ void Haptics::Play(HapticPattern pattern) {
     if (played) output(pattern);
 }
 
-bool Haptics::IsMuted() const { return PlayerPrefs::GetInt(kMuteKey, 0) == 1; }
+bool Haptics::IsMuted() const {
+    return PlayerPrefs::GetInt(kMuteKey, 0) == 1;
+}
 
-void Haptics::SetMuted(bool muted) { PlayerPrefs::SetInt(kMuteKey, muted ? 1 : 0); }
+void Haptics::SetMuted(bool muted) {
+    PlayerPrefs::SetInt(kMuteKey, muted ? 1 : 0);
+}
 
 void Haptics::ClearRequests() {
     requests_.clear();

@@ -35,9 +35,15 @@ Social& Services::social() {
     return *s;
 }
 
-void Services::Provide(std::unique_ptr<Haptics> haptics) { installed().haptics = std::move(haptics); }
-void Services::Provide(std::unique_ptr<Analytics> analytics) { installed().analytics = std::move(analytics); }
-void Services::Provide(std::unique_ptr<Social> social) { installed().social = std::move(social); }
+void Services::Provide(std::unique_ptr<Haptics> haptics) {
+    installed().haptics = std::move(haptics);
+}
+void Services::Provide(std::unique_ptr<Analytics> analytics) {
+    installed().analytics = std::move(analytics);
+}
+void Services::Provide(std::unique_ptr<Social> social) {
+    installed().social = std::move(social);
+}
 
 void Services::InstallDefaults(const ServicesConfig& config) {
     Provide(config.useDevices ? CreateDeviceHaptics() : std::make_unique<Haptics>());
@@ -45,6 +51,8 @@ void Services::InstallDefaults(const ServicesConfig& config) {
     Provide(std::make_unique<Social>());
 }
 
-void Services::Reset() { installed() = Installed{}; }
+void Services::Reset() {
+    installed() = Installed{};
+}
 
 }  // namespace engine

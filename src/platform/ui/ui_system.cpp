@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/game_object.h"
+#include "platform/core/log.h"
 #include "platform/core/time.h"
 #include "platform/input/input.h"
 #include "platform/input/input_system.h"
@@ -97,8 +98,18 @@ InputField* UiSystem::focusedField() const {
 }
 
 void UiSystem::endFocus() {
-    if (InputField* f = focusedField()) f->endEdit();
+    if (InputField* f = focusedField()) {
+        f->endEdit();
+        if (logging_) logAction(*f, "entered \"" + f->text() + "\"");
+    }
     focused_.reset();
+}
+
+void UiSystem::logAction(const Component& element, const std::string& what) const {
+    std::string path = element.gameObject().name();
+    for (const Transform* t = element.transform().parent(); t != nullptr; t = t->parent())
+        path = t->gameObject().name() + "/" + path;
+    Log::Info("UI: " + path + " " + what);
 }
 
 bool UiSystem::onPress(int pointerId, glm::vec2 position) {
@@ -145,11 +156,15 @@ void UiSystem::onCapturedRelease(int pointerId, glm::vec2 position, bool cancele
     pointerId_ = -1;
     Button* b = pressedButton_.get();
     pressedButton_.reset();
+    if (Slider* s = draggedSlider_.get(); s != nullptr && logging_) logAction(*s, "set to " + std::to_string(s->value()));
     draggedSlider_.reset();
     if (b == nullptr) return;
     b->pressed_ = false;
     if (canceled || !b->interactable || !b->isActiveAndEnabled()) return;
-    if (LayoutOf(b->gameObject()).screenRect().contains(position)) b->onClick.Invoke();
+    if (LayoutOf(b->gameObject()).screenRect().contains(position)) {
+        if (logging_) logAction(*b, "clicked");
+        b->onClick.Invoke();
+    }
 }
 
 void UiSystem::dragSlider(Slider& slider, glm::vec2 position) {

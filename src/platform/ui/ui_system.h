@@ -21,6 +21,7 @@
 namespace engine {
 
 class Button;
+class Component;
 class Canvas;
 class GameObject;
 class InputField;
@@ -39,6 +40,9 @@ public:
 
     // Null (the default) draws nothing.
     void setPainter(UiPainter* painter) { painter_ = painter; }
+    // Logs every click, finished text entry and slider drag (what a player did, for runs and
+    // tools); off by default.
+    void setLogging(bool on) { logging_ = on; }
 
     // The topmost element under `position` (pixels) that takes presses, or null.
     GameObject* raycast(glm::vec2 position) const;
@@ -57,6 +61,7 @@ public:
 private:
     void sortCanvases() const;
     void endFocus();
+    void logAction(const Component& element, const std::string& what) const;
     void dragSlider(Slider& slider, glm::vec2 position);
     void draw(const GameObject& object, const UiLayout& layout);
     void drawSlider(const Slider& slider, const UiLayout& layout);
@@ -64,6 +69,7 @@ private:
 
     InputSystem& input_;
     UiPainter* painter_ = nullptr;
+    bool logging_ = false;
     int pointerId_ = -1;  // The gesture the interface holds; -1 for none.
     Ref<Button> pressedButton_;
     Ref<Slider> draggedSlider_;

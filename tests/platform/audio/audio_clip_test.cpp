@@ -1,13 +1,13 @@
 #include "platform/audio/audio_clip.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "platform/core/log.h"
 
@@ -45,14 +45,16 @@ TEST(AudioClip, SynthesisedClipHasTheRequestedLengthAndSound) {
                           {Waveform::Saw, 0.f, 0.05f},
                           {Waveform::Sine, 1.f, 0.3f}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << int(c.waveform) << " noise " << c.noise << " " << c.duration << " s");
+        SCOPED_TRACE(testing::Message()
+                     << int(c.waveform) << " noise " << c.noise << " " << c.duration << " s");
         auto clip = synth(c.waveform, c.duration, c.noise);
         EXPECT_TRUE(clip->loadError().empty());
         EXPECT_EQ(clip->frames(), std::lround(c.duration * AudioClip::kSampleRate));
         EXPECT_NEAR(clip->length(), c.duration, 1e-4f);
-        EXPECT_GT(peak(*clip), 0.4f);   // audible
-        EXPECT_LE(peak(*clip), 0.5f);   // never above the amplitude
-        for (int i = 0; i < clip->frames(); ++i) ASSERT_EQ(clip->samples()[2 * i], clip->samples()[2 * i + 1]);
+        EXPECT_GT(peak(*clip), 0.4f);  // audible
+        EXPECT_LE(peak(*clip), 0.5f);  // never above the amplitude
+        for (int i = 0; i < clip->frames(); ++i)
+            ASSERT_EQ(clip->samples()[2 * i], clip->samples()[2 * i + 1]);
     }
 }
 
@@ -102,17 +104,19 @@ TEST(AudioClip, BadDefinitionNamesTheAssetAndFieldAndLeavesTheClipEmpty) {
     for (const Case& c : cases) {
         engine::LogCapture log;
         auto clip = std::make_shared<AudioClip>();
-        clip->setName("Sounds/Click");
+        clip->setName("Click");
         c.spoil(*clip);
         clip->OnEnable();
         EXPECT_EQ(clip->frames(), 0) << c.field;
-        EXPECT_TRUE(log.contains(std::string("Sounds/Click: field '") + c.field + "'", engine::LogLevel::Error))
+        EXPECT_TRUE(log.contains(std::string("audio clip 'Click': AudioClip.") + c.field + ":",
+                                 engine::LogLevel::Error))
             << c.field;
     }
 }
 
 // A 16-bit PCM WAV file, the common authoring format.
-void writeWav(const std::filesystem::path& path, int rate, int channels, const std::vector<int16_t>& samples) {
+void writeWav(const std::filesystem::path& path, int rate, int channels,
+              const std::vector<int16_t>& samples) {
     std::ofstream out(path, std::ios::binary);
     const auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
     const auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
@@ -160,18 +164,19 @@ TEST_F(AudioClipWavTest, MonoFileIsConvertedToTheOutputFormat) {
     EXPECT_EQ(middle, clip->samples()[2 * (clip->frames() / 2) + 1]);  // both channels
 }
 
-TEST_F(AudioClipWavTest, MissingOrBrokenFileNamesTheFile) {
-    {
-        std::ofstream(folder / "Sounds/broken.wav") << "not a wav";
-    }
-    for (const char* file : {"Sounds/missing.wav", "Sounds/broken.wav"}) {
+TEST_F(AudioClipWavTest, MissingBrokenOrOutsideFileNamesTheFile) {
+    { std::ofstream(folder / "Sounds/broken.wav") << "not a wav"; }
+    writeWav(folder / "outside.wav", 22050, 1, std::vector<int16_t>(100, 0));
+    const std::string outside = (folder / "outside.wav").string();
+    for (const std::string& file : {std::string("Sounds/missing.wav"), std::string("Sounds/broken.wav"),
+                                    std::string("Sounds/../outside.wav"), outside}) {
         engine::LogCapture log;
         auto clip = std::make_shared<AudioClip>();
-        clip->setName("Sounds/Hit");
+        clip->setName("Hit");
         clip->file = file;
         clip->OnEnable();
         EXPECT_EQ(clip->frames(), 0) << file;
-        EXPECT_TRUE(log.contains("Sounds/Hit: field 'file'", engine::LogLevel::Error)) << file;
+        EXPECT_TRUE(log.contains("audio clip 'Hit': AudioClip.file:", engine::LogLevel::Error)) << file;
         EXPECT_NE(clip->loadError().find(file), std::string::npos) << clip->loadError();
     }
 }

@@ -68,7 +68,7 @@ TEST(AudioMixer, GroupGainMultipliesDownTheTree) {
         EXPECT_EQ(mixer->FindMatchingGroups(group)[0].gain(), 0.f) << group;
 }
 
-TEST(AudioMixer, GroupHandleKeepsItsMixerAlive) {
+TEST(AudioMixer, GroupHandleOutlivesItsMixer) {
     engine::AudioMixerGroup group;
     EXPECT_FALSE(group);
     EXPECT_EQ(group.gain(), 1.f);
@@ -76,10 +76,12 @@ TEST(AudioMixer, GroupHandleKeepsItsMixerAlive) {
         auto mixer = audio_test::StandardMixer();
         mixer->SetFloat("music", -20.f);
         group = mixer->FindMatchingGroups("Music")[0];
+        EXPECT_EQ(group.audioMixer(), mixer.get());
     }
     ASSERT_TRUE(group);
-    EXPECT_EQ(group.name(), "Music");
-    EXPECT_NEAR(group.gain(), 0.1f, 1e-6f);
+    EXPECT_EQ(group.audioMixer(), nullptr);
+    EXPECT_EQ(group.path(), "Master/Music");
+    EXPECT_NEAR(group.gain(), 0.1f, 1e-6f);  // the last level stays
 }
 
 TEST(AudioMixer, BadGroupsAreReportedAndHangFromTheRoot) {
@@ -94,9 +96,14 @@ TEST(AudioMixer, BadGroupsAreReportedAndHangFromTheRoot) {
                      {"UI", "Master", 0.f, "sfx"}};
     mixer->OnEnable();
 
-    EXPECT_TRUE(log.contains("group 1 ('SFX'), field 'parent': no group is named 'Mastr'", engine::LogLevel::Error));
-    EXPECT_TRUE(log.contains("field 'parent': the parent chain loops", engine::LogLevel::Error));
-    EXPECT_TRUE(log.contains("group 4 ('UI'), field 'exposedAs'", engine::LogLevel::Error));
+    EXPECT_TRUE(log.contains(
+        "audio mixer 'Broken': AudioMixer.groups[1].parent: group 'SFX': no group is named 'Mastr'",
+        engine::LogLevel::Error));
+    EXPECT_TRUE(log.contains("AudioMixer.groups[2].parent: group 'A': the parent chain loops",
+                             engine::LogLevel::Error));
+    EXPECT_TRUE(
+        log.contains("AudioMixer.groups[4].exposedAs: group 'UI': 'sfx' is already exposed by group 'SFX'",
+                     engine::LogLevel::Error));
     EXPECT_EQ(mixer->groupPath(1), "Master/SFX");
     // The master still scales the mis-parented group, and the duplicate exposure stays with SFX.
     mixer->SetFloat("volume", -80.f);

@@ -129,12 +129,8 @@ TEST_F(AudioSourceTest, GainFollowsVolumeGroupAndParentGroups) {
         float level;
     };
     const Case cases[] = {
-        {"SFX", 1.f, 0.1f},
-        {"SFX", 0.5f, 0.05f},
-        {"Hits", 1.f, 0.1f},  // under SFX
-        {"UI", 1.f, 1.f},
-        {"Music", 1.f, 0.50119f},
-        {nullptr, 0.8f, 0.8f},
+        {"SFX", 1.f, 0.1f}, {"SFX", 0.5f, 0.05f},     {"Hits", 1.f, 0.1f},  // under SFX
+        {"UI", 1.f, 1.f},   {"Music", 1.f, 0.50119f}, {nullptr, 0.8f, 0.8f},
         {"UI", 3.f, 1.f},  // volume clamps to 1
     };
     for (const Case& c : cases) {

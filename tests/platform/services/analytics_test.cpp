@@ -1,9 +1,9 @@
 #include "platform/services/analytics.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -50,7 +50,8 @@ TEST_F(Analytics, OneJsonLinePerEventInOrder) {
         EXPECT_TRUE(line["time"].is_number());
     }
     EXPECT_EQ(analytics.events().size(), 3u);
-    EXPECT_EQ(analytics.events()[1], (engine::ProgressionEvent{ProgressionStatus::Complete, "level-complete-3"}));
+    EXPECT_EQ(analytics.events()[1],
+              (engine::ProgressionEvent{ProgressionStatus::Complete, "level-complete-3"}));
     EXPECT_TRUE(log.contains("analytics: start level-start-3", engine::LogLevel::Info));
     EXPECT_TRUE(log.contains("analytics: complete level-complete-3", engine::LogLevel::Info));
 }

@@ -25,7 +25,8 @@ TEST_F(Haptics, MutedOnlyWhenTheStoredFlagIsOne) {
         engine::Haptics haptics;
         haptics.Pop();
         haptics.Success();
-        const std::vector<HapticRequest> expected = {{HapticPattern::Pop, c.played}, {HapticPattern::Success, c.played}};
+        const std::vector<HapticRequest> expected = {{HapticPattern::Pop, c.played},
+                                                     {HapticPattern::Success, c.played}};
         EXPECT_EQ(haptics.requests(), expected) << (c.stored ? std::to_string(*c.stored) : "absent");
         EXPECT_EQ(haptics.IsMuted(), !c.played);
     }
@@ -39,7 +40,8 @@ TEST_F(Haptics, SetMutedWritesOneOrZeroToThePreferenceStore) {
     haptics.SetMuted(false);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("mute_vibration", -7), 0);
     haptics.Failure();
-    const std::vector<HapticRequest> expected = {{HapticPattern::Failure, false}, {HapticPattern::Failure, true}};
+    const std::vector<HapticRequest> expected = {{HapticPattern::Failure, false},
+                                                 {HapticPattern::Failure, true}};
     EXPECT_EQ(haptics.requests(), expected);
 
     haptics.SetMuted(true);

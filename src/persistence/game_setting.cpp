@@ -1,0 +1,16 @@
+#include "persistence/game_setting.h"
+
+#include <memory>
+
+#include "platform/data/resources.h"
+
+engine::AssetRef<GameSetting> GameSetting::Instance() {
+    // Held weakly: once the asset database lets the asset go, the next access loads it again.
+    static std::weak_ptr<GameSetting> instance;
+    engine::AssetRef<GameSetting> setting = instance.lock();
+    if (!setting) {
+        setting = engine::Resources::Load<GameSetting>("GameSetting");
+        instance = setting;
+    }
+    return setting;
+}

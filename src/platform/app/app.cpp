@@ -1,0 +1,131 @@
+#include "platform/app/app.h"
+
+#include <iostream>
+
+#include "platform/app/engine_systems.h"
+#include "platform/app/frame_clock.h"
+#include "platform/app/register_engine_types.h"
+#include "platform/app/window.h"
+#include "platform/core/log.h"
+#include "platform/core/random.h"
+#include "platform/core/world.h"
+#include "platform/data/data_folder.h"
+#include "platform/data/data_layer.h"
+#include "platform/data/scene_manager.h"
+#include "platform/physics/physics_world.h"
+#include "platform/render/renderer.h"
+#include "platform/services/services.h"
+#include "platform/ui/ui_system.h"
+
+namespace engine {
+
+namespace {
+
+// Loads --scene, or the build list's first scene; false when there is none or it has problems
+// (the problems are logged).
+bool loadFirstScene(DataLayer& data, const RunSettings& s) {
+    SceneLoadResult result;
+    if (!s.sceneFile.empty()) {
+        result = SceneManager::LoadSceneFileNow(s.sceneFile);
+    } else if (data.settings().buildScenes.empty()) {
+        Log::Error("no scene to start: ProjectSettings.json lists no build scenes (in " + data.assetRoot().string() + ")");
+        return false;
+    } else {
+        result = SceneManager::LoadSceneNow(0);
+    }
+    if (result.ok()) return true;
+    result.errors.log();
+    Log::Error("the game cannot start: the first scene has problems (listed above)");
+    return false;
+}
+
+}  // namespace
+
+int App::run(int argc, const char* const* argv) {
+    const CommandLine cl = ParseCommandLine(argc, argv);
+    if (!cl.run) return cl.exitCode;
+    return run(cl.settings);
+}
+
+int App::run(const RunSettings& settings) {
+    RegisterEngineTypes();
+    if (options_.registerTypes) options_.registerTypes();
+    return settings.validate ? validate(settings) : play(settings);
+}
+
+int App::play(const RunSettings& s) {
+    if (!s.dataDir.empty()) DataFolder::Set(s.dataDir);
+    if (s.seed)
+        Random::InitState(*s.seed);
+    else
+        Random::InitFromTime();
+    Services::InstallDefaults(ServicesConfig{.useDevices = !s.headless, .analyticsLog = true});
+
+    std::unique_ptr<Window> window;
+    if (s.headless) {
+        window = CreateHeadlessWindow(s.width, s.height);
+    } else {
+        std::string error;
+        window = CreateSdlWindow(options_.title, s.width, s.height, error);
+        if (!window) {
+            Log::Error(error + " (run with --headless to play without a display)");
+            return 1;
+        }
+    }
+
+    // Declared in this order so they go in reverse: the data layer clears the world while the
+    // systems still exist, the systems leave before the world, the window (and its OpenGL
+    // context) outlives everything that draws.
+    World world;
+    EngineSystems systems(world, window->headless(), window->width(), window->height());
+    if (!systems.ready()) {
+        Log::Error("the renderer could not start (run with --headless to play without a display)");
+        return 1;
+    }
+    systems.ui->setLogging(s.logUi || s.autoplay);
+    std::unique_ptr<DataLayer> data = InstallDataLayer(world, s.assetDir.empty() ? DefaultAssetRoot() : std::filesystem::path(s.assetDir));
+    systems.physics->setGravity(data->settings().gravity);
+    systems.physics->setLayerMatrix(data->settings().layerCollisionMasks);
+
+    AppContext context{world, *data, systems.input, *systems.ui, s};
+    if (options_.beforeFirstScene) options_.beforeFirstScene(context);
+    if (!loadFirstScene(*data, s)) return 1;
+    if (options_.afterFirstScene) options_.afterFirstScene(context);
+
+    std::unique_ptr<AutoplayDriver> bot;
+    if (s.autoplay) bot = options_.makeAutoplay ? options_.makeAutoplay(context) : std::make_unique<SwipeAutoplay>();
+
+    // Nobody watches a headless run with a fixed frame time: it runs as fast as it can.
+    FrameClock clock(s.fixedDt, s.headless && s.fixedDt > 0.f ? 0 : s.maxFps);
+    int exitCode = 0;
+    bool shotTaken = s.screenshot.empty();
+    uint64_t frame = 0;
+    while (s.frames < 0 || frame < static_cast<uint64_t>(s.frames)) {
+        if (window->pumpEvents(systems.input)) systems.renderer->resize(window->width(), window->height());
+        if (window->closeRequested()) break;
+        if (bot) bot->beforeFrame(frame, systems.script);
+        world.Step(clock.nextFrame());
+        ++frame;
+        const bool last = s.frames >= 0 && frame == static_cast<uint64_t>(s.frames);
+        if (!shotTaken && (s.frames < 0 ? frame == 1 : last)) {
+            shotTaken = true;
+            if (window->headless()) {
+                Log::Error("--screenshot needs the window: run without --headless");
+                exitCode = 1;
+            } else if (!systems.renderer->captureFrame(s.screenshot)) {
+                exitCode = 1;
+            }
+        }
+        window->present();
+        if (bot && bot->finished()) break;
+        clock.holdToCap();
+    }
+
+    if (bot) bot->report(std::cout);
+    if (s.frames >= 0 || bot)
+        std::cout << "laneclash: " << frame << " frames, " << Time::time() << " s of game time\n";
+    std::cout.flush();
+    return exitCode;
+}
+
+}  // namespace engine

@@ -1,0 +1,131 @@
+// The OpenGL backend on a real context: needs a display (run under Xvfb where there is none).
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#include <stb/stb_image.h>
+
+#include "platform/render/light.h"
+#include "platform/render/particle_system.h"
+#include "platform/render/text_label.h"
+#include "render_fixture.h"
+
+namespace {
+
+using engine::Color;
+using engine::MeshKind;
+
+class GLRenderTest : public testing_support::WorldTest {
+protected:
+    void SetUp() override {
+        if (std::getenv("DISPLAY") == nullptr)
+            GTEST_SKIP() << "no display: set DISPLAY, or run under xvfb-run, to test the OpenGL renderer";
+        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+        SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+        window_ = SDL_CreateWindow("render test", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, kWidth, kHeight,
+                                   SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+        ASSERT_NE(window_, nullptr) << SDL_GetError();
+        context_ = SDL_GL_CreateContext(window_);
+        ASSERT_NE(context_, nullptr) << SDL_GetError();
+        SDL_GL_MakeCurrent(window_, context_);
+        int w = 0, h = 0;
+        SDL_GL_GetDrawableSize(window_, &w, &h);
+        renderer_ = engine::Renderer::createGL(w, h);
+        ASSERT_NE(renderer_, nullptr);
+        world.addSystem(renderer_.get());
+    }
+
+    void TearDown() override {
+        if (renderer_) world.removeSystem(renderer_.get());
+        renderer_.reset();
+        if (context_) SDL_GL_DeleteContext(context_);
+        if (window_) SDL_DestroyWindow(window_);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    static constexpr int kWidth = 320, kHeight = 240;
+    SDL_Window* window_ = nullptr;
+    SDL_GLContext context_ = nullptr;
+    std::unique_ptr<engine::Renderer> renderer_;
+};
+
+TEST_F(GLRenderTest, DrawsTheSceneAndWritesAScreenshot) {
+    engine::RenderSettings::ResetToDefaults();
+    engine::RenderSettings::active().fog = true;
+    engine::RenderSettings::active().fogMode = engine::FogMode::Linear;
+    engine::RenderSettings::active().fogStartDistance = 20.f;
+    engine::RenderSettings::active().fogEndDistance = 80.f;
+
+    engine::GameObject* eye = world.CreateGameObject("Main Camera");
+    eye->setTag("MainCamera");
+    eye->transform().setPosition({0, 3, -8});
+    eye->transform().LookAt(glm::vec3{0, 1, 0});
+    eye->AddComponent<engine::Camera>();
+    engine::GameObject* sun = world.CreateGameObject("Sun");
+    sun->transform().setEulerAngles({50, 30, 0});
+    sun->AddComponent<engine::Light>();
+
+    auto material = [](Color c) {
+        auto m = engine::CreateAsset<engine::Material>();
+        m->color = c;
+        return m;
+    };
+    auto red = material({0.9f, 0.1f, 0.1f, 1}), ground = material({0.3f, 0.7f, 0.3f, 1});
+    auto add = [&](MeshKind kind, const engine::AssetRef<engine::Material>& m, glm::vec3 at) {
+        engine::GameObject* o = world.CreateGameObject("Thing");
+        o->transform().setPosition(at);
+        auto* r = o->AddComponent<engine::MeshRenderer>();
+        r->mesh = kind;
+        r->setSharedMaterials({m});
+        return r;
+    };
+    add(MeshKind::Plane, ground, {0, 0, 0});
+    for (int i = 0; i < 5; ++i)
+        add(MeshKind::Figure, red, {-2.f + static_cast<float>(i), 0, 0})
+            ->setFigureMotion(engine::FigureMotion::Run, 0.2f * static_cast<float>(i));
+    add(MeshKind::Box, red, {3, 0.5f, 2});
+    add(MeshKind::Sphere, ground, {-3, 0.5f, 2});
+    engine::GameObject* sign = world.CreateGameObject("Sign");
+    sign->transform().setPosition({0, 3, 0});
+    sign->AddComponent<engine::TextLabel>()->setText("+10");
+    engine::GameObject* confetti = world.CreateGameObject("Confetti");
+    confetti->transform().setPosition({0, 2, 0});
+    confetti->AddComponent<engine::ParticleSystem>();
+
+    step(2);
+    const engine::RenderStats& stats = renderer_->stats();
+    EXPECT_GT(stats.drawCalls, 3);
+
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "laneclash_render_test.png";
+    ASSERT_TRUE(renderer_->captureFrame(file.string()));
+
+    int w = 0, h = 0, channels = 0;
+    unsigned char* pixels = stbi_load(file.string().c_str(), &w, &h, &channels, 4);
+    ASSERT_NE(pixels, nullptr);
+    EXPECT_EQ(w, renderer_->width());
+    EXPECT_EQ(h, renderer_->height());
+    std::set<uint32_t> colours;
+    int reddish = 0;
+    for (int i = 0; i < w * h; ++i) {
+        const unsigned char* p = pixels + 4 * i;
+        colours.insert(uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2]);
+        if (p[0] > 2 * p[1] && p[0] > 2 * p[2] && p[0] > 60) ++reddish;
+    }
+    stbi_image_free(pixels);
+    std::filesystem::remove(file);
+    // Sky gradient, lit faces and the figures: far from a blank frame.
+    EXPECT_GT(colours.size(), 50u);
+    EXPECT_GT(reddish, w * h / 200) << "the red figures are on screen";
+}
+
+}  // namespace
