@@ -96,11 +96,14 @@ void BM_FormatCollegues(benchmark::State& state) {
         allocations += bench::allocationCount() - before;
         state.PauseTiming();
         match.tweens.Clear();
+        match.world.Step(kFrame);  // ended tweens go back to the pool in the tween phase
         state.ResumeTiming();
     }
-    state.counters["ns_per_member"] = benchmark::Counter(static_cast<double>(state.iterations()) * members,
-                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["allocs_per_call"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+    state.counters["ns_per_member"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * members,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["allocs_per_call"] =
+        static_cast<double>(allocations) / static_cast<double>(state.iterations());
 }
 // 0: on the track (width limit applies), 1: after the finish line (full spiral).
 BENCHMARK(BM_FormatCollegues)->ArgName("reached_end")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
@@ -130,7 +133,8 @@ void BM_CrowdFightFrame(benchmark::State& state) {
             if (firstDeathFrame == 0 && player.AllCollegues.size() < static_cast<size_t>(members))
                 firstDeathFrame = frames;
         }
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         allocations = bench::allocationCount() - before;
         survivors = player.AllCollegues.size() + opponent.AllCollegues.size();
     }
@@ -138,8 +142,8 @@ void BM_CrowdFightFrame(benchmark::State& state) {
     state.counters["frames"] = frames;
     state.counters["first_death_frame"] = firstDeathFrame;
     state.counters["survivors"] = static_cast<double>(survivors);
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(frames) * static_cast<double>(state.iterations()),
-                                               benchmark::Counter::kIsRate);
+    state.counters["fps"] = benchmark::Counter(
+        static_cast<double>(frames) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["allocs_per_frame"] = frames > 0 ? static_cast<double>(allocations) / frames : 0.0;
 }
 BENCHMARK(BM_CrowdFightFrame)->Arg(5000)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);

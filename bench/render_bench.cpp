@@ -31,7 +31,8 @@ engine::AssetRef<engine::Material> MakeMaterial(engine::Color c) {
 }
 
 // Per crowd: `perCrowd` figures under a leader, running at staggered phases.
-void BuildMatch(engine::World& world, int perCrowd, const engine::AssetRef<engine::AnimatorController>& controller) {
+void BuildMatch(engine::World& world, int perCrowd,
+                const engine::AssetRef<engine::AnimatorController>& controller) {
     engine::GameObject* eye = world.CreateGameObject("Main Camera");
     eye->setTag("MainCamera");
     eye->transform().setPosition({0, 8, -12});
@@ -111,10 +112,16 @@ void BM_RenderFrameTwoCrowds(benchmark::State& state) {
     state.counters["figures"] = 2.0 * perCrowd;
     state.counters["draw_calls"] = stats.drawCalls;
     state.counters["instances"] = stats.instances;
-    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(allocations) / static_cast<double>(state.iterations());
     world.Clear();
     world.removeSystem(&animation);
 }
-BENCHMARK(BM_RenderFrameTwoCrowds)->Arg(50)->Arg(500)->Arg(5000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RenderFrameTwoCrowds)
+    ->Arg(50)
+    ->Arg(500)
+    ->Arg(5000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

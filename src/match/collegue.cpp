@@ -49,7 +49,9 @@ void Collegue::OnTriggerEnter(engine::Collider& other) {
     rival->Death();
 }
 
-bool Collegue::IsDead() const { return gameObject().isDestroyPending(); }
+bool Collegue::IsDead() const {
+    return gameObject().isDestroyPending();
+}
 
 void Collegue::Death() {
     if (IsDead()) return;  // one death, one effect
@@ -72,7 +74,8 @@ void Collegue::Death() {
                 e.setPosition(e.position() + Offset);
             }
         }
-        const auto self = std::find(crowd.begin(), crowd.end(), engine::Ref<engine::GameObject>(&gameObject()));
+        const auto self =
+            std::find(crowd.begin(), crowd.end(), engine::Ref<engine::GameObject>(&gameObject()));
         if (self != crowd.end()) crowd.erase(self);
         engine::Destroy(&gameObject());
         leader->ShowCount();

@@ -3,10 +3,9 @@
 // the leader's AllCollegues list. It plays its run, idle and dance animations, can run toward a
 // target point, and dies one for one when it touches a member of the other crowd.
 
+#include <glm/glm.hpp>
 #include <string>
 #include <string_view>
-
-#include <glm/glm.hpp>
 
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"

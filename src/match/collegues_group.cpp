@@ -13,7 +13,8 @@ void ColleguesGroup::FormatCollegues() {
     for (int i = 1; i < group.childCount(); ++i) {
         engine::Transform* child = group.GetChild(i);
         if (!child->gameObject().activeSelf() || child->GetComponent<Collegue>() == nullptr) continue;
-        engine::tween::LocalMove(*child, SunflowerSlot(i, DistanceFator, Radius), 0.5f).SetEase(engine::Ease::OutBack);
+        engine::tween::LocalMove(*child, SunflowerSlot(i, DistanceFator, Radius), 0.5f)
+            .SetEase(engine::Ease::OutBack);
     }
 }
 

@@ -4,7 +4,9 @@
 #include "platform/core/time.h"
 #include "platform/core/transform.h"
 
-void FlockyCollegue::Start() { Speed = 5.f; }
+void FlockyCollegue::Start() {
+    Speed = 5.f;
+}
 
 void FlockyCollegue::Update() {
     transform().Translate(engine::math::kForward * (Speed * engine::Time::deltaTime()));

@@ -5,7 +5,9 @@
 
 engine::Ref<FlockyManager> FlockyManager::Instance;
 
-void FlockyManager::Awake() { Instance = this; }
+void FlockyManager::Awake() {
+    Instance = this;
+}
 
 void FlockyManager::Start() {
     if (!CollegueFriendPrefabe) return;

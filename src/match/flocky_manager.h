@@ -2,9 +2,8 @@
 // The ambient crowd: when the level starts, scatters copies of one figure in a box around the
 // manager's position. The figures live for the whole level; nothing removes them.
 
-#include <vector>
-
 #include <glm/glm.hpp>
+#include <vector>
 
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"

@@ -25,9 +25,13 @@ void StopFollowing(PlayerController* leader) {
 
 }  // namespace
 
-void LevelController::Awake() { Instance = this; }
+void LevelController::Awake() {
+    Instance = this;
+}
 
-void LevelController::Start() { engine::Services::haptics().Initialize(); }
+void LevelController::Start() {
+    engine::Services::haptics().Initialize();
+}
 
 void LevelController::GameComplete() {
     // The first end decides the match: when the last members of both crowds die in one contact,

@@ -20,7 +20,7 @@ public:
 
     engine::Ref<::PlayerController> PlayerController;  // the player's crowd leader
     engine::Ref<::PlayerController> AIController;      // the opponent's crowd leader
-    engine::AssetRef<GameEvent> _gameEvent;             // the state event the end is raised on
+    engine::AssetRef<GameEvent> _gameEvent;            // the state event the end is raised on
     engine::Ref<engine::GameObject> MainMenue;
     // The match flags: set directly by the level manager, the finish line, the settings screen
     // and the tutorial targets; every flag starts false again with each scene load.

@@ -21,7 +21,9 @@ constexpr float kFightTurnRate = 3.f;  // of the remaining turn per second
 
 }  // namespace
 
-void PlayerController::Awake() { MovementSpeed = GameManager::Instance().MovementSpeed(); }
+void PlayerController::Awake() {
+    MovementSpeed = GameManager::Instance().MovementSpeed();
+}
 
 void PlayerController::Start() {
     Player = &transform();
@@ -47,7 +49,9 @@ void PlayerController::Move() {
     t.setPosition({PositionOffset.x, local.y + PositionOffset.y, world.z + PositionOffset.z});
 }
 
-void PlayerController::SetSpeed(float speed) { MovementSpeed = speed > 0.f ? speed : 0.f; }
+void PlayerController::SetSpeed(float speed) {
+    MovementSpeed = speed > 0.f ? speed : 0.f;
+}
 
 void PlayerController::IntantiateCollegues2(int number) {
     if (ColleguePrefab) {
@@ -78,7 +82,8 @@ void PlayerController::FormatCollegues() {
             if (limitWidth && (slot.x < -kLaneHalfWidth || slot.x > kLaneHalfWidth)) {
                 // Pulled to the lane's edge and scattered along the track by a fast-growing
                 // argument, so a large crowd keeps to its lane.
-                slot.z = r * std::sin(Radius * static_cast<float>(i) * static_cast<float>(i) * static_cast<float>(k));
+                slot.z = r * std::sin(Radius * static_cast<float>(i) * static_cast<float>(i) *
+                                      static_cast<float>(k));
                 slot.x = slot.x < 0.f ? -kLaneHalfWidth : kLaneHalfWidth;
             }
             engine::tween::LocalMove(*child, slot, kFormationSeconds).SetEase(engine::Ease::OutBack);
@@ -155,4 +160,6 @@ void PlayerController::ShowCount() {
     if (CountText) CountText->setText(std::to_string(AllCollegues.size()));
 }
 
-engine::SplineFollower* PlayerController::follower() const { return GetComponent<engine::SplineFollower>(); }
+engine::SplineFollower* PlayerController::follower() const {
+    return GetComponent<engine::SplineFollower>();
+}

@@ -4,10 +4,9 @@
 // in its lane, keeps its members in a sunflower formation, spawns members for positive gates,
 // shows the member count, and after the finish line drives its members into the other crowd.
 
+#include <glm/glm.hpp>
 #include <string_view>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
@@ -21,7 +20,7 @@ class AimTriggered;
 
 class PlayerController : public engine::Script {
 public:
-    engine::Ref<engine::Transform> Player;  // the transform whose children form the crowd
+    engine::Ref<engine::Transform> Player;       // the transform whose children form the crowd
     engine::Ref<Trajectory> TrajectoryLauncher;  // the player's throw launcher (player's side)
     engine::Ref<AimTriggered> aimtriggered;      // the opponent's aim detector (opponent's side)
     float stopingdist = 0.05f;

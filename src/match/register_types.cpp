@@ -34,6 +34,8 @@ void RegisterMatchTypes() {
         .method<&LevelController::StopPlayerDemo>("StopPlayerDemo")
         .method<&LevelController::MovePlayerDemo>("MovePlayerDemo");
 
+    // TrajectoryLauncher and aimtriggered (after Player) are declared here once the throw
+    // launcher and aim detector types they refer to exist.
     r.component<PlayerController>("PlayerController")
         .field<&PlayerController::Player>("Player")
         .field<&PlayerController::DistanceFator>("DistanceFator")

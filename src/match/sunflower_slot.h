@@ -4,7 +4,6 @@
 // every crowd component lands its figures on the same floats.
 
 #include <cmath>
-
 #include <glm/glm.hpp>
 
 inline float SunflowerRadius(int index, float spacing) {

@@ -1,9 +1,14 @@
 #pragma once
 // A multicast notification: subscribers are called in subscription order with the same arguments.
 // Subscribing returns a token; unsubscribing with it removes exactly that subscriber.
+//
+// The subscriber list is copied on change, never on Invoke: an Invoke walks the list as it stood
+// when the Invoke began (subscribers added or removed by a handler take effect from the next
+// Invoke), and invoking every frame allocates nothing.
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -14,25 +19,24 @@ public:
     using Token = uint64_t;
 
     Token Add(Handler handler) {
-        const Token token = ++lastToken_;
-        subscribers_.push_back({token, std::move(handler)});
-        return token;
+        auto next = std::make_shared<List>(*subscribers_);
+        next->push_back({++lastToken_, std::move(handler)});
+        subscribers_ = std::move(next);
+        return lastToken_;
     }
     // Unknown tokens are ignored.
     void Remove(Token token) {
-        for (auto it = subscribers_.begin(); it != subscribers_.end(); ++it)
-            if (it->token == token) {
-                subscribers_.erase(it);
-                return;
-            }
+        auto next = std::make_shared<List>();
+        for (const Subscriber& s : *subscribers_)
+            if (s.token != token) next->push_back(s);
+        if (next->size() != subscribers_->size()) subscribers_ = std::move(next);
     }
-    bool empty() const { return subscribers_.empty(); }
-    size_t size() const { return subscribers_.size(); }
+    bool empty() const { return subscribers_->empty(); }
+    size_t size() const { return subscribers_->size(); }
 
-    // A subscriber added or removed by a handler takes effect from the next Invoke.
     void Invoke(Args... args) const {
-        const std::vector<Subscriber> snapshot = subscribers_;
-        for (const Subscriber& s : snapshot) s.handler(args...);
+        const std::shared_ptr<const List> current = subscribers_;
+        for (const Subscriber& s : *current) s.handler(args...);
     }
 
 private:
@@ -40,6 +44,7 @@ private:
         Token token;
         Handler handler;
     };
-    std::vector<Subscriber> subscribers_;
+    using List = std::vector<Subscriber>;
+    std::shared_ptr<const List> subscribers_ = std::make_shared<const List>();
     Token lastToken_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "throwing/register_types.h"
 
 #include "platform/data/reflect.h"
+#include "throwing/register_ball_types.h"
 
-void RegisterThrowingTypes() {}
+void RegisterThrowingTypes() { RegisterBallTypes(); }

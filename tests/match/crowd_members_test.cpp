@@ -1,10 +1,12 @@
 // Members running to a target, idle groups joining a crowd, the fight at the end of the track,
 // and the ambient crowd.
 #include <string>
+#include <vector>
 
 #include "match/collegues_group.h"
 #include "match/flocky_collegue.h"
 #include "match/flocky_manager.h"
+#include "match/player_manager.h"
 #include "match_fixture.h"
 #include "platform/core/random.h"
 
@@ -59,7 +61,9 @@ protected:
         AddMember(*opponent, {}, false);
         step();
     }
-    engine::Collider& ColliderOf(PlayerController& leader) { return *leader.GetComponent<engine::Collider>(); }
+    engine::Collider& ColliderOf(PlayerController& leader) {
+        return *leader.GetComponent<engine::Collider>();
+    }
 
     ColleguesGroup* group = nullptr;
     engine::SphereCollider* groupCollider = nullptr;
@@ -84,7 +88,8 @@ TEST_F(GroupTest, FirstLeaderTakesTheWholeGroupAndTheGroupNeverReactsAgain) {
         EXPECT_EQ(recruit->AnimationName, "Run");
     }
     EXPECT_EQ(group->AllGroupsCollegues[2]->transform().position(), standing) << "re-parented in place";
-    EXPECT_EQ(opponent->AllCollegues.back(), &group->AllGroupsCollegues[2]->gameObject()) << "joined in order";
+    EXPECT_EQ(opponent->AllCollegues.back(), &group->AllGroupsCollegues[2]->gameObject())
+        << "joined in order";
 }
 
 TEST_F(CrowdMembersTest, FightClosesInOnTheFrontFigureAndEndsWhenTheOtherCrowdIsEmpty) {
@@ -93,10 +98,12 @@ TEST_F(CrowdMembersTest, FightClosesInOnTheFrontFigureAndEndsWhenTheOtherCrowdIs
     AddMember(*player, {1.f, 0.5f, 0.f}, false);
     level->IsReachedToEnd = true;
     step();
-    player->IsAttack = true;
+    ASSERT_TRUE(engine::CallMethod(*player, "StartAttacking", {}));
+    EXPECT_TRUE(player->IsAttack);
+    EXPECT_FALSE(player->GetComponent<engine::SplineFollower>()->enabled()) << "the path following stops";
 
-    const glm::vec3 p = front->transform().position();  // (2, 0, 3)
-    const glm::vec3 q = player->AllCollegues[1]->transform().position();  // (-1, 0.5, 0)
+    const glm::vec3 p = front->transform().position();
+    const glm::vec3 q = player->AllCollegues[1]->transform().position();
     world.Step(0.25f);
     const glm::vec3 moved = player->AllCollegues[1]->transform().position();
     EXPECT_NEAR(moved.x, q.x + (p.x - q.x) * 0.25f, 1e-5f);
@@ -110,6 +117,22 @@ TEST_F(CrowdMembersTest, FightClosesInOnTheFrontFigureAndEndsWhenTheOtherCrowdIs
     EXPECT_FALSE(opponent->IsAttack);
     for (const auto& member : player->AllCollegues)
         EXPECT_EQ(member->transform().eulerAngles(), glm::vec3(0.f)) << "winners turn back to zero rotation";
+}
+
+TEST_F(CrowdMembersTest, FinalPhaseBindingsDriveTheSplineFollower) {
+    step();
+    auto* follower = opponent->GetComponent<engine::SplineFollower>();
+    follower->followSpeed = 11.5f;
+    opponent->SetSpeed(5.f);
+    ASSERT_TRUE(engine::CallMethod(*opponent, "NormalizeSpeed", {}));
+    EXPECT_EQ(follower->followSpeed, 5.f);
+
+    AddMember(*opponent, {}, false);
+    ASSERT_TRUE(engine::CallMethod(*opponent, "FormateIntheEnd", {}));
+    EXPECT_TRUE(follower->follow) << "a crowd with members follows on";
+    opponent->AllCollegues.clear();
+    ASSERT_TRUE(engine::CallMethod(*opponent, "FormateIntheEnd", {}));
+    EXPECT_FALSE(follower->follow) << "an empty crowd stops on its path";
 }
 
 TEST_F(CrowdMembersTest, AmbientCrowdScattersItsFiguresAroundTheManager) {
@@ -134,6 +157,43 @@ TEST_F(CrowdMembersTest, AmbientCrowdScattersItsFiguresAroundTheManager) {
             EXPECT_LE(glm::abs(d.z), 5.f);
         }
     }
+}
+
+TEST_F(CrowdMembersTest, SeededAmbientCrowdRepeats) {
+    engine::GameObject* figure = world.CreateGameObject("Friend", &templates->transform());
+    auto scatter = [&] {
+        engine::Random::InitState(7);
+        auto* manager = world.CreateGameObject("Flock")->AddComponent<FlockyManager>();
+        manager->CollegueFriendPrefabe = figure;
+        step();
+        std::vector<glm::vec3> at;
+        for (const auto& created : manager->AllCollegues) at.push_back(created->transform().position());
+        return at;
+    };
+    const std::vector<glm::vec3> first = scatter();
+    EXPECT_EQ(scatter(), first);
+}
+
+TEST_F(CrowdMembersTest, SelfContainedCrowdGrowsFiftyFoldAtAGate) {
+    engine::GameObject* figure = world.CreateGameObject("Figure", &templates->transform());
+    engine::GameObject* object = world.CreateGameObject("Crowd");
+    auto* crowd = object->AddComponent<PlayerManager>();
+    crowd->ColleguePrefabe = figure;
+    world.CreateGameObject("Figure", &object->transform());
+    world.CreateGameObject("Figure", &object->transform());
+    step();
+    ASSERT_EQ(crowd->Count, 2);
+
+    auto* gate = world.CreateGameObject("gate")->AddComponent<engine::BoxCollider>();
+    auto* wall = world.CreateGameObject("wall")->AddComponent<engine::BoxCollider>();
+    crowd->OnTriggerEnter(*wall);
+    EXPECT_EQ(crowd->Count, 2) << "other names do nothing";
+    const engine::Ref<engine::GameObject> gateObject = &gate->gameObject();
+    crowd->OnTriggerEnter(*gate);
+    EXPECT_EQ(crowd->Count, 102);
+    EXPECT_EQ(object->transform().childCount(), 102);
+    step();
+    EXPECT_FALSE(gateObject) << "the gate is used up";
 }
 
 }  // namespace

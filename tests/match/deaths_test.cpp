@@ -27,8 +27,9 @@ protected:
     }
     size_t Pops() const {
         const auto& requests = engine::Services::haptics().requests();
-        return std::count_if(requests.begin(), requests.end(),
-                             [](const engine::HapticRequest& r) { return r.pattern == engine::HapticPattern::Pop; });
+        return std::count_if(requests.begin(), requests.end(), [](const engine::HapticRequest& r) {
+            return r.pattern == engine::HapticPattern::Pop;
+        });
     }
     static bool Alive(const Collegue* member) { return !member->gameObject().isDestroyPending(); }
 };
@@ -150,8 +151,9 @@ TEST_F(DeathTest, FirstEndOperationDecidesTheMatch) {
         ASSERT_TRUE(engine::CallMethod(*level, c.first, {}));
         ASSERT_TRUE(engine::CallMethod(*level, c.second, {}));
         EXPECT_EQ(raised, std::vector<GameState>{c.decided});
-        const auto failedLines = std::count_if(log.entries().begin(), log.entries().end(),
-                                               [](const engine::LogEntry& e) { return e.text == "game Failed"; });
+        const auto failedLines =
+            std::count_if(log.entries().begin(), log.entries().end(),
+                          [](const engine::LogEntry& e) { return e.text == "game Failed"; });
         EXPECT_EQ(failedLines, c.decided == GameState::LevelFail ? 1 : 0);
     }
 }

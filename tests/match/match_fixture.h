@@ -2,30 +2,29 @@
 // A match world built in code: a level controller with its state event, the two crowd leaders
 // with their count labels, and helpers that add members, as a game scene would hold them.
 
+#include <glm/glm.hpp>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include <glm/glm.hpp>
-
 #include "core/game_event.h"
 #include "core/game_event_listener.h"
-#include "core/game_state_payload.h"
 #include "core/game_state.h"
+#include "core/game_state_payload.h"
+#include "game_types.h"
 #include "match/collegue.h"
 #include "match/level_controller.h"
-#include "game_types.h"
 #include "match/player_controller.h"
 #include "platform/animation/animation_system.h"
 #include "platform/app/register_engine_types.h"
-#include "platform/physics/collider.h"
-#include "platform/physics/rigidbody.h"
-#include "platform/spline/spline_follower.h"
 #include "platform/data/object_copier.h"
 #include "platform/data/reflect.h"
+#include "platform/physics/collider.h"
 #include "platform/physics/physics_world.h"
+#include "platform/physics/rigidbody.h"
 #include "platform/render/text_label.h"
+#include "platform/spline/spline_follower.h"
 #include "platform/tween/tween_system.h"
 #include "support/world_fixture.h"
 
@@ -118,7 +117,8 @@ inline PlayerController* MatchTest::MakeLeader(const std::string& name, bool isP
     object->AddComponent<engine::SplineFollower>();
     // The label's holder stands above the crowd, outside the leader's children.
     engine::GameObject* holder = world.CreateGameObject(name + "CountHolder");
-    leader->CountText = world.CreateGameObject("Count", &holder->transform())->AddComponent<engine::TextLabel>();
+    leader->CountText =
+        world.CreateGameObject("Count", &holder->transform())->AddComponent<engine::TextLabel>();
     return leader;
 }
 
@@ -143,6 +143,8 @@ inline void MatchTest::AddMembers(PlayerController& leader, int count) {
     for (int i = 0; i < count; ++i) AddMember(leader, {}, false);
 }
 
-inline void MatchTest::seconds(float s) { step(static_cast<int>(s / kFrame + 0.5f), kFrame); }
+inline void MatchTest::seconds(float s) {
+    step(static_cast<int>(s / kFrame + 0.5f), kFrame);
+}
 
 }  // namespace match_test

@@ -53,21 +53,31 @@ TEST_F(GameManagerTest, WritesGoToThePreferenceStoreUnderThePropertyNameAndSurvi
     EXPECT_EQ(engine::PlayerPrefs::GetInt("CameraPos", -1), 20) << "CameraPos is stored as an integer";
 }
 
-TEST(GameManager, SettingBroadcastReachesEverySubscriberUntilItUnsubscribes) {
+TEST(GameManager, SettingBroadcastReachesTheSubscribersItStartedWith) {
     GameManager::SettingDelegate& setting = GameManager::Instance()._setting;
     ASSERT_TRUE(setting.empty());
     std::vector<std::string> heard;
-    const auto a = setting.Add(
-        [&](bool open, const std::string& name) { heard.push_back("a" + name + (open ? "+" : "-")); });
-    const auto b = setting.Add(
+    GameManager::SettingDelegate::Token b = 0, late = 0;
+    // A panel that closes another while handling the broadcast, and opens a new one.
+    const auto a = setting.Add([&](bool open, const std::string& name) {
+        heard.push_back("a" + name + (open ? "+" : "-"));
+        if (late == 0) {
+            setting.Remove(b);
+            late = setting.Add([&](bool, const std::string&) { heard.push_back("late"); });
+        }
+    });
+    b = setting.Add(
         [&](bool open, const std::string& name) { heard.push_back("b" + name + (open ? "+" : "-")); });
 
     setting.Invoke(true, "Sound");
-    setting.Remove(a);
-    setting.Invoke(false, "Sound");
-    setting.Remove(b);
+    EXPECT_EQ(heard, (std::vector<std::string>{"aSound+", "bSound+"}));
 
-    EXPECT_EQ(heard, (std::vector<std::string>{"aSound+", "bSound+", "bSound-"}));
+    heard.clear();
+    setting.Invoke(false, "Sound");
+    EXPECT_EQ(heard, (std::vector<std::string>{"aSound-", "late"}));
+
+    setting.Remove(a);
+    setting.Remove(late);
     EXPECT_TRUE(setting.empty());
 }
 

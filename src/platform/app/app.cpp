@@ -123,7 +123,7 @@ int App::play(const RunSettings& s) {
 
     if (bot) bot->report(std::cout);
     if (s.frames >= 0 || bot)
-        std::cout << "laneclash: " << frame << " frames, " << Time::time() << " s of game time\n";
+        std::cout << "laneclash: " << frame << " frames\n";
     std::cout.flush();
     return exitCode;
 }

@@ -38,7 +38,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     cli.add_option("--frames", s.frames, "Run N frames, then exit")->check(CLI::NonNegativeNumber);
     cli.add_option("--fixed-dt", s.fixedDt, "Use a fixed frame time of S seconds (reproducible runs)")
         ->check(CLI::Range(1e-4, 1.0));
-    cli.add_option("--seed", s.seed, "Seed the random source with N");
+    cli.add_option("--seed", s.seed, "Seed the random source with N")->check(CLI::NonNegativeNumber);
     cli.add_option("--level", s.level, "Start at level N")->check(CLI::Range(1, 1000000));
     cli.add_option("--data-dir", s.dataDir, "Keep the save file and preferences in folder D");
     cli.add_option("--assets", s.assetDir, "Read the game's data from folder D");

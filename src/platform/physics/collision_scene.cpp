@@ -112,6 +112,7 @@ uint32_t CollisionScene::add(Collider& collider, uint64_t serial) {
     s.trigger = collider.isTrigger;
     s.object->setUserIndex2(s.trigger ? 1 : 0);
     bt_->world.addCollisionObject(s.object.get(), LayerBit(s.layer), static_cast<int>(layers_.row(s.layer)));
+    fresh_.push_back({index, serial});
     return index;
 }
 
@@ -153,6 +154,13 @@ void CollisionScene::place(Slot& s, const WorldPose& pose, glm::vec3 center) {
 void CollisionScene::syncTransforms() {
     for (uint32_t i = 0; i < slots_.size(); ++i)
         if (slots_[i].serial != 0) sync(i);
+    fresh_.clear();
+}
+
+void CollisionScene::syncFresh() {
+    for (const ColliderHandle& h : fresh_)
+        if (find(h) != nullptr) sync(h.slot);
+    fresh_.clear();
 }
 
 void CollisionScene::sync(uint32_t index) {

@@ -45,6 +45,9 @@ public:
     void invalidateFilters();
     // Moves colliders whose transforms moved and rebuilds changed shapes.
     void syncTransforms();
+    // The same for colliders added since the last sync only: code usually sets a new collider's
+    // fields right after adding it, and casts in the same frame should see them.
+    void syncFresh();
     // Broad and narrow phase; adds every touching pair that reports to `tracker`.
     void findContacts(ContactTracker& tracker);
     size_t candidatePairCount() const;
@@ -83,6 +86,7 @@ private:
     std::unique_ptr<Bullet> bt_;
     std::vector<Slot> slots_;
     std::vector<uint32_t> free_;
+    std::vector<ColliderHandle> fresh_;
 };
 
 }  // namespace engine

@@ -133,6 +133,7 @@ bool PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 direction, float maxDista
     const float length = glm::length(direction);
     if (!Finite(origin) || !std::isfinite(length) || length <= 0.f || std::isnan(maxDistance) || maxDistance <= 0.f)
         return false;
+    scene_->syncFresh();
     const glm::vec3 unit = direction / length;
     // An unlimited ray ends just past the farthest corner of the box around every collider, so
     // Bullet works on a finite segment whose hit fractions keep their precision.
@@ -146,6 +147,7 @@ bool PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 direction, float maxDista
 bool PhysicsWorld::Linecast(glm::vec3 start, glm::vec3 end, int layerMask, RaycastHit& hit) const {
     hit = RaycastHit{};
     if (!Finite(start) || !Finite(end) || start == end) return false;
+    scene_->syncFresh();
     return scene_->raycast(start, end, static_cast<uint32_t>(layerMask), hit);
 }
 

@@ -1,7 +1,6 @@
 #include "platform/render/camera.h"
 
 #include <algorithm>
-
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/core/game_object.h"
@@ -32,8 +31,14 @@ glm::mat4 Camera::projectionMatrix(float aspect) const {
     return glm::perspectiveLH_NO(glm::radians(fov), aspect > 0.f ? aspect : 1.f, nearPlane, farPlane);
 }
 
-void Camera::OnEnable() { RenderRegistry::get().cameras.add(this); }
-void Camera::OnDisable() { RenderRegistry::get().cameras.remove(this); }
-Camera::~Camera() { RenderRegistry::get().cameras.remove(this); }
+void Camera::OnEnable() {
+    RenderRegistry::get().cameras.add(this);
+}
+void Camera::OnDisable() {
+    RenderRegistry::get().cameras.remove(this);
+}
+Camera::~Camera() {
+    RenderRegistry::get().cameras.remove(this);
+}
 
 }  // namespace engine

@@ -6,9 +6,8 @@
 // reuses them without allocating.
 
 #include <cstdint>
-#include <vector>
-
 #include <glm/glm.hpp>
+#include <vector>
 
 #include "platform/render/material.h"
 #include "platform/render/mesh_library.h"
@@ -26,7 +25,7 @@ struct GlyphInstance {
     glm::vec3 origin;
     glm::vec3 right;  // world units per label unit
     glm::vec3 up;
-    glm::vec4 rect;   // x, y, w, h in label units
+    glm::vec4 rect;  // x, y, w, h in label units
     glm::vec4 color;
 };
 

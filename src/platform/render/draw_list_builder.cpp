@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string>
-
 #include <glm/gtc/matrix_transform.hpp>
+#include <string>
 
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
@@ -21,21 +20,31 @@ namespace engine {
 
 namespace {
 
-glm::vec3 Rgb(const Color& c) { return {c.r, c.g, c.b}; }
+glm::vec3 Rgb(const Color& c) {
+    return {c.r, c.g, c.b};
+}
 
 MeshId MeshFor(MeshKind kind) {
     switch (kind) {
-        case MeshKind::Box: return MeshId::Box;
-        case MeshKind::Sphere: return MeshId::Sphere;
-        case MeshKind::Capsule: return MeshId::Capsule;
-        case MeshKind::Cylinder: return MeshId::Cylinder;
-        case MeshKind::Plane: return MeshId::Plane;
-        case MeshKind::Figure: break;
+        case MeshKind::Box:
+            return MeshId::Box;
+        case MeshKind::Sphere:
+            return MeshId::Sphere;
+        case MeshKind::Capsule:
+            return MeshId::Capsule;
+        case MeshKind::Cylinder:
+            return MeshId::Cylinder;
+        case MeshKind::Plane:
+            return MeshId::Plane;
+        case MeshKind::Figure:
+            break;
     }
     return MeshId::Box;
 }
 
-MeshId MeshForPart(FigurePart part) { return part == FigurePart::Head ? MeshId::LowPolySphere : MeshId::Box; }
+MeshId MeshForPart(FigurePart part) {
+    return part == FigurePart::Head ? MeshId::LowPolySphere : MeshId::Box;
+}
 
 // "Root/Child/Object", for messages.
 std::string PathOf(const GameObject& object) {
@@ -59,14 +68,16 @@ void DrawListBuilder::build(int width, int height, DrawList& out) {
     out.instances.clear();
     out.glyphs.clear();
     out.particleCount = 0;
-    entries_.clear();
-    unsorted_.clear();
+    for (size_t i = 0; i < bucketsUsed_; ++i) buckets_[i].instances.clear();
+    bucketsUsed_ = 0;
+    lastBucket_.fill(-1);
 
     setView(width, height, out);
     if (!out.hasCamera) return;
 
     for (MeshRenderer* r : registry.meshRenderers.items()) addRenderer(*r);
     particleCount_ = 0;
+    particleRoom_ = 0;
     for (ParticleSystem* p : registry.particleSystems.items()) addParticles(*p);
     out.particleCount = particleCount_;
     makeBatches(out);
@@ -136,9 +147,15 @@ void DrawListBuilder::setView(int width, int height, DrawList& out) {
         out.fog = FogShading::Off;
     } else {
         switch (settings.fogMode) {
-            case FogMode::Linear: out.fog = FogShading::Linear; break;
-            case FogMode::Exponential: out.fog = FogShading::Exponential; break;
-            case FogMode::ExponentialSquared: out.fog = FogShading::ExponentialSquared; break;
+            case FogMode::Linear:
+                out.fog = FogShading::Linear;
+                break;
+            case FogMode::Exponential:
+                out.fog = FogShading::Exponential;
+                break;
+            case FogMode::ExponentialSquared:
+                out.fog = FogShading::ExponentialSquared;
+                break;
         }
     }
 }
@@ -147,18 +164,38 @@ const Material* DrawListBuilder::materialFor(MeshRenderer& renderer) {
     if (const Material* m = renderer.drawnMaterial()) return m;
     if (!renderer.warnedEmptySlot_) {
         renderer.warnedEmptySlot_ = true;
-        const std::string slot = renderer.sharedMaterials().empty()
-                                     ? std::string("has no material")
-                                     : "sharedMaterials[" + std::to_string(renderer.sharedMaterials().size() - 1) + "] is empty";
-        Log::Warning("MeshRenderer on '" + PathOf(renderer.gameObject()) + "': " + slot + "; drawing the default material");
+        const std::string slot =
+            renderer.sharedMaterials().empty()
+                ? std::string("has no material")
+                : "sharedMaterials[" + std::to_string(renderer.sharedMaterials().size() - 1) + "] is empty";
+        Log::Warning("MeshRenderer on '" + PathOf(renderer.gameObject()) + "': " + slot +
+                     "; drawing the default material");
     }
     return defaultMaterial_.get();
 }
 
-void DrawListBuilder::addInstance(MeshId mesh, const Material* material, const glm::mat4& model, const glm::vec4& color) {
+DrawListBuilder::Bucket& DrawListBuilder::bucketFor(MeshId mesh, const Material* material) {
+    const size_t m = static_cast<size_t>(mesh);
+    if (lastBucket_[m] >= 0) {
+        Bucket& last = buckets_[static_cast<size_t>(lastBucket_[m])];
+        if (last.material == material) return last;
+    }
     const uint64_t key = (static_cast<uint64_t>(mesh) << 32) | material->id().generation;
-    entries_.push_back({key, static_cast<uint32_t>(unsorted_.size()), material});
-    unsorted_.push_back({model, color});
+    size_t i = 0;
+    while (i < bucketsUsed_ && buckets_[i].key != key) ++i;
+    if (i == bucketsUsed_) {
+        if (bucketsUsed_ == buckets_.size()) buckets_.emplace_back();
+        ++bucketsUsed_;
+        buckets_[i].key = key;
+        buckets_[i].material = material;
+    }
+    lastBucket_[m] = static_cast<int>(i);
+    return buckets_[i];
+}
+
+void DrawListBuilder::addInstance(MeshId mesh, const Material* material, const glm::mat4& model,
+                                  const glm::vec4& color) {
+    bucketFor(mesh, material).instances.push_back({model, color});
 }
 
 void DrawListBuilder::addRenderer(MeshRenderer& renderer) {
@@ -172,30 +209,46 @@ void DrawListBuilder::addRenderer(MeshRenderer& renderer) {
     const FigureAnimation animation = ReadFigureAnimation(renderer);
     PoseFigure(animation.motion, animation.normalizedTime, pose_);
     for (int p = 0; p < kFigurePartCount; ++p)
-        addInstance(MeshForPart(static_cast<FigurePart>(p)), material, world * pose_.parts[static_cast<size_t>(p)], color);
+        addInstance(MeshForPart(static_cast<FigurePart>(p)), material,
+                    world * pose_.parts[static_cast<size_t>(p)], color);
 }
 
 void DrawListBuilder::addParticles(const ParticleSystem& system) {
     const Material* material = system.material ? system.material.get() : defaultMaterial_.get();
     particleCount_ += system.particleCount();
+    // Room for a full pool, so a burst never grows the buffers in a steady frame.
+    const size_t room = system.particles().capacity();
+    particleRoom_ += room - system.particles().size();
+    if (system.particles().empty()) return;
+    Bucket& bucket = bucketFor(MeshId::Box, material);
+    bucket.instances.reserve(bucket.instances.size() + room);
     for (const Particle& p : system.particles()) {
+        // Shrinks to nothing over its life.
         const float size = p.size * (1.f - p.age / p.lifetime);
         glm::mat4 m = glm::translate(glm::mat4(1.f), p.position);
         m = glm::rotate(m, glm::radians(p.spinAngle), p.spinAxis);
         m = glm::scale(m, glm::vec3(size));
-        addInstance(MeshId::Box, material, m, p.color.rgba());
+        bucket.instances.push_back({m, p.color.rgba()});
     }
 }
 
 void DrawListBuilder::makeBatches(DrawList& out) {
-    std::sort(entries_.begin(), entries_.end());
-    out.instances.reserve(entries_.size());
-    for (const SortEntry& e : entries_) {
-        const MeshId mesh = static_cast<MeshId>(e.key >> 32);
-        if (out.batches.empty() || out.batches.back().mesh != mesh || out.batches.back().material != e.material)
-            out.batches.push_back({mesh, e.material, static_cast<uint32_t>(out.instances.size()), 0});
-        out.instances.push_back(unsorted_[e.index]);
-        ++out.batches.back().count;
+    order_.clear();
+    size_t total = 0;
+    for (size_t i = 0; i < bucketsUsed_; ++i) {
+        if (buckets_[i].instances.empty()) continue;
+        order_.push_back(i);
+        total += buckets_[i].instances.size();
+    }
+    std::sort(order_.begin(), order_.end(),
+              [&](size_t a, size_t b) { return buckets_[a].key < buckets_[b].key; });
+    out.instances.reserve(total + particleRoom_);
+    for (size_t i : order_) {
+        const Bucket& b = buckets_[i];
+        out.batches.push_back({static_cast<MeshId>(b.key >> 32), b.material,
+                               static_cast<uint32_t>(out.instances.size()),
+                               static_cast<uint32_t>(b.instances.size())});
+        out.instances.insert(out.instances.end(), b.instances.begin(), b.instances.end());
     }
 }
 

@@ -4,6 +4,7 @@
 // order), instances within a batch in the order the renderers were enabled, so a frame is the
 // same from run to run.
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -26,11 +27,13 @@ public:
     const Material& defaultMaterial() const { return *defaultMaterial_; }
 
 private:
-    struct SortEntry {
-        uint64_t key;  // mesh, then the material's creation order
-        uint32_t index;  // into unsorted_
-        const Material* material;
-        bool operator<(const SortEntry& o) const { return key != o.key ? key < o.key : index < o.index; }
+    // The instances of one mesh and material this frame, in the order they were added. Buckets
+    // are kept (with their storage) from frame to frame; a new kind of thing on screen takes a
+    // spare one.
+    struct Bucket {
+        uint64_t key = 0;  // mesh, then the material's creation order
+        const Material* material = nullptr;
+        std::vector<MeshInstance> instances;
     };
 
     void setView(int width, int height, DrawList& out);
@@ -41,11 +44,16 @@ private:
     const Material* materialFor(MeshRenderer& renderer);
     void makeBatches(DrawList& out);
 
+    Bucket& bucketFor(MeshId mesh, const Material* material);
+
     AssetRef<Material> defaultMaterial_;
-    std::vector<SortEntry> entries_;
-    std::vector<MeshInstance> unsorted_;
+    std::vector<Bucket> buckets_;
+    size_t bucketsUsed_ = 0;
+    std::array<int, kMeshCount> lastBucket_{};  // per mesh, the bucket used last (a fast path)
+    std::vector<size_t> order_;                 // bucket indices by key
     FigurePose pose_;
     int particleCount_ = 0;
+    size_t particleRoom_ = 0;  // particles the pools could still add
 };
 
 }  // namespace engine

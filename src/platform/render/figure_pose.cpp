@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include <glm/gtc/matrix_transform.hpp>
-
 namespace engine {
 
 namespace {
@@ -26,8 +24,8 @@ constexpr float kTwoPi = 6.28318530718f;
 // Angles of one pose, degrees. Swing turns about X (positive sends the limb's end backward, as
 // a rotation about X takes -Y toward -Z); side turns about Z (positive sends it toward +X).
 struct Angles {
-    float bob = 0.f;  // lift of the whole body
-    float lean = 0.f; // torso pitch forward about the hips
+    float bob = 0.f;   // lift of the whole body
+    float lean = 0.f;  // torso pitch forward about the hips
     float leftArmSwing = 0.f, rightArmSwing = 0.f;
     float leftArmSide = -5.f, rightArmSide = 5.f;
     float leftLegSwing = 0.f, rightLegSwing = 0.f;
@@ -67,16 +65,25 @@ Angles AnglesFor(FigureMotion motion, float t) {
     return a;
 }
 
-glm::mat4 Turn(float sideDegrees, float swingDegrees) {
-    const glm::mat4 side = glm::rotate(glm::mat4(1.f), glm::radians(sideDegrees), {0.f, 0.f, 1.f});
-    return glm::rotate(side, glm::radians(swingDegrees), {1.f, 0.f, 0.f});
+// Rotation about Z by `side` after a rotation about X by `swing` (degrees), as a 3x3.
+glm::mat3 Turn(float sideDegrees, float swingDegrees) {
+    const float sz = std::sin(glm::radians(sideDegrees)), cz = std::cos(glm::radians(sideDegrees));
+    const float sx = std::sin(glm::radians(swingDegrees)), cx = std::cos(glm::radians(swingDegrees));
+    const glm::mat3 z{{cz, sz, 0.f}, {-sz, cz, 0.f}, {0.f, 0.f, 1.f}};
+    const glm::mat3 x{{1.f, 0.f, 0.f}, {0.f, cx, sx}, {0.f, -sx, cx}};
+    return z * x;
 }
 
-// A limb hanging from `joint` (in `frame`), turned, as a scaled unit box.
-glm::mat4 Limb(const glm::mat4& frame, glm::vec3 joint, float side, float swing, float length, float thickness) {
-    glm::mat4 m = glm::translate(frame, joint) * Turn(side, swing);
-    m = glm::translate(m, {0.f, -0.5f * length, 0.f});
-    return glm::scale(m, {thickness, length, thickness});
+// A unit box turned by `r`, scaled by `size` and centred at `centre`.
+glm::mat4 Place(const glm::mat3& r, glm::vec3 size, glm::vec3 centre) {
+    return {glm::vec4(r[0] * size.x, 0.f), glm::vec4(r[1] * size.y, 0.f), glm::vec4(r[2] * size.z, 0.f),
+            glm::vec4(centre, 1.f)};
+}
+
+// A limb hanging from `joint`, turned about the joint.
+glm::mat4 Limb(glm::vec3 joint, float side, float swing, float length, float thickness) {
+    const glm::mat3 r = Turn(side, swing);
+    return Place(r, {thickness, length, thickness}, joint - r[1] * (0.5f * length));
 }
 
 }  // namespace
@@ -92,22 +99,26 @@ void PoseFigure(FigureMotion motion, float normalizedTime, FigurePose& out) {
     if (!std::isfinite(t)) t = 0.f;
     const Angles a = AnglesFor(motion, t);
 
-    const glm::mat4 body = glm::translate(glm::mat4(1.f), {0.f, a.bob, 0.f});
-    // The torso's frame: at the hips, pitched forward by the lean.
-    const glm::mat4 hips = glm::rotate(glm::translate(body, {0.f, kHipY, 0.f}), glm::radians(a.lean), {1.f, 0.f, 0.f});
+    // The torso's frame: at the hips, pitched forward by the lean; arms and head hang from it.
+    const glm::mat3 lean = Turn(0.f, a.lean);
+    const glm::mat4 hips = Place(lean, glm::vec3(1.f), {0.f, kHipY + a.bob, 0.f});
 
-    out.parts[static_cast<int>(FigurePart::Torso)] =
-        glm::scale(glm::translate(hips, {0.f, 0.5f * kTorsoSize.y, 0.f}), kTorsoSize);
-    out.parts[static_cast<int>(FigurePart::Head)] = glm::scale(
-        glm::translate(hips, {0.f, kTorsoSize.y + kNeckGap + 0.5f * kHeadDiameter, 0.f}), glm::vec3(kHeadDiameter));
-    out.parts[static_cast<int>(FigurePart::LeftArm)] =
-        Limb(hips, {-kShoulderX, kShoulderHeight, 0.f}, a.leftArmSide, a.leftArmSwing, kArmLength, kArmThickness);
-    out.parts[static_cast<int>(FigurePart::RightArm)] =
-        Limb(hips, {kShoulderX, kShoulderHeight, 0.f}, a.rightArmSide, a.rightArmSwing, kArmLength, kArmThickness);
-    out.parts[static_cast<int>(FigurePart::LeftLeg)] =
-        Limb(body, {-kHipX, kHipY, 0.f}, a.leftLegSide, a.leftLegSwing, kLegLength, kLegThickness);
-    out.parts[static_cast<int>(FigurePart::RightLeg)] =
-        Limb(body, {kHipX, kHipY, 0.f}, a.rightLegSide, a.rightLegSwing, kLegLength, kLegThickness);
+    auto& parts = out.parts;
+    parts[static_cast<int>(FigurePart::Torso)] =
+        Place(lean, kTorsoSize, glm::vec3(hips[3]) + lean[1] * (0.5f * kTorsoSize.y));
+    parts[static_cast<int>(FigurePart::Head)] =
+        Place(lean, glm::vec3(kHeadDiameter),
+              glm::vec3(hips[3]) + lean[1] * (kTorsoSize.y + kNeckGap + 0.5f * kHeadDiameter));
+    parts[static_cast<int>(FigurePart::LeftArm)] =
+        hips *
+        Limb({-kShoulderX, kShoulderHeight, 0.f}, a.leftArmSide, a.leftArmSwing, kArmLength, kArmThickness);
+    parts[static_cast<int>(FigurePart::RightArm)] =
+        hips *
+        Limb({kShoulderX, kShoulderHeight, 0.f}, a.rightArmSide, a.rightArmSwing, kArmLength, kArmThickness);
+    parts[static_cast<int>(FigurePart::LeftLeg)] =
+        Limb({-kHipX, kHipY + a.bob, 0.f}, a.leftLegSide, a.leftLegSwing, kLegLength, kLegThickness);
+    parts[static_cast<int>(FigurePart::RightLeg)] =
+        Limb({kHipX, kHipY + a.bob, 0.f}, a.rightLegSide, a.rightLegSwing, kLegLength, kLegThickness);
 }
 
 }  // namespace engine

@@ -4,9 +4,8 @@
 // The figure stands about 1.8 units tall with its feet at the origin, facing +Z, X to its right.
 
 #include <array>
-#include <string_view>
-
 #include <glm/glm.hpp>
+#include <string_view>
 
 namespace engine {
 

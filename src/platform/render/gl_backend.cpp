@@ -2,17 +2,15 @@
 // array with its own vertices and the shared per-instance buffer; a batch points the instance
 // attributes at its slice of that buffer (ES 3.0 has no base-instance draw) and draws once.
 
-#include <epoxy/gl.h>
-
 #include <SDL2/SDL.h>
+#include <epoxy/gl.h>
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <glm/gtc/type_ptr.hpp>
 #include <string>
 #include <vector>
-
-#include <glm/gtc/type_ptr.hpp>
 
 #include "platform/core/log.h"
 #include "platform/render/gl_shader_sources.h"
@@ -72,11 +70,13 @@ void Upload(GLuint buffer, size_t& capacity, const void* data, size_t bytes) {
     if (bytes > 0) glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), data);
 }
 
-const void* Offset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+const void* Offset(size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);
+}
 
 struct MeshUniforms {
-    GLint viewProjection, shading, emission, lightDirection, lightColor, ambientSky, ambientEquator, ambientGround,
-        cameraPosition, fogMode, fogColor, fogParams;
+    GLint viewProjection, shading, emission, lightDirection, lightColor, ambientSky, ambientEquator,
+        ambientGround, cameraPosition, fogMode, fogColor, fogParams;
 };
 
 struct SkyUniforms {
@@ -94,12 +94,14 @@ public:
         if (meshProgram_ == 0 || skyProgram_ == 0 || textProgram_ == 0) return false;
 
         auto u = [](GLuint p, const char* n) { return glGetUniformLocation(p, n); };
-        mesh_ = {u(meshProgram_, "uViewProjection"), u(meshProgram_, "uShading"),       u(meshProgram_, "uEmission"),
-                 u(meshProgram_, "uLightDirection"), u(meshProgram_, "uLightColor"),    u(meshProgram_, "uAmbientSky"),
-                 u(meshProgram_, "uAmbientEquator"), u(meshProgram_, "uAmbientGround"), u(meshProgram_, "uCameraPosition"),
-                 u(meshProgram_, "uFogMode"),        u(meshProgram_, "uFogColor"),      u(meshProgram_, "uFogParams")};
-        sky_ = {u(skyProgram_, "uInverseViewProjection"), u(skyProgram_, "uCameraPosition"), u(skyProgram_, "uSkyTop"),
-                u(skyProgram_, "uSkyHorizon"), u(skyProgram_, "uSkyBottom")};
+        mesh_ = {u(meshProgram_, "uViewProjection"), u(meshProgram_, "uShading"),
+                 u(meshProgram_, "uEmission"),       u(meshProgram_, "uLightDirection"),
+                 u(meshProgram_, "uLightColor"),     u(meshProgram_, "uAmbientSky"),
+                 u(meshProgram_, "uAmbientEquator"), u(meshProgram_, "uAmbientGround"),
+                 u(meshProgram_, "uCameraPosition"), u(meshProgram_, "uFogMode"),
+                 u(meshProgram_, "uFogColor"),       u(meshProgram_, "uFogParams")};
+        sky_ = {u(skyProgram_, "uInverseViewProjection"), u(skyProgram_, "uCameraPosition"),
+                u(skyProgram_, "uSkyTop"), u(skyProgram_, "uSkyHorizon"), u(skyProgram_, "uSkyBottom")};
         textViewProjection_ = u(textProgram_, "uViewProjection");
 
         glGenBuffers(1, &instanceBuffer_);
@@ -150,15 +152,16 @@ public:
         glReadBuffer(GL_BACK);
         glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
         if (const GLenum error = glGetError(); error != GL_NO_ERROR) {
-            Log::Error("Cannot write the screenshot '" + pngPath + "': reading the frame failed (OpenGL error " +
-                       std::to_string(error) + ")");
+            Log::Error("Cannot write the screenshot '" + pngPath +
+                       "': reading the frame failed (OpenGL error " + std::to_string(error) + ")");
             return false;
         }
         // OpenGL's rows run bottom to top; the image's top to bottom. The frame is opaque.
         std::vector<uint8_t> image(pixels.size());
         for (int y = 0; y < height; ++y)
-            std::copy_n(pixels.begin() + static_cast<std::ptrdiff_t>(row * static_cast<size_t>(height - 1 - y)), row,
-                        image.begin() + static_cast<std::ptrdiff_t>(row * static_cast<size_t>(y)));
+            std::copy_n(
+                pixels.begin() + static_cast<std::ptrdiff_t>(row * static_cast<size_t>(height - 1 - y)), row,
+                image.begin() + static_cast<std::ptrdiff_t>(row * static_cast<size_t>(y)));
         for (size_t i = 3; i < image.size(); i += 4) image[i] = 255;
         return WritePng(pngPath, width, height, image);
     }
@@ -180,9 +183,11 @@ private:
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(MeshVertex)),
                      data.vertices.data(), GL_STATIC_DRAW);
         glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), Offset(offsetof(MeshVertex, position)));
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                              Offset(offsetof(MeshVertex, position)));
         glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), Offset(offsetof(MeshVertex, normal)));
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                              Offset(offsetof(MeshVertex, normal)));
         glGenBuffers(1, &m.indices);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.indices);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(uint16_t)),
@@ -245,7 +250,8 @@ private:
 
     void drawMeshes(const DrawList& list) {
         if (list.batches.empty()) return;
-        Upload(instanceBuffer_, instanceCapacity_, list.instances.data(), list.instances.size() * sizeof(MeshInstance));
+        Upload(instanceBuffer_, instanceCapacity_, list.instances.data(),
+               list.instances.size() * sizeof(MeshInstance));
 
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
@@ -277,7 +283,8 @@ private:
             const GLMesh& m = meshes_[static_cast<size_t>(b.mesh)];
             glBindVertexArray(m.vao);
             pointInstances(b.first);
-            glDrawElementsInstanced(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_SHORT, nullptr, static_cast<GLsizei>(b.count));
+            glDrawElementsInstanced(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_SHORT, nullptr,
+                                    static_cast<GLsizei>(b.count));
         }
     }
 
@@ -327,8 +334,8 @@ std::unique_ptr<RenderBackend> CreateGLBackend() {
         return nullptr;
     }
     if (epoxy_gl_version() < 33) {
-        Log::Error("Renderer: OpenGL 3.3 is needed, the context offers " + std::to_string(epoxy_gl_version() / 10) +
-                   "." + std::to_string(epoxy_gl_version() % 10));
+        Log::Error("Renderer: OpenGL 3.3 is needed, the context offers " +
+                   std::to_string(epoxy_gl_version() / 10) + "." + std::to_string(epoxy_gl_version() % 10));
         return nullptr;
     }
     auto backend = std::make_unique<GLBackend>();

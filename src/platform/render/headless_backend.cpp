@@ -20,6 +20,8 @@ public:
 
 }  // namespace
 
-std::unique_ptr<RenderBackend> CreateHeadlessBackend() { return std::make_unique<HeadlessBackend>(); }
+std::unique_ptr<RenderBackend> CreateHeadlessBackend() {
+    return std::make_unique<HeadlessBackend>();
+}
 
 }  // namespace engine

@@ -5,7 +5,9 @@
 
 namespace engine {
 
-glm::vec3 Light::direction() const { return transform().forward(); }
+glm::vec3 Light::direction() const {
+    return transform().forward();
+}
 
 Light* Light::sun() {
     for (Light* l : RenderRegistry::get().lights.items())
@@ -13,8 +15,14 @@ Light* Light::sun() {
     return nullptr;
 }
 
-void Light::OnEnable() { RenderRegistry::get().lights.add(this); }
-void Light::OnDisable() { RenderRegistry::get().lights.remove(this); }
-Light::~Light() { RenderRegistry::get().lights.remove(this); }
+void Light::OnEnable() {
+    RenderRegistry::get().lights.add(this);
+}
+void Light::OnDisable() {
+    RenderRegistry::get().lights.remove(this);
+}
+Light::~Light() {
+    RenderRegistry::get().lights.remove(this);
+}
 
 }  // namespace engine

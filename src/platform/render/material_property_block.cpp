@@ -19,7 +19,9 @@ bool MaterialPropertyBlock::SetColor(std::string_view property, const Color& col
     return true;
 }
 
-bool MaterialPropertyBlock::HasColor(std::string_view property) const { return indexOf(property) >= 0; }
+bool MaterialPropertyBlock::HasColor(std::string_view property) const {
+    return indexOf(property) >= 0;
+}
 
 Color MaterialPropertyBlock::GetColor(std::string_view property) const {
     const int i = indexOf(property);

@@ -50,7 +50,8 @@ void Revolve(MeshBuilder& b, int segments, const std::vector<ProfilePoint>& prof
         for (int s = 0; s <= segments; ++s) {
             const float a = 2.f * kPi * static_cast<float>(s) / static_cast<float>(segments);
             const glm::vec3 dir{std::cos(a), 0.f, std::sin(a)};
-            ring.push_back(b.vertex(dir * p.radius + glm::vec3(0, p.y, 0), dir * p.normal.x + glm::vec3(0, p.normal.y, 0)));
+            ring.push_back(b.vertex(dir * p.radius + glm::vec3(0, p.y, 0),
+                                    dir * p.normal.x + glm::vec3(0, p.normal.y, 0)));
         }
         if (r > 0)
             for (size_t s = 0; s < static_cast<size_t>(segments); ++s)
@@ -71,7 +72,8 @@ void Arc(std::vector<ProfilePoint>& out, float radius, float centreY, float from
 
 MeshData Box() {
     MeshBuilder b;
-    const std::array<glm::vec3, 6> normals{{{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}}};
+    const std::array<glm::vec3, 6> normals{
+        {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}}};
     for (const glm::vec3& n : normals) {
         const glm::vec3 u = std::fabs(n.y) > 0.5f ? glm::vec3(1, 0, 0) : glm::vec3(0, 1, 0);
         const glm::vec3 w = glm::cross(n, u);
@@ -110,19 +112,27 @@ MeshData Cylinder() {
 MeshData Plane() {
     MeshBuilder b;
     const glm::vec3 up{0, 1, 0};
-    b.quad(b.vertex({-5, 0, -5}, up), b.vertex({5, 0, -5}, up), b.vertex({5, 0, 5}, up), b.vertex({-5, 0, 5}, up));
+    b.quad(b.vertex({-5, 0, -5}, up), b.vertex({5, 0, -5}, up), b.vertex({5, 0, 5}, up),
+           b.vertex({-5, 0, 5}, up));
     return b.take();
 }
 
 MeshData Build(MeshId id) {
     switch (id) {
-        case MeshId::Box: return Box();
-        case MeshId::Sphere: return Sphere(24, 16);
-        case MeshId::Capsule: return Capsule();
-        case MeshId::Cylinder: return Cylinder();
-        case MeshId::Plane: return Plane();
-        case MeshId::LowPolySphere: return Sphere(8, 6);
-        case MeshId::Count: break;
+        case MeshId::Box:
+            return Box();
+        case MeshId::Sphere:
+            return Sphere(24, 16);
+        case MeshId::Capsule:
+            return Capsule();
+        case MeshId::Cylinder:
+            return Cylinder();
+        case MeshId::Plane:
+            return Plane();
+        case MeshId::LowPolySphere:
+            return Sphere(8, 6);
+        case MeshId::Count:
+            break;
     }
     return {};
 }
@@ -140,13 +150,20 @@ const MeshData& ProceduralMesh(MeshId id) {
 
 const char* MeshIdName(MeshId id) {
     switch (id) {
-        case MeshId::Box: return "Box";
-        case MeshId::Sphere: return "Sphere";
-        case MeshId::Capsule: return "Capsule";
-        case MeshId::Cylinder: return "Cylinder";
-        case MeshId::Plane: return "Plane";
-        case MeshId::LowPolySphere: return "LowPolySphere";
-        case MeshId::Count: break;
+        case MeshId::Box:
+            return "Box";
+        case MeshId::Sphere:
+            return "Sphere";
+        case MeshId::Capsule:
+            return "Capsule";
+        case MeshId::Cylinder:
+            return "Cylinder";
+        case MeshId::Plane:
+            return "Plane";
+        case MeshId::LowPolySphere:
+            return "LowPolySphere";
+        case MeshId::Count:
+            break;
     }
     return "?";
 }

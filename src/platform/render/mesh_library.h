@@ -5,9 +5,8 @@
 // all centred on the origin. Triangles wind so that cross(b - a, c - a) points outward.
 
 #include <cstdint>
-#include <vector>
-
 #include <glm/glm.hpp>
+#include <vector>
 
 namespace engine {
 

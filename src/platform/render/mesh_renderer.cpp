@@ -27,8 +27,14 @@ Color MeshRenderer::drawnColor() const {
     return m ? m->color : Color::White();
 }
 
-void MeshRenderer::OnEnable() { RenderRegistry::get().meshRenderers.add(this); }
-void MeshRenderer::OnDisable() { RenderRegistry::get().meshRenderers.remove(this); }
-MeshRenderer::~MeshRenderer() { RenderRegistry::get().meshRenderers.remove(this); }
+void MeshRenderer::OnEnable() {
+    RenderRegistry::get().meshRenderers.add(this);
+}
+void MeshRenderer::OnDisable() {
+    RenderRegistry::get().meshRenderers.remove(this);
+}
+MeshRenderer::~MeshRenderer() {
+    RenderRegistry::get().meshRenderers.remove(this);
+}
 
 }  // namespace engine

@@ -38,7 +38,9 @@ public:
     MeshKind mesh = MeshKind::Box;
 
     const std::vector<AssetRef<Material>>& sharedMaterials() const { return sharedMaterials_; }
-    void setSharedMaterials(std::vector<AssetRef<Material>> materials) { sharedMaterials_ = std::move(materials); }
+    void setSharedMaterials(std::vector<AssetRef<Material>> materials) {
+        sharedMaterials_ = std::move(materials);
+    }
     // Slot 0, or null.
     const AssetRef<Material>& sharedMaterial() const;
     // Replaces slot 0 (adding it to an empty list).

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/core/game_object.h"
@@ -15,7 +14,7 @@ namespace {
 
 constexpr float kGravity = 9.81f;  // units / s^2
 constexpr float kTwoPi = 6.28318530718f;
-constexpr int kMaxPool = 100000;    // a bound on authored pool sizes
+constexpr int kMaxPool = 100000;  // a bound on authored pool sizes
 constexpr float kMinLoopDuration = 0.01f;
 
 uint64_t SplitMix(uint64_t x) {
@@ -58,7 +57,9 @@ void ParticleSystem::Stop() {
     burstDue_ = false;
 }
 
-void ParticleSystem::Clear() { particles_.clear(); }
+void ParticleSystem::Clear() {
+    particles_.clear();
+}
 
 void ParticleSystem::Emit(int count) {
     ensurePool();
@@ -96,8 +97,9 @@ void ParticleSystem::emitOne(const glm::vec3& origin, const glm::mat3& axes) {
     p.age = 0.f;
     p.lifetime = std::max(startLifetime, 1e-3f);
     p.size = startSize;
-    p.color = colors.empty() ? startColor
-                             : colors[std::min(colors.size() - 1, static_cast<size_t>(random01() * colors.size()))];
+    p.color = colors.empty()
+                  ? startColor
+                  : colors[std::min(colors.size() - 1, static_cast<size_t>(random01() * colors.size()))];
     particles_.push_back(p);
 }
 
@@ -161,6 +163,8 @@ void ParticleSystem::OnDisable() {
     particles_.clear();
 }
 
-ParticleSystem::~ParticleSystem() { RenderRegistry::get().particleSystems.remove(this); }
+ParticleSystem::~ParticleSystem() {
+    RenderRegistry::get().particleSystems.remove(this);
+}
 
 }  // namespace engine

@@ -10,9 +10,8 @@
 // shift the game's random sequence and a run repeats exactly.
 
 #include <cstdint>
-#include <vector>
-
 #include <glm/glm.hpp>
+#include <vector>
 
 #include "platform/core/color.h"
 #include "platform/core/component.h"
@@ -34,34 +33,34 @@ struct Particle {
     glm::vec3 position;
     glm::vec3 velocity;
     glm::vec3 spinAxis;
-    float spinAngle;    // degrees
-    float spinSpeed;    // degrees per second
-    float age;          // seconds
-    float lifetime;     // seconds
-    float size;         // world units at birth
+    float spinAngle;  // degrees
+    float spinSpeed;  // degrees per second
+    float age;        // seconds
+    float lifetime;   // seconds
+    float size;       // world units at birth
     Color color;
 };
 
 class ParticleSystem final : public Component {
 public:
     bool looping = false;
-    bool playOnAwake = true;       // Play() whenever the component is enabled
-    float duration = 1.f;          // seconds between bursts when looping (and the play time)
+    bool playOnAwake = true;  // Play() whenever the component is enabled
+    float duration = 1.f;     // seconds between bursts when looping (and the play time)
     int burstCount = 30;
-    int maxParticles = 256;        // pool size, fixed at the first emission
-    float startLifetime = 1.f;     // seconds
-    float startSpeed = 5.f;        // world units per second
-    float startSize = 0.15f;       // world units
+    int maxParticles = 256;     // pool size, fixed at the first emission
+    float startLifetime = 1.f;  // seconds
+    float startSpeed = 5.f;     // world units per second
+    float startSize = 0.15f;    // world units
     Color startColor = Color::White();
-    std::vector<Color> colors;     // when not empty, each particle takes one of these at random
-    float gravityModifier = 1.f;   // times 9.81 units/s^2 downward
+    std::vector<Color> colors;    // when not empty, each particle takes one of these at random
+    float gravityModifier = 1.f;  // times 9.81 units/s^2 downward
     ParticleShape shape = ParticleShape::Sphere;
-    float shapeRadius = 0.1f;      // world units
-    float coneAngle = 25.f;        // degrees from the forward axis
-    float maxSpin = 360.f;         // degrees per second, each particle spins up to this
+    float shapeRadius = 0.1f;  // world units
+    float coneAngle = 25.f;    // degrees from the forward axis
+    float maxSpin = 360.f;     // degrees per second, each particle spins up to this
     ParticleStopAction stopAction = ParticleStopAction::None;
     int randomSeed = 1;
-    AssetRef<Material> material;   // empty: the engine's default lit material
+    AssetRef<Material> material;  // empty: the engine's default lit material
 
     // Starts (or restarts) playing. The first burst comes at the next simulation step, from
     // where the emitter stands then (so an effect created and then moved bursts where it was
@@ -97,8 +96,8 @@ private:
 
     std::vector<Particle> particles_;
     bool playing_ = false;
-    bool burstDue_ = false;  // Play() was called; the first burst comes at the next step
-    float playTime_ = 0.f;   // seconds since the last burst
+    bool burstDue_ = false;     // Play() was called; the first burst comes at the next step
+    float playTime_ = 0.f;      // seconds since the last burst
     bool awaitingEnd_ = false;  // played, and the stop action has not run yet
     bool seeded_ = false;
     uint64_t rng_ = 0;

@@ -14,9 +14,9 @@ namespace engine {
 void RegisterRenderTypes() {
     TypeRegistry& r = TypeRegistry::get();
 
-    r.enumeration<ShaderKind>("ShaderKind", {{"Lit", ShaderKind::Lit},
-                                             {"Unlit", ShaderKind::Unlit},
-                                             {"SkyGradient", ShaderKind::SkyGradient}});
+    r.enumeration<ShaderKind>(
+        "ShaderKind",
+        {{"Lit", ShaderKind::Lit}, {"Unlit", ShaderKind::Unlit}, {"SkyGradient", ShaderKind::SkyGradient}});
     r.enumeration<MeshKind>("MeshKind", {{"Box", MeshKind::Box},
                                          {"Sphere", MeshKind::Sphere},
                                          {"Capsule", MeshKind::Capsule},
@@ -26,19 +26,23 @@ void RegisterRenderTypes() {
     r.enumeration<DepthTextureMode>("DepthTextureMode", {{"None", DepthTextureMode::None},
                                                          {"Depth", DepthTextureMode::Depth},
                                                          {"DepthNormals", DepthTextureMode::DepthNormals}});
-    r.enumeration<CameraClearFlags>("CameraClearFlags",
-                                    {{"Skybox", CameraClearFlags::Skybox}, {"SolidColor", CameraClearFlags::SolidColor}});
+    r.enumeration<CameraClearFlags>("CameraClearFlags", {{"Skybox", CameraClearFlags::Skybox},
+                                                         {"SolidColor", CameraClearFlags::SolidColor}});
     r.enumeration<LightType>("LightType", {{"Directional", LightType::Directional}});
-    r.enumeration<AmbientMode>("AmbientMode", {{"Trilight", AmbientMode::Trilight}, {"Flat", AmbientMode::Flat}});
+    r.enumeration<AmbientMode>("AmbientMode",
+                               {{"Trilight", AmbientMode::Trilight}, {"Flat", AmbientMode::Flat}});
     r.enumeration<FogMode>("FogMode", {{"Linear", FogMode::Linear},
                                        {"Exponential", FogMode::Exponential},
                                        {"ExponentialSquared", FogMode::ExponentialSquared}});
-    r.enumeration<ParticleShape>("ParticleShape", {{"Sphere", ParticleShape::Sphere}, {"Cone", ParticleShape::Cone}});
+    r.enumeration<ParticleShape>("ParticleShape",
+                                 {{"Sphere", ParticleShape::Sphere}, {"Cone", ParticleShape::Cone}});
     r.enumeration<ParticleStopAction>("ParticleStopAction", {{"None", ParticleStopAction::None},
                                                              {"Disable", ParticleStopAction::Disable},
                                                              {"Destroy", ParticleStopAction::Destroy}});
 
-    r.record<MaterialColor>("MaterialColor").field<&MaterialColor::name>("name").field<&MaterialColor::value>("value");
+    r.record<MaterialColor>("MaterialColor")
+        .field<&MaterialColor::name>("name")
+        .field<&MaterialColor::value>("value");
     r.asset<Material>("Material")
         .field<&Material::color>("color")
         .field<&Material::shader>("shader")
@@ -95,7 +99,8 @@ void RegisterRenderTypes() {
         .field<&ParticleSystem::material>("material")
         .method<&ParticleSystem::Play>("Play")
         .method<&ParticleSystem::Stop>("Stop")
-        .method<&ParticleSystem::Clear>("Clear");
+        .method<&ParticleSystem::Clear>("Clear")
+        .method<&ParticleSystem::Emit>("Emit");
 
     r.component<TextLabel>("TextLabel")
         .field<&TextLabel::text_>("text")

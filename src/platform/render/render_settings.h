@@ -28,9 +28,9 @@ struct RenderSettings {
     bool fog = false;
     FogMode fogMode = FogMode::ExponentialSquared;
     Color fogColor{0.5f, 0.5f, 0.5f, 1.f};
-    float fogStartDistance = 0.f;   // world units from the camera
-    float fogEndDistance = 300.f;   // world units from the camera
-    float fogDensity = 0.01f;       // per world unit
+    float fogStartDistance = 0.f;  // world units from the camera
+    float fogEndDistance = 300.f;  // world units from the camera
+    float fogDensity = 0.01f;      // per world unit
 
     // The sky drawn behind everything by cameras that clear to the sky. A material of kind
     // SkyGradient; without one the sky is a gradient of the ambient colours.

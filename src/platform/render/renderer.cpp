@@ -31,7 +31,9 @@ Renderer::Renderer(std::unique_ptr<RenderBackend> backend, bool headless, int wi
 
 Renderer::~Renderer() = default;
 
-const char* Renderer::backendName() const { return backend_->name(); }
+const char* Renderer::backendName() const {
+    return backend_->name();
+}
 
 void Renderer::resize(int width, int height) {
     width_ = std::max(width, 1);
@@ -63,6 +65,8 @@ void Renderer::onRender() {
     stats_.textLabels = static_cast<int>(registry.textLabels.sizeWithHoles());
 }
 
-bool Renderer::captureFrame(const std::string& pngPath) { return backend_->captureFrame(pngPath, width_, height_); }
+bool Renderer::captureFrame(const std::string& pngPath) {
+    return backend_->captureFrame(pngPath, width_, height_);
+}
 
 }  // namespace engine

@@ -43,13 +43,13 @@ class DrawListBuilder;
 class RenderBackend;
 
 struct RenderStats {
-    int drawCalls = 0;     // what the backend issued for the last frame
-    int batches = 0;       // instanced mesh draws among them
-    int instances = 0;     // mesh instances drawn (figure parts and particles included)
-    int glyphQuads = 0;    // quads of text
-    int particles = 0;     // living particles drawn
-    int meshRenderers = 0; // enabled mesh renderers walked
-    int textLabels = 0;    // enabled text labels walked
+    int drawCalls = 0;      // what the backend issued for the last frame
+    int batches = 0;        // instanced mesh draws among them
+    int instances = 0;      // mesh instances drawn (figure parts and particles included)
+    int glyphQuads = 0;     // quads of text
+    int particles = 0;      // living particles drawn
+    int meshRenderers = 0;  // enabled mesh renderers walked
+    int textLabels = 0;     // enabled text labels walked
 };
 
 class Renderer final : public System {

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-void TextLabel::setText(std::string text) { text_ = std::move(text); }
+void TextLabel::setText(std::string text) {
+    text_ = std::move(text);
+}
 
 const std::vector<GlyphRect>& TextLabel::glyphs() const {
     // Compared rather than flagged, so a text written straight into the field by the data loader
@@ -17,8 +19,14 @@ const std::vector<GlyphRect>& TextLabel::glyphs() const {
     return glyphs_;
 }
 
-void TextLabel::OnEnable() { RenderRegistry::get().textLabels.add(this); }
-void TextLabel::OnDisable() { RenderRegistry::get().textLabels.remove(this); }
-TextLabel::~TextLabel() { RenderRegistry::get().textLabels.remove(this); }
+void TextLabel::OnEnable() {
+    RenderRegistry::get().textLabels.add(this);
+}
+void TextLabel::OnDisable() {
+    RenderRegistry::get().textLabels.remove(this);
+}
+TextLabel::~TextLabel() {
+    RenderRegistry::get().textLabels.remove(this);
+}
 
 }  // namespace engine

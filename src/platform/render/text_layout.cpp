@@ -1,9 +1,9 @@
 #include "platform/render/text_layout.h"
 
+#include <stb/stb_easy_font.h>
+
 #include <algorithm>
 #include <string>
-
-#include <stb/stb_easy_font.h>
 
 namespace engine {
 
@@ -36,7 +36,8 @@ void LayoutText(std::string_view text, std::vector<GlyphRect>& out) {
 
     // The font draws about ten quads per character; leave room for twice that.
     std::vector<char> buffer((clean.size() + 1) * 20 * kBytesPerQuad);
-    const int quads = stb_easy_font_print(0.f, 0.f, clean.data(), nullptr, buffer.data(), static_cast<int>(buffer.size()));
+    const int quads =
+        stb_easy_font_print(0.f, 0.f, clean.data(), nullptr, buffer.data(), static_cast<int>(buffer.size()));
 
     // Centre the block: horizontally on its ink, vertically on its lines' cap heights.
     float left = 0.f, right = 0.f;

@@ -4,10 +4,9 @@
 // letter height (a capital or digit spans Y from -0.5 to 0.5). Characters outside printable
 // ASCII show as '?'. Lines break at '\n'.
 
+#include <glm/glm.hpp>
 #include <string_view>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 namespace engine {
 

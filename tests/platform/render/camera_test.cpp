@@ -1,9 +1,10 @@
 // Which camera is the main one, and what it sees.
+#include "platform/render/camera.h"
+
 #include <gtest/gtest.h>
 
 #include <glm/glm.hpp>
 
-#include "platform/render/camera.h"
 #include "render_fixture.h"
 
 namespace {

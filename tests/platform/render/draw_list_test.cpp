@@ -1,9 +1,10 @@
 // Building the frame: instancing by mesh and material, colour overrides, material slots.
+#include "platform/render/draw_list.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "platform/render/draw_list.h"
 #include "platform/render/material_property_block.h"
 #include "platform/render/text_label.h"
 #include "render_fixture.h"
@@ -30,9 +31,11 @@ protected:
             for (int i = 0; i < perCrowd; ++i) {
                 engine::MeshRenderer* r = addRenderer(MeshKind::Figure, m, &leader->transform(), "Member");
                 r->setFigureMotion(engine::FigureMotion::Run, 0.1f * static_cast<float>(i));
-                r->transform().setLocalPosition({0.1f * static_cast<float>(i % 10), 0, 0.1f * static_cast<float>(i / 10)});
+                r->transform().setLocalPosition(
+                    {0.1f * static_cast<float>(i % 10), 0, 0.1f * static_cast<float>(i / 10)});
             }
-            auto* label = world.CreateGameObject("Count", &leader->transform())->AddComponent<engine::TextLabel>();
+            auto* label =
+                world.CreateGameObject("Count", &leader->transform())->AddComponent<engine::TextLabel>();
             label->setText(std::to_string(perCrowd));
         }
     }
@@ -127,7 +130,8 @@ TEST_F(DrawListTest, ColourOverrideChangesOneRendererAndNotTheSharedMaterial) {
 
 TEST_F(DrawListTest, TheLastMaterialSlotIsTheOneDrawn) {
     addCamera();
-    auto frame0 = material({0.5f, 0.5f, 0.5f, 1}), positive = material({0, 1, 0, 1}), negative = material({1, 0, 0, 1});
+    auto frame0 = material({0.5f, 0.5f, 0.5f, 1}), positive = material({0, 1, 0, 1}),
+         negative = material({1, 0, 0, 1});
     engine::MeshRenderer* aim = addRenderer(MeshKind::Cylinder, nullptr);
     aim->setSharedMaterials({frame0, positive});
     EXPECT_EQ(frame().batches.at(0).material, positive.get());
@@ -148,7 +152,8 @@ TEST_F(DrawListTest, EmptyMaterialSlotDrawsTheDefaultAndWarnsOnceNamingTheObject
     frame();
     frame();
     EXPECT_EQ(log.count(engine::LogLevel::Warning), 1u);
-    EXPECT_TRUE(log.contains("MeshRenderer on 'Gate/Aim': sharedMaterials[1] is empty", engine::LogLevel::Warning));
+    EXPECT_TRUE(
+        log.contains("MeshRenderer on 'Gate/Aim': sharedMaterials[1] is empty", engine::LogLevel::Warning));
     ASSERT_EQ(renderer->drawList().batches.size(), 1u);
     EXPECT_EQ(renderer->drawList().batches[0].material->name(), "Default");
 }

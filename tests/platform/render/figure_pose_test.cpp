@@ -1,4 +1,6 @@
 // The running figure's pose from its animation state.
+#include "platform/render/figure_pose.h"
+
 #include <gtest/gtest.h>
 
 #include <glm/glm.hpp>
@@ -6,7 +8,6 @@
 #include "platform/animation/animation_system.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/animator_controller.h"
-#include "platform/render/figure_pose.h"
 #include "render_fixture.h"
 
 namespace {
@@ -22,7 +23,9 @@ engine::FigurePose Pose(FigureMotion motion, float t) {
 }
 
 // The far end of a limb (the bottom of its unit box), in figure space.
-glm::vec3 EndOf(const FigurePose& pose, FigurePart limb) { return glm::vec3(pose[limb] * glm::vec4(0, -0.5f, 0, 1)); }
+glm::vec3 EndOf(const FigurePose& pose, FigurePart limb) {
+    return glm::vec3(pose[limb] * glm::vec4(0, -0.5f, 0, 1));
+}
 
 TEST(FigurePose, RunningLegsSwapBetweenAQuarterAndThreeQuarters) {
     const FigurePose quarter = Pose(FigureMotion::Run, 0.25f);
@@ -102,8 +105,8 @@ TEST_F(AnimatedFigureTest, PosedFromTheAnimatorsStateAndTime) {
     step(1);  // enters Idle
     EXPECT_NEAR(leftFootZ(), 0.f, 0.05f);
     animator->SetTrigger("Run");
-    step(1);                    // takes the transition; time restarts at 0
-    step(12, 0.02f);            // 0.24 s into a one-second run cycle
+    step(1);          // takes the transition; time restarts at 0
+    step(12, 0.02f);  // 0.24 s into a one-second run cycle
     EXPECT_GT(leftFootZ(), 0.2f);
 }
 

@@ -1,7 +1,6 @@
 // The OpenGL backend on a real context: needs a display (run under Xvfb where there is none).
-#include <gtest/gtest.h>
-
 #include <SDL2/SDL.h>
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -32,8 +31,8 @@ protected:
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
         SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
         SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-        window_ = SDL_CreateWindow("render test", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, kWidth, kHeight,
-                                   SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+        window_ = SDL_CreateWindow("render test", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, kWidth,
+                                   kHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
         ASSERT_NE(window_, nullptr) << SDL_GetError();
         context_ = SDL_GL_CreateContext(window_);
         ASSERT_NE(context_, nullptr) << SDL_GetError();
@@ -92,7 +91,8 @@ TEST_F(GLRenderTest, DrawsTheSceneAndWritesAScreenshot) {
     add(MeshKind::Plane, ground, {0, 0, 0});
     for (int i = 0; i < 5; ++i)
         add(MeshKind::Figure, red, {-2.f + static_cast<float>(i), 0, 0})
-            ->setFigureMotion(engine::FigureMotion::Run, 0.2f * static_cast<float>(i));
+            ->setFigureMotion(i == 4 ? engine::FigureMotion::Dance : engine::FigureMotion::Run,
+                              0.2f * static_cast<float>(i));
     add(MeshKind::Box, red, {3, 0.5f, 2});
     add(MeshKind::Sphere, ground, {-3, 0.5f, 2});
     engine::GameObject* sign = world.CreateGameObject("Sign");

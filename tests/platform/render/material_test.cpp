@@ -1,8 +1,9 @@
 // Materials' named colours, per-renderer override blocks, and the names data uses for render types.
+#include "platform/render/material.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/data/reflect.h"
-#include "platform/render/material.h"
 #include "platform/render/material_property_block.h"
 #include "platform/render/register_types.h"
 #include "platform/render/render_settings.h"
@@ -46,10 +47,17 @@ TEST(RenderTypes, DataNamesTheFieldsAndValuesItAuthors) {
     const struct {
         const char* type;
         const char* field;
-    } fields[] = {{"Material", "color"},         {"Material", "shader"},          {"MeshRenderer", "mesh"},
-                  {"MeshRenderer", "sharedMaterials"}, {"Camera", "fieldOfView"}, {"Camera", "depthTextureMode"},
-                  {"Light", "intensity"},        {"ParticleSystem", "burstCount"}, {"ParticleSystem", "colors"},
-                  {"TextLabel", "text"},         {"RenderSettings", "fogEndDistance"}};
+    } fields[] = {{"Material", "color"},
+                  {"Material", "shader"},
+                  {"MeshRenderer", "mesh"},
+                  {"MeshRenderer", "sharedMaterials"},
+                  {"Camera", "fieldOfView"},
+                  {"Camera", "depthTextureMode"},
+                  {"Light", "intensity"},
+                  {"ParticleSystem", "burstCount"},
+                  {"ParticleSystem", "colors"},
+                  {"TextLabel", "text"},
+                  {"RenderSettings", "fogEndDistance"}};
     for (const auto& f : fields) {
         const engine::TypeInfo* type = registry.find(f.type);
         ASSERT_NE(type, nullptr) << f.type;

@@ -1,9 +1,9 @@
 // The procedural meshes: closed the right way round, normals sound, sizes as documented.
+#include "platform/render/mesh_library.h"
+
 #include <gtest/gtest.h>
 
 #include <glm/glm.hpp>
-
-#include "platform/render/mesh_library.h"
 
 namespace {
 
@@ -43,11 +43,13 @@ TEST_P(ProceduralMeshes, FacesPointOutwardWithUnitNormalsWithinTheDocumentedBoun
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Meshes, ProceduralMeshes,
-    ::testing::Values(MeshCase{MeshId::Box, {0.5f, 0.5f, 0.5f}}, MeshCase{MeshId::Sphere, {0.5f, 0.5f, 0.5f}},
-                      MeshCase{MeshId::Capsule, {0.5f, 1.f, 0.5f}}, MeshCase{MeshId::Cylinder, {0.5f, 1.f, 0.5f}},
-                      MeshCase{MeshId::Plane, {5.f, 0.f, 5.f}}, MeshCase{MeshId::LowPolySphere, {0.5f, 0.5f, 0.5f}}),
-    [](const auto& info) { return std::string(engine::MeshIdName(info.param.id)); });
+INSTANTIATE_TEST_SUITE_P(Meshes, ProceduralMeshes,
+                         ::testing::Values(MeshCase{MeshId::Box, {0.5f, 0.5f, 0.5f}},
+                                           MeshCase{MeshId::Sphere, {0.5f, 0.5f, 0.5f}},
+                                           MeshCase{MeshId::Capsule, {0.5f, 1.f, 0.5f}},
+                                           MeshCase{MeshId::Cylinder, {0.5f, 1.f, 0.5f}},
+                                           MeshCase{MeshId::Plane, {5.f, 0.f, 5.f}},
+                                           MeshCase{MeshId::LowPolySphere, {0.5f, 0.5f, 0.5f}}),
+                         [](const auto& info) { return std::string(engine::MeshIdName(info.param.id)); });
 
 }  // namespace

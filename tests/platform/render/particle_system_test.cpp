@@ -1,4 +1,6 @@
 // Burst emitters: emission, ageing, death, looping, stopping, the pool's limit.
+#include "platform/render/particle_system.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -6,8 +8,8 @@
 
 #include "platform/core/time.h"
 #include "platform/data/object_copier.h"
+#include "platform/data/reflect.h"
 #include "platform/render/register_types.h"
-#include "platform/render/particle_system.h"
 #include "render_fixture.h"
 
 namespace {
@@ -93,6 +95,16 @@ TEST_F(ParticleTest, BurstsBeyondThePoolAreCutShort) {
     EXPECT_EQ(p->particleCount(), 8);
 }
 
+TEST_F(ParticleTest, PlayAndEmitCanBeBoundByName) {
+    engine::RegisterRenderTypes();
+    ParticleSystem* p = addSystem();
+    p->Stop();
+    ASSERT_TRUE(engine::CallMethod(*p, "Emit", engine::CallArg{7}));
+    EXPECT_EQ(p->particleCount(), 7);
+    ASSERT_TRUE(engine::CallMethod(*p, "Play", {}));
+    EXPECT_TRUE(p->isPlaying());
+}
+
 TEST_F(ParticleTest, ConfettiTakesItsColoursFromTheList) {
     addCamera();
     ParticleSystem* p = addSystem();
@@ -101,7 +113,8 @@ TEST_F(ParticleTest, ConfettiTakesItsColoursFromTheList) {
     p->Play();
     step(1);
     std::set<std::tuple<float, float, float>> seen;
-    for (const engine::Particle& particle : p->particles()) seen.insert({particle.color.r, particle.color.g, particle.color.b});
+    for (const engine::Particle& particle : p->particles())
+        seen.insert({particle.color.r, particle.color.g, particle.color.b});
     EXPECT_EQ(seen.size(), 3u);
     EXPECT_EQ(renderer->stats().particles, 200);
     EXPECT_EQ(renderer->stats().instances, 200) << "each particle is one instance";

@@ -24,7 +24,8 @@ protected:
         engine::RenderSettings::ResetToDefaults();
     }
 
-    engine::Camera* addCamera(const std::string& name = "Main Camera", const std::string& tag = "MainCamera") {
+    engine::Camera* addCamera(const std::string& name = "Main Camera",
+                              const std::string& tag = "MainCamera") {
         engine::GameObject* o = world.CreateGameObject(name);
         o->setTag(tag);
         o->transform().setPosition({0.f, 5.f, -10.f});
@@ -39,7 +40,8 @@ protected:
     }
 
     engine::MeshRenderer* addRenderer(engine::MeshKind kind, engine::AssetRef<engine::Material> mat,
-                                      engine::Transform* parent = nullptr, const std::string& name = "Renderer") {
+                                      engine::Transform* parent = nullptr,
+                                      const std::string& name = "Renderer") {
         engine::GameObject* o = world.CreateGameObject(name, parent);
         auto* r = o->AddComponent<engine::MeshRenderer>();
         r->mesh = kind;

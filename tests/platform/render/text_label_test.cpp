@@ -1,10 +1,11 @@
 // Scene text: layout of the built-in font, labels in the frame, facing the camera.
+#include "platform/render/text_label.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 
-#include "platform/render/text_label.h"
 #include "platform/render/text_layout.h"
 #include "render_fixture.h"
 

@@ -1,0 +1,108 @@
+// The app run headless in this process: start-up from an asset folder, the frame count, the
+// autoplay hook driving the interface through the input path, and refusing to start on a
+// missing scene.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "platform/app/app.h"
+#include "platform/core/log.h"
+#include "platform/input/input.h"
+#include "test_scene.h"
+
+namespace {
+
+using app_test::TempFolder;
+
+class HeadlessRunTest : public testing::Test {
+protected:
+    HeadlessRunTest() {
+        engine::Log::setConsoleEnabled(false);
+        app_test::writeTestAssets(assets.path);
+    }
+    ~HeadlessRunTest() override { engine::Log::setConsoleEnabled(true); }
+
+    int run(engine::App& app, std::vector<std::string> args) {
+        args.insert(args.begin(), {"laneclash", "--headless", "--assets", assets.path.string(), "--data-dir",
+                                   save.path.string(), "--fixed-dt", "0.02"});
+        std::vector<const char*> argv;
+        for (const auto& a : args) argv.push_back(a.c_str());
+        testing::internal::CaptureStdout();
+        const int code = app.run(static_cast<int>(argv.size()), argv.data());
+        output = testing::internal::GetCapturedStdout();
+        return code;
+    }
+
+    TempFolder assets{"laneclash-assets"};
+    TempFolder save{"laneclash-save"};
+    engine::LogCapture log;
+    std::string output;
+};
+
+// Taps the Play button once the game has settled.
+class TapPlay final : public engine::AutoplayDriver {
+public:
+    void beforeFrame(uint64_t frame, engine::ScriptedInput& pointer) override {
+        if (frame == 5) pointer.tap({app_test::kButtonX, app_test::kButtonY});
+        if (frame == 6) sawPressInGame = engine::Input::GetMouseButtonDown(0);
+        done = frame >= 8;
+    }
+    bool finished() const override { return done; }
+    void report(std::ostream& out) const override { out << "tapper: done\n"; }
+    bool sawPressInGame = true;
+    bool done = false;
+};
+
+TEST_F(HeadlessRunTest, RunsTheFramesAndExitsCleanly) {
+    int hookCalls = 0;
+    engine::App::Options options;
+    options.beforeFirstScene = [&](engine::AppContext& c) {
+        ++hookCalls;
+        EXPECT_EQ(c.settings.frames, 30);
+    };
+    options.afterFirstScene = [&](engine::AppContext& c) {
+        ++hookCalls;
+        EXPECT_NE(c.world.Find("Canvas"), nullptr) << "the scene is loaded when this hook runs";
+    };
+    engine::App app(std::move(options));
+    EXPECT_EQ(run(app, {"--frames", "30"}), 0);
+    EXPECT_EQ(hookCalls, 2);
+    EXPECT_NE(output.find("laneclash: 30 frames"), std::string::npos) << output;
+}
+
+TEST_F(HeadlessRunTest, AutoplayDrivesTheInterfaceThroughTheInputPath) {
+    TapPlay* tapper = nullptr;
+    engine::App::Options options;
+    options.makeAutoplay = [&](engine::AppContext&) {
+        auto driver = std::make_unique<TapPlay>();
+        tapper = driver.get();
+        return driver;
+    };
+    engine::App app(std::move(options));
+    EXPECT_EQ(run(app, {"--autoplay", "--frames", "100"}), 0);
+    EXPECT_TRUE(log.contains("UI: Canvas/Play clicked", engine::LogLevel::Info));
+    ASSERT_NE(tapper, nullptr);
+    EXPECT_FALSE(tapper->sawPressInGame) << "the press belonged to the button";
+    EXPECT_NE(output.find("tapper: done"), std::string::npos) << output;
+    EXPECT_NE(output.find("laneclash: 9 frames"), std::string::npos) << "the bot ended the run: " << output;
+}
+
+TEST_F(HeadlessRunTest, DefaultAutoplaySwipes) {
+    engine::App app({});
+    EXPECT_EQ(run(app, {"--autoplay", "--frames", "200"}), 0);
+    EXPECT_NE(output.find("autoplay: 2 swipes"), std::string::npos) << output;
+}
+
+TEST_F(HeadlessRunTest, RefusesToStartWithoutItsScene) {
+    engine::App app({});
+    EXPECT_EQ(run(app, {"--frames", "5", "--scene", (assets.path / "Scenes/Missing.scene.json").string()}), 1);
+    EXPECT_TRUE(log.contains("cannot start", engine::LogLevel::Error));
+}
+
+TEST_F(HeadlessRunTest, ScreenshotNeedsTheWindow) {
+    engine::App app({});
+    EXPECT_EQ(run(app, {"--frames", "2", "--screenshot", (save.path / "shot.png").string()}), 1);
+    EXPECT_TRUE(log.contains("--screenshot needs the window", engine::LogLevel::Error));
+}
+
+}  // namespace
