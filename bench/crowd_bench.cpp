@@ -142,6 +142,9 @@ void BM_CrowdFightFrame(benchmark::State& state) {
     state.counters["frames"] = frames;
     state.counters["first_death_frame"] = firstDeathFrame;
     state.counters["survivors"] = static_cast<double>(survivors);
+    state.counters["s_per_frame"] =
+        benchmark::Counter(static_cast<double>(frames) * static_cast<double>(state.iterations()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["fps"] = benchmark::Counter(
         static_cast<double>(frames) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["allocs_per_frame"] = frames > 0 ? static_cast<double>(allocations) / frames : 0.0;

@@ -3,6 +3,7 @@
 #include "match/aim_material.h"
 #include "match/level_controller.h"
 #include "match/target_hit.h"
+#include "platform/physics/collider.h"
 #include "platform/render/mesh_renderer.h"
 #include "throwing/ai_projectile.h"
 #include "throwing/ball.h"

@@ -2,6 +2,7 @@
 
 #include "match/gate_pair_turn.h"
 #include "match/target_hit.h"
+#include "platform/physics/collider.h"
 #include "platform/core/log.h"
 #include "throwing/ai_projectile.h"
 #include "throwing/ball.h"

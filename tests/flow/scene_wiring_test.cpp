@@ -62,7 +62,12 @@ protected:
         std::filesystem::create_directories((assets / file).parent_path());
         engine::files::WriteFileAtomic(assets / file, text);
     }
-    engine::GameObject* find(const std::string& name) const { return world.Find(name); }
+    // Inactive objects too (the world's own search skips them).
+    engine::GameObject* find(const std::string& name) const {
+        for (engine::GameObject* o : world.objects())
+            if (o != nullptr && o->name() == name) return o;
+        return nullptr;
+    }
 
     std::filesystem::path assets = folder / "assets";
     std::unique_ptr<engine::DataLayer> data;

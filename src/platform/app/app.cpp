@@ -12,6 +12,7 @@
 #include "platform/data/data_folder.h"
 #include "platform/data/data_layer.h"
 #include "platform/data/scene_manager.h"
+#include "platform/physics/physics_2d_world.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/renderer.h"
 #include "platform/services/services.h"
@@ -20,6 +21,9 @@
 namespace engine {
 
 namespace {
+
+// The interface's font, if the asset folder has one; otherwise ImGui's built-in font.
+constexpr const char* kUiFontFile = "Fonts/UI.ttf";
 
 // Loads --scene, or the build list's first scene; false when there is none or it has problems
 // (the problems are logged).
@@ -76,16 +80,21 @@ int App::play(const RunSettings& s) {
     // Declared in this order so they go in reverse: the data layer clears the world while the
     // systems still exist, the systems leave before the world, the window (and its OpenGL
     // context) outlives everything that draws.
+    const std::filesystem::path assetRoot = s.assetDir.empty() ? DefaultAssetRoot() : std::filesystem::path(s.assetDir);
+    std::string uiFont = (assetRoot / kUiFontFile).string();
+    if (!std::filesystem::exists(uiFont)) uiFont.clear();
+
     World world;
-    EngineSystems systems(world, window->headless(), window->width(), window->height());
+    EngineSystems systems(world, window->headless(), window->width(), window->height(), uiFont);
     if (!systems.ready()) {
         Log::Error("the renderer could not start (run with --headless to play without a display)");
         return 1;
     }
     systems.ui->setLogging(s.logUi || s.autoplay);
-    std::unique_ptr<DataLayer> data = InstallDataLayer(world, s.assetDir.empty() ? DefaultAssetRoot() : std::filesystem::path(s.assetDir));
+    std::unique_ptr<DataLayer> data = InstallDataLayer(world, assetRoot);
     systems.physics->setGravity(data->settings().gravity);
     systems.physics->setLayerMatrix(data->settings().layerCollisionMasks);
+    systems.physics2d->setLayerMatrix(data->settings().layerCollisionMasks);
 
     AppContext context{world, *data, systems.input, *systems.ui, s};
     if (options_.beforeFirstScene) options_.beforeFirstScene(context);

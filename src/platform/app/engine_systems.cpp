@@ -2,6 +2,7 @@
 
 #include "platform/audio/audio_system.h"
 #include "platform/core/world.h"
+#include "platform/physics/physics_2d_world.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/renderer.h"
 #include "platform/ui/imgui_painter.h"
@@ -9,18 +10,20 @@
 
 namespace engine {
 
-EngineSystems::EngineSystems(World& w, bool headless, int width, int height) : world(w) {
+EngineSystems::EngineSystems(World& w, bool headless, int width, int height, const std::string& uiFont)
+    : world(w) {
     input.setScreenSize(width, height);
     input.addSource(&script);
     world.addSystem(&input);
-    physics = std::make_unique<PhysicsWorld>(world);  // Joins the world itself.
+    physics = std::make_unique<PhysicsWorld>(world);  // Both join the world themselves.
+    physics2d = std::make_unique<Physics2DWorld>(world);
     world.addSystem(&tweens);
     world.addSystem(&animation);
     renderer = headless ? Renderer::createHeadless(width, height) : Renderer::createGL(width, height);
     if (renderer) world.addSystem(renderer.get());
     ui = std::make_unique<UiSystem>(input);
     if (!headless && renderer) {
-        painter = std::make_unique<ImGuiPainter>();
+        painter = std::make_unique<ImGuiPainter>(uiFont);
         ui->setPainter(painter.get());
     }
     world.addSystem(ui.get());
@@ -39,6 +42,7 @@ EngineSystems::~EngineSystems() {
     renderer.reset();
     world.removeSystem(&animation);
     world.removeSystem(&tweens);
+    physics2d.reset();
     physics.reset();
     world.removeSystem(&input);
 }

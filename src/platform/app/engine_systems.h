@@ -1,10 +1,11 @@
 #pragma once
 // The engine's frame-loop systems for one run, installed into the world in frame-loop order and
-// taken out again in reverse: input, physics, tweens, animation, rendering, user interface,
+// taken out again in reverse: input, physics (3D, then 2D), tweens, animation, rendering, user interface,
 // audio. Within a phase systems run in the order added, so in the render phase the 3D frame is
 // drawn first, the interface over it, and audio hands its state over last.
 
 #include <memory>
+#include <string>
 
 #include "platform/animation/animation_system.h"
 #include "platform/input/input_system.h"
@@ -14,6 +15,7 @@
 namespace engine {
 
 class AudioSystem;
+class Physics2DWorld;
 class PhysicsWorld;
 class Renderer;
 class UiPainter;
@@ -22,8 +24,9 @@ class World;
 
 struct EngineSystems {
     // Window mode (`headless` false) needs the window's OpenGL context current: it draws with
-    // OpenGL and opens the sound device. Check `ready()` afterwards.
-    EngineSystems(World& world, bool headless, int width, int height);
+    // OpenGL and opens the sound device. `uiFont` is a TrueType file for the interface (empty or
+    // unreadable: the built-in font). Check `ready()` afterwards.
+    EngineSystems(World& world, bool headless, int width, int height, const std::string& uiFont = {});
     ~EngineSystems();
     EngineSystems(const EngineSystems&) = delete;
     EngineSystems& operator=(const EngineSystems&) = delete;
@@ -35,6 +38,7 @@ struct EngineSystems {
     InputSystem input;
     ScriptedInput script;  // The scripted pointer (autoplay), read in the input phase after the window's events.
     std::unique_ptr<PhysicsWorld> physics;
+    std::unique_ptr<Physics2DWorld> physics2d;
     TweenSystem tweens;
     AnimationSystem animation;
     std::unique_ptr<Renderer> renderer;

@@ -118,10 +118,12 @@ void ResolveTemplateRef(const PendingRef& ref, TemplateLibrary& templates, bool 
         return;
     }
     bool building = false;
+    const size_t before = errors.size();
     GameObject* root = templates.Get(path, errors, &building);
     if (root == nullptr) {
-        // A template that refers to itself is checked before its objects exist.
-        if (!building) refError(ref, "template \"" + path + "\" has problems", errors);
+        // A template that refers to itself is checked before its objects exist. A broken one
+        // names its problems under its own file.
+        if (!building && errors.size() == before) refError(ref, "template \"" + path + "\" has problems", errors);
         return;
     }
     GameObject* object = root;

@@ -244,9 +244,11 @@ bool decodeAsset(const Json& v, const ValueType& type, void* dst, DecodeContext&
         ctx.error("no asset \"" + path + "\" (" + path + std::string(kAssetFileEnding) + " not found)");
         return false;
     }
+    const size_t before = ctx.errors->size();
     std::shared_ptr<Asset> asset = ctx.assets->Load(path, *ctx.errors);
     if (!asset) {
-        ctx.error("asset \"" + path + "\" has problems");
+        // The asset's own file names its problems; say it here only if it did not.
+        if (ctx.errors->size() == before) ctx.error("asset \"" + path + "\" has problems");
         return false;
     }
     const TypeInfo* wanted = registry().find(*type.targetType);
@@ -396,10 +398,11 @@ bool decodeCall(const Json& v, ArgKind listArg, BoundCall* call, DecodeContext& 
             ctx.error("no asset \"" + *path + "\" (" + *path + std::string(kAssetFileEnding) + " not found)");
             return false;
         }
+        const size_t before = ctx.errors->size();
         std::shared_ptr<Asset> asset = ctx.assets->Load(*path, *ctx.errors);
         const TypeInfo* type = asset ? registry().typeOf(*asset) : nullptr;
         if (type == nullptr) {
-            ctx.error("asset \"" + *path + "\" has problems");
+            if (ctx.errors->size() == before) ctx.error("asset \"" + *path + "\" has problems");
             return false;
         }
         if (!bindMethod(type, *method, argument, dynamic, listArg, arg, ctx)) return false;

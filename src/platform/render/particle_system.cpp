@@ -96,7 +96,7 @@ void ParticleSystem::emitOne(const glm::vec3& origin, const glm::mat3& axes) {
     p.spinSpeed = maxSpin * random01();
     p.age = 0.f;
     p.lifetime = std::max(startLifetime, 1e-3f);
-    p.size = startSize;
+    p.size = std::max(startSize, 0.f);
     p.color = colors.empty()
                   ? startColor
                   : colors[std::min(colors.size() - 1, static_cast<size_t>(random01() * colors.size()))];

@@ -26,20 +26,46 @@ bool readable(const std::string& path) {
     return f.good();
 }
 
+// The end of the line that starts at `s`: at a line break, or where the words stop fitting.
+const char* lineEnd(const ImFont& font, const char* s, const char* end, float size, float wrapWidth) {
+    const char* e = end;
+    if (wrapWidth > 0.f) e = font.CalcWordWrapPositionA(size / font.FontSize, s, end, wrapWidth);
+    for (const char* c = s; c < e; ++c)
+        if (*c == '\n') return c;
+    if (e == s && s < end) {  // Not even one character fits: take it anyway, whole.
+        e = s + 1;
+        while (e < end && (static_cast<unsigned char>(*e) & 0xC0) == 0x80) ++e;
+    }
+    return e;
+}
+
+// Skips the line break or the blanks that ended a line.
+const char* nextLineStart(const char* s, const char* end) {
+    if (s < end && *s == '\n') return s + 1;
+    while (s < end && *s == ' ') ++s;
+    return s;
+}
+
 }  // namespace
 
-ImGuiPainter::ImGuiPainter(const std::string& fontFile) {
+struct ImGuiPainter::State {
+    ImFont* font = nullptr;
+    float screenHeight = 0.f;
+    bool inFrame = false;
+};
+
+ImGuiPainter::ImGuiPainter(const std::string& fontFile) : state_(std::make_unique<State>()) {
     IMGUI_CHECKVERSION();
     ImGui::CreateContext();
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;  // No imgui.ini beside the game.
     io.LogFilename = nullptr;
-    if (!fontFile.empty() && readable(fontFile)) font_ = io.Fonts->AddFontFromFileTTF(fontFile.c_str(), kAtlasFontSize);
-    if (font_ == nullptr) {
+    if (!fontFile.empty() && readable(fontFile)) state_->font = io.Fonts->AddFontFromFileTTF(fontFile.c_str(), kAtlasFontSize);
+    if (state_->font == nullptr) {
         if (!fontFile.empty()) Log::Warning("UI font " + fontFile + " could not be read; using the built-in font");
         ImFontConfig config;
         config.SizePixels = 13.f * 3.f;  // The built-in pixel font, rasterised large enough to scale.
-        font_ = io.Fonts->AddFontDefault(&config);
+        state_->font = io.Fonts->AddFontDefault(&config);
     }
     ImGui_ImplOpenGL3_Init("#version 330 core");
 }
@@ -54,43 +80,25 @@ void ImGuiPainter::beginFrame(int screenWidth, int screenHeight) {
     io.DisplaySize = ImVec2(static_cast<float>(std::max(screenWidth, 1)), static_cast<float>(std::max(screenHeight, 1)));
     io.DisplayFramebufferScale = ImVec2(1.f, 1.f);
     io.DeltaTime = 1.f / 60.f;  // ImGui's own animations are not used.
-    screenHeight_ = static_cast<float>(screenHeight);
+    state_->screenHeight = static_cast<float>(screenHeight);
     ImGui_ImplOpenGL3_NewFrame();
     ImGui::NewFrame();
-    inFrame_ = true;
+    state_->inFrame = true;
 }
 
 void ImGuiPainter::fillRect(const UiRect& r, const Color& color, float cornerRadius) {
-    if (!inFrame_ || color.a <= 0.f || r.width() <= 0.f || r.height() <= 0.f) return;
+    if (!state_->inFrame || color.a <= 0.f || r.width() <= 0.f || r.height() <= 0.f) return;
     const float radius = std::clamp(cornerRadius, 0.f, std::min(r.width(), r.height()) * 0.5f);
     // Screen pixels are y up; ImGui's are y down.
-    ImGui::GetBackgroundDrawList()->AddRectFilled(ImVec2(r.min.x, screenHeight_ - r.max.y),
-                                                  ImVec2(r.max.x, screenHeight_ - r.min.y), toImGui(color), radius);
-}
-
-// The end of the line that starts at `s`: at a line break, or where the words stop fitting.
-const char* ImGuiPainter::lineEnd(const char* s, const char* end, float size, float wrapWidth) const {
-    const char* e = end;
-    if (wrapWidth > 0.f) e = font_->CalcWordWrapPositionA(size / font_->FontSize, s, end, wrapWidth);
-    for (const char* c = s; c < e; ++c)
-        if (*c == '\n') return c;
-    if (e == s && s < end) {  // Not even one character fits: take it anyway, whole.
-        e = s + 1;
-        while (e < end && (static_cast<unsigned char>(*e) & 0xC0) == 0x80) ++e;
-    }
-    return e;
-}
-
-// Skips the line break or the blanks that ended a line.
-static const char* nextLineStart(const char* s, const char* end) {
-    if (s < end && *s == '\n') return s + 1;
-    while (s < end && *s == ' ') ++s;
-    return s;
+    ImGui::GetBackgroundDrawList()->AddRectFilled(ImVec2(r.min.x, state_->screenHeight - r.max.y),
+                                                  ImVec2(r.max.x, state_->screenHeight - r.min.y), toImGui(color), radius);
 }
 
 void ImGuiPainter::text(const UiRect& r, std::string_view text, float size, const Color& color, TextAnchor alignment,
                         bool wrap) {
-    if (!inFrame_ || text.empty() || !(size > 0.f) || color.a <= 0.f) return;
+    if (!state_->inFrame || text.empty() || !(size > 0.f) || color.a <= 0.f) return;
+    const ImFont& font = *state_->font;
+    const float screenHeight = state_->screenHeight;
     const char* begin = text.data();
     const char* end = text.data() + text.size();
     const float wrapWidth = wrap ? std::max(r.width(), 1.f) : 0.f;
@@ -98,27 +106,27 @@ void ImGuiPainter::text(const UiRect& r, std::string_view text, float size, cons
     const int row = static_cast<int>(alignment) / 3;     // 0 upper, 1 middle, 2 lower
 
     int lines = 0;
-    for (const char* s = begin; s < end; s = nextLineStart(lineEnd(s, end, size, wrapWidth), end)) ++lines;
+    for (const char* s = begin; s < end; s = nextLineStart(lineEnd(font, s, end, size, wrapWidth), end)) ++lines;
     const float blockHeight = size * static_cast<float>(lines);
-    float y = (screenHeight_ - r.max.y) + (r.height() - blockHeight) * 0.5f * static_cast<float>(row);
+    float y = (screenHeight - r.max.y) + (r.height() - blockHeight) * 0.5f * static_cast<float>(row);
 
     ImDrawList* list = ImGui::GetBackgroundDrawList();
     const ImU32 col = toImGui(color);
     for (const char* s = begin; s < end;) {
-        const char* e = lineEnd(s, end, size, wrapWidth);
-        const float width = font_->CalcTextSizeA(size, FLT_MAX, 0.f, s, e).x;
+        const char* e = lineEnd(font, s, end, size, wrapWidth);
+        const float width = font.CalcTextSizeA(size, FLT_MAX, 0.f, s, e).x;
         const float x = r.min.x + (r.width() - width) * 0.5f * static_cast<float>(column);
-        list->AddText(font_, size, ImVec2(x, y), col, s, e);
+        list->AddText(&font, size, ImVec2(x, y), col, s, e);
         y += size;
         s = nextLineStart(e, end);
     }
 }
 
 void ImGuiPainter::endFrame() {
-    if (!inFrame_) return;
+    if (!state_->inFrame) return;
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
-    inFrame_ = false;
+    state_->inFrame = false;
 }
 
 }  // namespace engine

@@ -4,11 +4,10 @@
 // its whole life. ImGui is used only to draw: input reaches the interface through the engine's own
 // pointer path, so the window and the headless run behave the same.
 
+#include <memory>
 #include <string>
 
 #include "platform/ui/ui_painter.h"
-
-struct ImFont;
 
 namespace engine {
 
@@ -28,11 +27,8 @@ public:
     void endFrame() override;
 
 private:
-    const char* lineEnd(const char* s, const char* end, float size, float wrapWidth) const;
-
-    ImFont* font_ = nullptr;
-    float screenHeight_ = 0.f;
-    bool inFrame_ = false;
+    struct State;  // ImGui's font and the frame being drawn (kept out of this header).
+    std::unique_ptr<State> state_;
 };
 
 }  // namespace engine

@@ -126,6 +126,13 @@ TEST_F(DrawListTest, ColourOverrideChangesOneRendererAndNotTheSharedMaterial) {
     emissionOnly.SetColor("_EmissionColor", {1, 1, 1, 1});
     tinted->SetPropertyBlock(emissionOnly);
     EXPECT_EQ(frame().instances[1].color, glm::vec4(1, 0, 0, 1));
+
+    // Setting one colour keeps the block's other entries.
+    tinted->SetColor("_Color", {0, 0, 1, 1});
+    EXPECT_EQ(frame().instances[1].color, glm::vec4(0, 0, 1, 1));
+    engine::MaterialPropertyBlock now;
+    tinted->GetPropertyBlock(now);
+    EXPECT_TRUE(now.HasColor("_EmissionColor"));
 }
 
 TEST_F(DrawListTest, TheLastMaterialSlotIsTheOneDrawn) {
