@@ -10,6 +10,7 @@
 #include "flow/panels/level_complete_vfx.h"
 #include "flow/panels/level_fail.h"
 #include "flow/panels/main_menu.h"
+#include "flow/register_level_types.h"
 #include "flow/test_controls/gameplay.h"
 #include "flow/test_controls/testing.h"
 #include "flow/um_gameplay.h"
@@ -74,4 +75,6 @@ void RegisterFlowTypes() {
         .method<&test_controls::testing::Levelcomplete>("Levelcomplete")
         .method<&test_controls::testing::LevelFailed>("LevelFailed")
         .method<&test_controls::testing::TapToPlay>("TapToPlay");
+
+    RegisterLevelTypes();
 }

@@ -7,6 +7,8 @@
 #include "match/level_controller.h"
 #include "match/player_controller.h"
 #include "match/player_manager.h"
+#include "match/register_gate_types.h"
+#include "match/register_finish_types.h"
 #include "platform/animation/animator.h"
 #include "platform/data/reflect.h"
 #include "platform/render/text_label.h"
@@ -103,4 +105,8 @@ void RegisterMatchTypes() {
         .field<&FlockyManager::AllCollegues>("AllCollegues");
 
     r.component<FlockyCollegue>("FlockyCollegue").field<&FlockyCollegue::Speed>("Speed");
+
+    RegisterGateTypes();
+
+    RegisterFinishTypes();
 }

@@ -2,5 +2,8 @@
 
 #include "platform/data/reflect.h"
 #include "throwing/register_ball_types.h"
+#include "throwing/register_launcher_types.h"
 
-void RegisterThrowingTypes() { RegisterBallTypes(); }
+void RegisterThrowingTypes() { RegisterBallTypes(); 
+    RegisterLauncherTypes();
+}

@@ -1,0 +1,5 @@
+#include "flow/register_level_types.h"
+
+#include "platform/data/reflect.h"
+
+void RegisterLevelTypes() {}

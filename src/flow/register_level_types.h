@@ -1,0 +1,3 @@
+#pragma once
+// Declares the level manager to the type registry.
+void RegisterLevelTypes();

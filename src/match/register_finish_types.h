@@ -1,0 +1,3 @@
+#pragma once
+// Declares the finish line and the tutorial target to the type registry.
+void RegisterFinishTypes();

@@ -1,0 +1,5 @@
+#include "throwing/register_launcher_types.h"
+
+#include "platform/data/reflect.h"
+
+void RegisterLauncherTypes() {}
