@@ -107,6 +107,5 @@ void RegisterMatchTypes() {
     r.component<FlockyCollegue>("FlockyCollegue").field<&FlockyCollegue::Speed>("Speed");
 
     RegisterGateTypes();
-
     RegisterFinishTypes();
 }

@@ -1,9 +1,9 @@
 #include "throwing/register_types.h"
 
-#include "platform/data/reflect.h"
 #include "throwing/register_ball_types.h"
 #include "throwing/register_launcher_types.h"
 
-void RegisterThrowingTypes() { RegisterBallTypes(); 
+void RegisterThrowingTypes() {
+    RegisterBallTypes();
     RegisterLauncherTypes();
 }
