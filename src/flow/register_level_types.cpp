@@ -1,5 +1,21 @@
 #include "flow/register_level_types.h"
 
+#include "flow/level_manager.h"
 #include "platform/data/reflect.h"
 
-void RegisterLevelTypes() {}
+// currentLevel is run-time state, rebuilt by setup; it is not authored.
+void RegisterLevelTypes() {
+    auto& r = engine::TypeRegistry::get();
+
+    r.component<LevelManager>("LevelManager")
+        .field<&LevelManager::_gameEvent>("_gameEvent")
+        .field<&LevelManager::Levels>("Levels")
+        .field<&LevelManager::SpawnPoints>("SpawnPoints")
+        .field<&LevelManager::Camera>("Camera")
+        .field<&LevelManager::Player>("Player")
+        .field<&LevelManager::startLevel>("startLevel")
+        .field<&LevelManager::_startLevel>("_startLevel")
+        .field<&LevelManager::_currentLevel>("_currentLevel")
+        .method<&LevelManager::TapToPlay>("TapToPlay")
+        .method<&LevelManager::BallthrowingAllow>("BallthrowingAllow");
+}
