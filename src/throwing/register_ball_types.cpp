@@ -5,6 +5,8 @@
 #include "throwing/ai_projectile.h"
 #include "throwing/ball.h"
 #include "throwing/follow.h"
+#include "throwing/trajectory_dot.h"
+#include "throwing/trajectory_dot_pool.h"
 
 void RegisterBallTypes() {
     auto& r = engine::TypeRegistry::get();
@@ -20,4 +22,14 @@ void RegisterBallTypes() {
         .field<&follow::Ball>("Ball")
         .field<&follow::Quantity>("Quantity")
         .field<&follow::rb>("rb");
+
+    // A dot's `pool` is not data: the pool that copies a dot sets it.
+    r.component<Points>("Points");
+
+    // The pool's list of items is not data either: Init builds it.
+    r.component<PointsPool>("PointsPool")
+        .field<&PointsPool::grow>("grow")
+        .field<&PointsPool::initOnAwake>("initOnAwake")
+        .field<&PointsPool::size>("size")
+        .field<&PointsPool::template_>("template");
 }

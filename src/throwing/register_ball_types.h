@@ -1,3 +1,3 @@
 #pragma once
-// Declares the ball and its companion to the type registry.
+// Declares the ball, its companion, the arc's dots and their pool to the type registry.
 void RegisterBallTypes();
