@@ -48,4 +48,12 @@ TEST_F(GameSettingTest, AResourceOfAnotherTypeIsNotTheSetting) {
     EXPECT_EQ(GameSetting::Instance(), nullptr);
 }
 
+TEST_F(GameSettingTest, TheShippedResourceIsTheSetting) {
+    data.reset();
+    data = engine::InstallDataLayer(world, std::filesystem::path(LANECLASH_SOURCE_DIR) / "assets");
+    const engine::AssetRef<GameSetting> setting = GameSetting::Instance();
+    ASSERT_NE(setting, nullptr);
+    EXPECT_FALSE(setting->gameName.empty());
+}
+
 }  // namespace
