@@ -12,6 +12,8 @@
 #include "platform/animation/animator.h"
 #include "platform/data/reflect.h"
 #include "platform/render/text_label.h"
+#include "throwing/aim_triggered.h"
+#include "throwing/trajectory.h"
 
 // Every field a scene or template can hold is declared, hidden ones included, so that copies of
 // a template keep them; the static singletons are not.
@@ -36,10 +38,10 @@ void RegisterMatchTypes() {
         .method<&LevelController::StopPlayerDemo>("StopPlayerDemo")
         .method<&LevelController::MovePlayerDemo>("MovePlayerDemo");
 
-    // TrajectoryLauncher and aimtriggered (after Player) are declared here once the throw
-    // launcher and aim detector types they refer to exist.
     r.component<PlayerController>("PlayerController")
         .field<&PlayerController::Player>("Player")
+        .field<&PlayerController::TrajectoryLauncher>("TrajectoryLauncher")
+        .field<&PlayerController::aimtriggered>("aimtriggered")
         .field<&PlayerController::DistanceFator>("DistanceFator")
         .field<&PlayerController::Radius>("Radius")
         .field<&PlayerController::stopingdist>("stopingdist")

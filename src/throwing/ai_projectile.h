@@ -30,7 +30,7 @@ public:
     engine::Routine InstantiateBall(float delay);
 
 private:
-    friend void RegisterThrowingTypes();
+    friend void RegisterLauncherTypes();
     // Authored; in data they stand between `gravity` and `Projectile`.
     engine::Ref<engine::GameObject> BallPrefabe;   // the opponent's ball template
     engine::Ref<engine::Transform> InstantiatPos;  // where new balls appear
