@@ -20,6 +20,7 @@ void RegisterPhysicsTypes() {
     r.component<Rigidbody>("Rigidbody")
         .field<&Rigidbody::mass>("mass")
         .field<&Rigidbody::drag>("drag")
+        .field<&Rigidbody::angularDrag>("angularDrag")
         .field<&Rigidbody::useGravity>("useGravity")
         .field<&Rigidbody::isKinematic>("isKinematic");
 
