@@ -1,10 +1,17 @@
-// The OpenGL backend on a real context: needs a display (run under Xvfb where there is none).
+// The OpenGL backend on a real context. Without a display the test runs itself again under a
+// virtual X server (xvfb-run) and takes that run's verdict; it is skipped only where Xvfb is not
+// installed.
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <set>
+#include <sstream>
+#include <string>
 
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
@@ -20,11 +27,40 @@ namespace {
 using engine::Color;
 using engine::MeshKind;
 
+bool onPath(const std::string& program) {
+    return std::system(("command -v " + program + " > /dev/null 2>&1").c_str()) == 0;
+}
+
+// Runs the current test alone in this executable under xvfb-run and reports that run's outcome
+// as this test's: a failure with the child's output, a skip with its reason, else a pass.
+void RunCurrentTestUnderXvfb() {
+    if (!onPath("xvfb-run"))
+        GTEST_SKIP() << "no display and xvfb-run is not installed (scripts/install-deps installs it); "
+                        "set DISPLAY to test the OpenGL renderer";
+    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+    const std::string name = std::string(test.test_suite_name()) + "." + test.name();
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe");
+    const std::filesystem::path output =
+        std::filesystem::temp_directory_path() / ("laneclash_gl_test_" + std::to_string(::getpid()) + ".txt");
+    const std::string command = "xvfb-run -a -s '-screen 0 640x480x24' '" + self.string() +
+                                "' --gtest_filter='" + name + "' > '" + output.string() + "' 2>&1";
+    const int status = std::system(command.c_str());
+    std::stringstream log;
+    log << std::ifstream(output).rdbuf();
+    std::filesystem::remove(output);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "under xvfb-run:\n" << log.str();
+    if (log.str().find("[  SKIPPED ]") != std::string::npos) GTEST_SKIP() << "under xvfb-run:\n" << log.str();
+    ASSERT_NE(log.str().find("[  PASSED  ] 1 test"), std::string::npos) << "under xvfb-run:\n" << log.str();
+}
+
 class GLRenderTest : public testing_support::WorldTest {
 protected:
     void SetUp() override {
-        if (std::getenv("DISPLAY") == nullptr)
-            GTEST_SKIP() << "no display: set DISPLAY, or run under xvfb-run, to test the OpenGL renderer";
+        if (const char* display = std::getenv("DISPLAY"); display == nullptr || *display == 0) {
+            ranUnderXvfb_ = true;
+            RunCurrentTestUnderXvfb();
+            return;
+        }
         ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
@@ -53,12 +89,14 @@ protected:
     }
 
     static constexpr int kWidth = 320, kHeight = 240;
+    bool ranUnderXvfb_ = false;  // The test ran in a child process; nothing to do here.
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
     std::unique_ptr<engine::Renderer> renderer_;
 };
 
 TEST_F(GLRenderTest, DrawsTheSceneAndWritesAScreenshot) {
+    if (ranUnderXvfb_) return;
     engine::RenderSettings::ResetToDefaults();
     engine::RenderSettings::active().fog = true;
     engine::RenderSettings::active().fogMode = engine::FogMode::Linear;
