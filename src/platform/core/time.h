@@ -9,8 +9,9 @@ namespace engine {
 class Time {
 public:
     // Scaled seconds of the current frame (capped, times timeScale). Inside FixedUpdate and
-    // physics callbacks this reads the fixed step, as game code expects.
-    static float deltaTime() { return inFixedStep_ ? fixedDeltaTime_ * timeScale_ : deltaTime_; }
+    // physics callbacks this reads the fixed step: each step stands for that much game time,
+    // whatever the time scale (a lower scale makes steps rarer, not shorter).
+    static float deltaTime() { return inFixedStep_ ? fixedDeltaTime_ : deltaTime_; }
     static float unscaledDeltaTime() { return unscaledDeltaTime_; }
     // Scaled length of one physics step (s). Default 0.02.
     static float fixedDeltaTime() { return fixedDeltaTime_; }

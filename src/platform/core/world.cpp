@@ -131,15 +131,20 @@ void World::Destroy(Component* component, float delaySeconds) {
     destroyQueue_.push_back(component->id());
 }
 
+bool World::Searchable(const GameObject* object, bool includeInactive) {
+    if (object == nullptr || (object->scene() != nullptr && object->scene()->isHidden())) return false;
+    return includeInactive || object->activeInHierarchy();
+}
+
 GameObject* World::FindWithTag(std::string_view tag) const {
     for (GameObject* o : objects_)
-        if (o != nullptr && o->tag() == tag && o->activeInHierarchy()) return o;
+        if (Searchable(o, false) && o->tag() == tag) return o;
     return nullptr;
 }
 
 GameObject* World::Find(std::string_view name) const {
     for (GameObject* o : objects_)
-        if (o != nullptr && o->name() == name && o->activeInHierarchy()) return o;
+        if (Searchable(o, false) && o->name() == name) return o;
     return nullptr;
 }
 

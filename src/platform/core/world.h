@@ -38,6 +38,10 @@ public:
     const std::string& path() const { return path_; }
     int buildIndex() const { return buildIndex_; }
     bool isLoaded() const { return loaded_; }
+    // A hidden scene (the one holding the live templates) is left out of the lookups over the
+    // loaded scenes: FindObjectOfType, FindObjectsOfType, FindWithTag and Find.
+    bool isHidden() const { return hidden_; }
+    void setHidden(bool hidden) { hidden_ = hidden; }
     void GetRootGameObjects(std::vector<GameObject*>& out) const;
 
 private:
@@ -47,6 +51,7 @@ private:
     std::string path_;
     int buildIndex_ = -1;
     bool loaded_ = true;
+    bool hidden_ = false;
 };
 
 // Frame-loop participants below the game: physics, tweens, animation, input, rendering, UI.
@@ -112,6 +117,9 @@ public:
     void FindObjectsOfType(std::vector<T*>& out, bool includeInactive = false) const;
     // Every live object, in creation order (entries may be null until the frame's end).
     const std::vector<GameObject*>& objects() const { return objects_; }
+    // True for a live object of a scene the lookups search (not a hidden one), active in the
+    // hierarchy unless `includeInactive`.
+    static bool Searchable(const GameObject* object, bool includeInactive);
 
     // --- Scenes --------------------------------------------------------------------------
     Scene* CreateScene(std::string name, std::string path = {}, int buildIndex = -1);
@@ -221,7 +229,7 @@ private:
 template <class T>
 T* World::FindObjectOfType(bool includeInactive) const {
     for (GameObject* o : objects_) {
-        if (o == nullptr || (!includeInactive && !o->activeInHierarchy())) continue;
+        if (!Searchable(o, includeInactive)) continue;
         if (T* t = o->GetComponent<T>()) return t;
     }
     return nullptr;
@@ -230,7 +238,7 @@ T* World::FindObjectOfType(bool includeInactive) const {
 template <class T>
 void World::FindObjectsOfType(std::vector<T*>& out, bool includeInactive) const {
     for (GameObject* o : objects_) {
-        if (o == nullptr || (!includeInactive && !o->activeInHierarchy())) continue;
+        if (!Searchable(o, includeInactive)) continue;
         o->GetComponents<T>(out);
     }
 }

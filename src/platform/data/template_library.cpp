@@ -22,6 +22,7 @@ Transform& TemplateLibrary::holder() {
     Scene* active = hadScenes ? world_.activeScene() : nullptr;
     if (scene == nullptr) {
         scene = world_.CreateScene("[templates]");
+        scene->setHidden(true);
         holderScene_ = scene->handle();
     }
     world_.SetActiveScene(scene);
