@@ -130,6 +130,10 @@ int App::play(const RunSettings& s) {
         clock.holdToCap();
     }
 
+    if (!shotTaken) {  // No frame was drawn (--frames 0, or the window closed at once).
+        Log::Error("the screenshot '" + s.screenshot + "' was not written: no frame was drawn");
+        exitCode = 1;
+    }
     if (bot) bot->report(std::cout);
     if (s.frames >= 0 || bot)
         std::cout << "laneclash: " << frame << " frames\n";

@@ -20,6 +20,11 @@ namespace engine {
 
 namespace {
 
+// The sky drawn without a sky material: blue overhead, pale at the horizon, grey below.
+constexpr glm::vec3 kDefaultSkyTop{0.30f, 0.52f, 0.86f};
+constexpr glm::vec3 kDefaultSkyHorizon{0.78f, 0.86f, 0.94f};
+constexpr glm::vec3 kDefaultSkyBottom{0.42f, 0.42f, 0.42f};
+
 glm::vec3 Rgb(const Color& c) {
     return {c.r, c.g, c.b};
 }
@@ -113,11 +118,12 @@ void DrawListBuilder::setView(int width, int height, DrawList& out) {
         out.ambientGround = Rgb(settings.ambientGroundColor);
     }
 
-    // The sky: the sky material's colours, else the ambient colours.
+    // The sky: the sky material's colours, else a clear day. The ambient colours are light, not
+    // sky: their defaults are far too dark to look at.
     out.drawSky = camera->clearFlags == CameraClearFlags::Skybox;
-    out.skyTop = out.ambientSky;
-    out.skyHorizon = out.ambientEquator;
-    out.skyBottom = out.ambientGround;
+    out.skyTop = kDefaultSkyTop;
+    out.skyHorizon = kDefaultSkyHorizon;
+    out.skyBottom = kDefaultSkyBottom;
     if (const Material* sky = settings.skybox.get()) {
         if (sky->shader == ShaderKind::SkyGradient) {
             Color c;

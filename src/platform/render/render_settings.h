@@ -33,7 +33,7 @@ struct RenderSettings {
     float fogDensity = 0.01f;      // per world unit
 
     // The sky drawn behind everything by cameras that clear to the sky. A material of kind
-    // SkyGradient; without one the sky is a gradient of the ambient colours.
+    // SkyGradient; without one, a plain day sky (blue overhead, pale at the horizon).
     AssetRef<Material> skybox;
 
     // The settings the renderer uses.

@@ -105,4 +105,10 @@ TEST_F(HeadlessRunTest, ScreenshotNeedsTheWindow) {
     EXPECT_TRUE(log.contains("--screenshot needs the window", engine::LogLevel::Error));
 }
 
+TEST_F(HeadlessRunTest, ScreenshotWithoutAFrameIsAnError) {
+    engine::App app({});
+    EXPECT_EQ(run(app, {"--frames", "0", "--screenshot", (save.path / "shot.png").string()}), 1);
+    EXPECT_TRUE(log.contains("was not written: no frame was drawn", engine::LogLevel::Error));
+}
+
 }  // namespace

@@ -191,12 +191,15 @@ TEST_F(DrawListTest, SkyAndFogComeFromTheRenderSettings) {
     settings.ambientEquatorColor = {0, 1, 0, 1};
     settings.ambientGroundColor = {1, 0, 0, 1};
 
-    // No sky material: the ambient colours.
+    // No sky material: a blue day sky, whatever the ambient light; the ambient colours light.
     const engine::DrawList& list = frame();
     EXPECT_TRUE(list.drawSky);
-    EXPECT_EQ(list.skyTop, glm::vec3(0, 0, 1));
-    EXPECT_EQ(list.skyHorizon, glm::vec3(0, 1, 0));
+    EXPECT_GT(list.skyTop.b, list.skyTop.r);
+    EXPECT_GT(list.skyHorizon.g, 0.5f);
+    EXPECT_EQ(list.ambientSky, glm::vec3(0, 0, 1));
+    EXPECT_EQ(list.ambientGround, glm::vec3(1, 0, 0));
     EXPECT_EQ(list.fog, engine::FogShading::Off);
+    const glm::vec3 defaultHorizon = list.skyHorizon;
 
     // A sky material overrides the colours it names and keeps the rest.
     auto sky = material(Color::White());
@@ -209,7 +212,7 @@ TEST_F(DrawListTest, SkyAndFogComeFromTheRenderSettings) {
     settings.fogEndDistance = 127.f;
     frame();
     EXPECT_EQ(list.skyTop, glm::vec3(1, 1, 1));
-    EXPECT_EQ(list.skyHorizon, glm::vec3(0, 1, 0));
+    EXPECT_EQ(list.skyHorizon, defaultHorizon);
     EXPECT_EQ(list.fog, engine::FogShading::Linear);
     EXPECT_FLOAT_EQ(list.fogStart, 25.f);
     EXPECT_FLOAT_EQ(list.fogEnd, 127.f);
