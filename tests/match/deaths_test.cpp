@@ -84,6 +84,22 @@ TEST_F(DeathTest, MemberTouchingTwoRivalsAtOnceTakesOnlyOne) {
     EXPECT_EQ(DeathEffects().size(), 2u) << "one effect per death";
 }
 
+TEST_F(DeathTest, MemberMissingFromItsCrowdsListIsStillDestroyed) {
+    AddMember(*player, {}, false);
+    AddMember(*player, {}, false);
+    Collegue* stray = AddMember(*player, {}, false);
+    player->AllCollegues.pop_back();
+    const engine::Ref<engine::GameObject> strayRef = &stray->gameObject();
+
+    stray->Death();
+    step();
+
+    EXPECT_FALSE(strayRef);
+    EXPECT_EQ(player->AllCollegues.size(), 2u) << "the list is left as it was";
+    EXPECT_EQ(LabelOf(*player), "2");
+    EXPECT_EQ(DeathEffects().size(), 1u);
+}
+
 struct EndCase {
     const char* name;
     bool reachedEnd;
