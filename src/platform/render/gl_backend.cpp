@@ -103,6 +103,7 @@ public:
         sky_ = {u(skyProgram_, "uInverseViewProjection"), u(skyProgram_, "uCameraPosition"),
                 u(skyProgram_, "uSkyTop"), u(skyProgram_, "uSkyHorizon"), u(skyProgram_, "uSkyBottom")};
         textViewProjection_ = u(textProgram_, "uViewProjection");
+        textCameraPosition_ = u(textProgram_, "uCameraPosition");
 
         glGenBuffers(1, &instanceBuffer_);
         for (int i = 0; i < kMeshCount; ++i) uploadMesh(static_cast<MeshId>(i));
@@ -298,8 +299,10 @@ private:
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         glUseProgram(textProgram_);
         glUniformMatrix4fv(textViewProjection_, 1, GL_FALSE, glm::value_ptr(list.viewProjection));
+        glUniform3fv(textCameraPosition_, 1, glm::value_ptr(list.cameraPosition));
         glBindVertexArray(textVao_);
-        glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(list.glyphs.size()));
+        // Twelve vertices a glyph: its outline quad, then the glyph quad (see the text shader).
+        glDrawArraysInstanced(GL_TRIANGLES, 0, 12, static_cast<GLsizei>(list.glyphs.size()));
     }
 
     void release() {
@@ -320,7 +323,7 @@ private:
     GLuint meshProgram_ = 0, skyProgram_ = 0, textProgram_ = 0;
     MeshUniforms mesh_{};
     SkyUniforms sky_{};
-    GLint textViewProjection_ = -1;
+    GLint textViewProjection_ = -1, textCameraPosition_ = -1;
     std::array<GLMesh, kMeshCount> meshes_{};
     GLuint instanceBuffer_ = 0, glyphBuffer_ = 0, textVao_ = 0, emptyVao_ = 0;
     size_t instanceCapacity_ = 0, glyphCapacity_ = 0;

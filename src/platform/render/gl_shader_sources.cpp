@@ -107,12 +107,23 @@ layout(location = 2) in vec3 aUp;
 layout(location = 3) in vec4 aRect;
 layout(location = 4) in vec4 aColor;
 uniform mat4 uViewProjection;
+uniform vec3 uCameraPosition;
 out vec4 vColor;
+// Each glyph quad is drawn as two quads of two triangles: first a dark outline a little larger
+// and a little farther from the eye, then the glyph itself, so thin strokes read on any backdrop.
+const float kOutline = 0.08;       // label units (capital heights) around each stroke
+const float kOutlineDepth = 0.03;  // label units behind the glyph
+const vec3 kOutlineColor = vec3(0.06, 0.06, 0.09);
 void main() {
-    vec2 corner = vec2(float(gl_VertexID & 1), float((gl_VertexID >> 1) & 1));
-    vec2 p = aRect.xy + corner * aRect.zw;
+    bool outline = gl_VertexID < 6;
+    int v = gl_VertexID % 6;
+    int c = v < 3 ? v : (v == 3 ? 2 : (v == 4 ? 1 : 3));  // corners 0 1 2, then 2 1 3
+    vec2 corner = vec2(float(c & 1), float((c >> 1) & 1));
+    vec4 rect = outline ? aRect + vec4(-kOutline, -kOutline, 2.0 * kOutline, 2.0 * kOutline) : aRect;
+    vec2 p = rect.xy + corner * rect.zw;
     vec3 world = aOrigin + aRight * p.x + aUp * p.y;
-    vColor = aColor;
+    if (outline) world += normalize(world - uCameraPosition) * (kOutlineDepth * length(aUp));
+    vColor = outline ? vec4(kOutlineColor, aColor.a) : aColor;
     gl_Position = uViewProjection * vec4(world, 1.0);
 }
 )";
