@@ -24,7 +24,8 @@ protected:
         unset = engine::CreateAsset<engine::Material>();
     }
 
-    // A ball with a trigger sphere on a body without gravity, as it waits to be thrown.
+    // A ball with a trigger sphere on a body without gravity, as it waits to be thrown, far below
+    // the targets so that only the contacts a test hands over reach them.
     Ball* PlayerBall() { return MakeBall(true); }
     // The opponent's ball; `thrown` is its thrower's IsBallThrowed.
     Ball* OpponentBall(bool thrown) {
@@ -36,6 +37,7 @@ protected:
     }
     Ball* MakeBall(bool isPlayer) {
         engine::GameObject* object = world.CreateGameObject(isPlayer ? "PlayerBall" : "OpponentBall");
+        object->transform().setPosition({0.f, -100.f, 0.f});
         auto* ball = object->AddComponent<Ball>();
         ball->IsPlayerBall = isPlayer;
         object->AddComponent<engine::Rigidbody>()->useGravity = false;
