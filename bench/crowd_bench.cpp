@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <string_view>
 
 #include "alloc_counter.h"
@@ -108,17 +109,25 @@ void BM_FormatCollegues(benchmark::State& state) {
 // 0: on the track (width limit applies), 1: after the finish line (full spiral).
 BENCHMARK(BM_FormatCollegues)->ArgName("reached_end")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-// One iteration plays a whole fight (building the crowds is not timed); the time per frame and
-// the frames per second are over the fight's frames.
+// One iteration plays a whole fight (building the crowds is timed apart, as spawn_s); the time
+// per frame and the frames per second are over the fight's frames. The crowd-fight workload's
+// reference model puts the first death at frame 1 and the end at frame 222 for 5,000 a side;
+// the game's fight reads the other crowd's front after it has moved this frame, which may shift
+// the end by a frame. The summary line follows the workload's output format.
 void BM_CrowdFightFrame(benchmark::State& state) {
     const int members = static_cast<int>(state.range(0));
     engine::Time::setFixedDeltaTime(kFrame);
     int frames = 0;
     int firstDeathFrame = 0;
-    size_t survivors = 0;
+    size_t playerSurvivors = 0;
+    size_t opponentSurvivors = 0;
+    double spawnSeconds = 0.0;
+    double fightSeconds = 0.0;
     uint64_t allocations = 0;
     for (auto _ : state) {
+        const auto spawnStart = std::chrono::steady_clock::now();
         Match match(members, true);
+        spawnSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - spawnStart).count();
         PlayerController& player = *match.level->PlayerController;
         PlayerController& opponent = *match.level->AIController;
         player.StartAttacking();
@@ -133,15 +142,20 @@ void BM_CrowdFightFrame(benchmark::State& state) {
             if (firstDeathFrame == 0 && player.AllCollegues.size() < static_cast<size_t>(members))
                 firstDeathFrame = frames;
         }
-        state.SetIterationTime(
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        fightSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(fightSeconds);
         allocations = bench::allocationCount() - before;
-        survivors = player.AllCollegues.size() + opponent.AllCollegues.size();
+        playerSurvivors = player.AllCollegues.size();
+        opponentSurvivors = opponent.AllCollegues.size();
     }
     engine::Time::setFixedDeltaTime(0.02f);
+    std::fprintf(stderr, "laneclash N=%d frames=%d wall_s=%.3f fps=%.1f survivors=%zu/%zu spawn_s=%.3f\n", members,
+                 frames, fightSeconds, fightSeconds > 0.0 ? frames / fightSeconds : 0.0, playerSurvivors,
+                 opponentSurvivors, spawnSeconds);
     state.counters["frames"] = frames;
     state.counters["first_death_frame"] = firstDeathFrame;
-    state.counters["survivors"] = static_cast<double>(survivors);
+    state.counters["survivors"] = static_cast<double>(playerSurvivors + opponentSurvivors);
+    state.counters["spawn_s"] = spawnSeconds;
     state.counters["s_per_frame"] =
         benchmark::Counter(static_cast<double>(frames) * static_cast<double>(state.iterations()),
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
