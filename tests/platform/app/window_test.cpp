@@ -100,6 +100,17 @@ TEST(Window, RendersTheSceneAndTakesARealClick) {
     for (size_t i = 0; i + 2 < image.rgb.size(); i += 3)
         colours.insert(image.rgb[i] << 16 | image.rgb[i + 1] << 8 | image.rgb[i + 2]);
     EXPECT_GT(colours.size(), 50u);
+    // The blue crowd of figures, and the white count label above it (between the title at the
+    // top and the button at the bottom, nothing else there is white).
+    int blue = 0, labelWhite = 0;
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) {
+            const engine::Color c = image.at(x, y);
+            if (c.b > 2.f * c.r && c.b > 1.3f * c.g && c.b > 0.3f) ++blue;
+            if (y > image.height / 4 && y < image.height / 2 && c.r > 0.9f && c.g > 0.9f && c.b > 0.9f) ++labelWhite;
+        }
+    EXPECT_GT(blue, image.width * image.height / 100) << "the figures are on screen";
+    EXPECT_GT(labelWhite, 200) << "the crowd's count label is on screen";
     // The interface is drawn over the 3D frame: the button's colour beside its label.
     EXPECT_TRUE(near(image.at(clickX, clickY), app_test::kButtonColor, 0.05f));
     // The sky behind the scene at the top corner.
