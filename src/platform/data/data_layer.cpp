@@ -17,6 +17,7 @@ ProjectSettings loadSettings(const std::filesystem::path& root, DataErrors& erro
 DataLayer::DataLayer(World& world, std::filesystem::path assetRoot)
     : world_(world),
       root_(std::move(assetRoot)),
+      settingsErrors_(),
       settings_(loadSettings(root_, settingsErrors_)),
       assets_(root_),
       templates_(world, root_, assets_, settings_),

@@ -61,8 +61,8 @@ public:
 private:
     World& world_;
     std::filesystem::path root_;
+    DataErrors settingsErrors_;  // Before settings_: reading the settings fills it.
     ProjectSettings settings_;
-    DataErrors settingsErrors_;
     AssetDatabase assets_;
     TemplateLibrary templates_;
     ObjectCopier copier_;

@@ -62,6 +62,10 @@ namespace {
 
 enum class ObjectForm { Plain, Instance, Override };
 
+// Deeper object trees than this are refused: building, activating and destroying walk the tree
+// recursively, and no authored level comes near it.
+constexpr int kMaxObjectDepth = 128;
+
 class DocumentReader {
 public:
     DocumentReader(ObjectDocument& doc, DocumentSources& sources, DataErrors& errors, std::string_view templatePath)
@@ -116,10 +120,20 @@ private:
             error(scope, parentPath, "", "expected an object description, got " + Describe(j));
             return nullptr;
         }
-        if (j.contains("template")) return readInstance(j, parent, scope, parentPath);
-        ObjectSpec& node = newObject(parent, scope);
-        applyObjectKeys(j, node, scope, ObjectForm::Plain, parentPath);
-        return &node;
+        if (depth_ >= kMaxObjectDepth) {
+            error(scope, parentPath, "children", "objects nest deeper than " + std::to_string(kMaxObjectDepth) + " levels");
+            return nullptr;
+        }
+        ++depth_;
+        ObjectSpec* node = nullptr;
+        if (j.contains("template")) {
+            node = readInstance(j, parent, scope, parentPath);
+        } else {
+            node = &newObject(parent, scope);
+            applyObjectKeys(j, *node, scope, ObjectForm::Plain, parentPath);
+        }
+        --depth_;
+        return node;
     }
 
     std::shared_ptr<const Json> templateFile(const std::string& path, const std::filesystem::path& file) {
@@ -328,6 +342,7 @@ private:
     DocumentSources& sources_;
     DataErrors& errors_;
     std::vector<std::string> stack_;  // Templates being expanded, outermost first.
+    int depth_ = 0;                   // Objects being read, outermost first (templates included).
 };
 
 std::unique_ptr<ObjectDocument> readDocument(std::shared_ptr<const Json> source, std::string label, bool isTemplate,

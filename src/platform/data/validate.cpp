@@ -24,7 +24,13 @@ std::vector<std::filesystem::path> collect(const std::vector<std::string>& args,
              it.increment(ec))
             if (it->is_regular_file() && isDataFile(it->path())) out.push_back(it->path());
     };
-    if (args.empty()) walk(root);
+    if (args.empty()) {
+        std::error_code ec;
+        if (std::filesystem::is_directory(root, ec))
+            walk(root);
+        else
+            errors.add(root.generic_string(), "", "", "no such asset folder");
+    }
     for (const std::string& arg : args) {
         std::error_code ec;
         if (std::filesystem::is_directory(arg, ec))

@@ -2,8 +2,11 @@
 // scene is refused whole (nothing is created, the loaded scene stays), and nothing crashes.
 #include "data_test_support.h"
 
+#include <algorithm>
 #include <map>
 
+#include "platform/data/preferences.h"
+#include "platform/data/project_settings.h"
 #include "platform/data/scene_manager.h"
 
 using namespace engine;
@@ -124,6 +127,84 @@ TEST_F(BadInputTest, OddValuesInAnyFieldNeverCrash) {
             EXPECT_TRUE(result.ok() || !result.errors.empty()) << field->name << " = " << value;
         }
     }
+}
+
+// Text that is not what the file should hold, from empty files to deep nesting, fed to every
+// kind of data file: always a clear problem naming the file (or, for the preference store, a
+// warning and an empty store), never a crash.
+TEST_F(BadInputTest, MalformedFilesOfEveryKindAreRefusedWithoutCrashing) {
+    std::string deepChildren = R"({ "objects": [ )";
+    for (int i = 0; i < 3000; ++i) deepChildren += R"({ "name": "n", "children": [ )";
+    for (int i = 0; i < 3000; ++i) deepChildren += "] }";
+    deepChildren += " ] }";
+    struct Text {
+        std::string text;
+        bool jsonObject;  // Well-formed JSON object, wrong only in what it holds.
+    };
+    const Text texts[] = {
+        {"", false},
+        {"  \n ", false},
+        {"\xEF\xBB\xBF", false},
+        {"null", false},
+        {"42", false},
+        {"\"text\"", false},
+        {"[]", false},
+        {"{", false},
+        {R"({ "objects": [ { "name": "A" )", false},
+        {std::string("{\"a\": \"\0\x01\x02\"}", 11), false},
+        {"{ \"a\": \"\xff\xfe\" }", false},
+        {"/* a comment that never ends", false},
+        {std::string(100000, '['), false},
+        {R"({ "objects": 5 })", true},
+        {R"({ "objects": [5, null, "x", []], "type": 3 })", true},
+        {deepChildren, true},
+    };
+    write("Scenes/Uses.scene.json", R"({ "objects": [ { "template": "Templates/T" },
+        { "name": "B", "components": [ { "type": "AllKinds", "fields": { "Shared": "Shared/A" } } ] } ] })");
+    install();
+    for (size_t i = 0; i < std::size(texts); ++i) {
+        SCOPED_TRACE("text " + std::to_string(i));
+        for (const char* file : {"Scenes/Bad.scene.json", "Templates/T.template.json", "Shared/A.asset.json",
+                                 "ProjectSettings.json", "PlayerPrefs.json"})
+            write(file, texts[i].text);
+
+        SceneLoadResult scene = SceneManager::LoadSceneFileNow(root / "Scenes/Bad.scene.json");
+        EXPECT_FALSE(scene.ok());
+        ASSERT_FALSE(scene.errors.empty());
+        EXPECT_EQ(scene.errors.list().front().file, "Scenes/Bad.scene.json");
+
+        SceneLoadResult uses = SceneManager::LoadSceneFileNow(root / "Scenes/Uses.scene.json");
+        EXPECT_FALSE(uses.ok());
+        const auto names = [&](const std::string& file) {
+            return std::any_of(uses.errors.list().begin(), uses.errors.list().end(),
+                               [&](const DataError& e) { return e.file == file; });
+        };
+        EXPECT_TRUE(names("Templates/T.template.json")) << uses.errors.text();
+        EXPECT_TRUE(names("Shared/A.asset.json")) << uses.errors.text();
+
+        DataErrors settingsErrors;
+        const ProjectSettings settings = LoadProjectSettings(root / "ProjectSettings.json", "ProjectSettings.json", settingsErrors);
+        EXPECT_FALSE(settingsErrors.empty());
+        EXPECT_EQ(settings.fixedTimestep, 0.02f) << "the defaults stand in";
+
+        log.clear();
+        PreferenceStore prefs(root / "PlayerPrefs.json");
+        EXPECT_EQ(log.count(LogLevel::Error), 0u);
+        if (!texts[i].jsonObject) {
+            EXPECT_EQ(log.count(LogLevel::Warning), 1u) << "reported once";
+            EXPECT_FALSE(prefs.HasKey("a"));
+        }
+    }
+}
+
+TEST_F(BadInputTest, BrokenProjectSettingsAreReportedAtInstallAndTheDefaultsStandIn) {
+    write("ProjectSettings.json", R"({ "fixedTimestep": "fast", "layers": { "18": 5 }, "scenes": ["../Out"] })");
+    install();
+    EXPECT_EQ(data->settingsErrors().size(), 3u) << data->settingsErrors().text();
+    EXPECT_TRUE(log.contains("ProjectSettings.json: fixedTimestep: expected seconds above 0 and at most 1, got \"fast\"",
+                             LogLevel::Error));
+    EXPECT_EQ(Time::fixedDeltaTime(), 0.02f);
+    EXPECT_TRUE(data->settings().buildScenes.empty());
 }
 
 }  // namespace

@@ -122,4 +122,25 @@ TEST_F(SceneManagerTest, AFileOutsideTheBuildListLoadsAndReloadsByItsName) {
     EXPECT_NE(find("FixtureThing"), nullptr);
 }
 
+// Reads, while it wakes, an object written after it in the same file.
+class Peeker : public Script {
+public:
+    Ref<Probe> Target;
+    void Awake() override { calls().push_back("Peeker saw " + (Target ? std::to_string(Target->Id) : std::string("nothing"))); }
+};
+
+TEST_F(SceneManagerTest, ALoadBuildsEveryObjectAndReferenceBeforeAnyHookRuns) {
+    TypeRegistry::get().component<Peeker>("Peeker").field<&Peeker::Target>("Target");
+    write("Scenes/Order.scene.json", R"({ "objects": [
+      { "name": "First", "components": [ { "type": "Peeker", "fields": { "Target": "Later/Child" } } ] },
+      { "name": "Later", "components": [ { "type": "Probe" } ],
+        "children": [ { "name": "Child", "components": [ { "type": "Probe", "fields": { "Id": 7 } } ] } ] } ] })");
+    calls().clear();
+    ASSERT_TRUE(SceneManager::LoadSceneFileNow(root / "Scenes/Order.scene.json").ok());
+    step();
+    const std::vector<std::string> expected{"Peeker saw 7", "Awake Later", "OnEnable Later", "Awake Child",
+                                            "OnEnable Child", "loaded Order single", "Start Later", "Start Child"};
+    EXPECT_EQ(calls(), expected);
+}
+
 }  // namespace
