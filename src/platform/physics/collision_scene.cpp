@@ -9,6 +9,7 @@
 #include "platform/physics/bullet_convert.h"
 #include "platform/physics/bullet_shapes.h"
 #include "platform/physics/contact_rules.h"
+#include "platform/physics/layered_broadphase.h"
 #include "platform/physics/raycast_hit.h"
 
 namespace engine {
@@ -58,12 +59,15 @@ bool Touching(const btPersistentManifold& manifold) {
 struct CollisionScene::Bullet {
     btDefaultCollisionConfiguration config;
     btCollisionDispatcher dispatcher;
-    btDbvtBroadphase broadphase;
+    LayeredBroadphase broadphase;
     LayerPairFilter filter;
     SteppedCollisionWorld world;
 
-    explicit Bullet(int maxCandidatePairs)
-        : config(PoolSizes(maxCandidatePairs)), dispatcher(&config), world(&dispatcher, &broadphase, &config) {
+    Bullet(const LayerMatrix& layers, int maxCandidatePairs)
+        : config(PoolSizes(maxCandidatePairs)),
+          dispatcher(&config),
+          broadphase(layers),
+          world(&dispatcher, &broadphase, &config) {
         broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
     }
 };
@@ -74,7 +78,7 @@ CollisionScene::Slot& CollisionScene::Slot::operator=(Slot&&) noexcept = default
 CollisionScene::Slot::~Slot() = default;
 
 CollisionScene::CollisionScene(const LayerMatrix& layers, int maxCandidatePairs)
-    : layers_(layers), bt_(std::make_unique<Bullet>(maxCandidatePairs > 0 ? maxCandidatePairs : 1)) {}
+    : layers_(layers), bt_(std::make_unique<Bullet>(layers, maxCandidatePairs > 0 ? maxCandidatePairs : 1)) {}
 
 CollisionScene::~CollisionScene() {
     for (Slot& s : slots_)
