@@ -1,0 +1,22 @@
+#include "flow/camera_follow.h"
+
+#include "match/level_controller.h"
+#include "platform/core/math.h"
+
+namespace Vornex::LevelManager {
+
+void CameraFollow::Start() {
+    _targetPosition = Target->position() + Offset;
+    transform().setPosition(_targetPosition);
+}
+
+void CameraFollow::LateUpdate() {
+    const ::LevelController* level = ::LevelController::Instance.get();
+    if (level != nullptr && level->IsReachedToEnd) return;
+    _targetPosition = Target->position() + Offset;
+    const glm::vec3 p = transform().position();
+    _smoothedPosition = p + (_targetPosition - p) * engine::math::Clamp01(CameraSpeed);
+    transform().setPosition(_smoothedPosition);
+}
+
+}  // namespace Vornex::LevelManager

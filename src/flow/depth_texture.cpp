@@ -1,0 +1,8 @@
+#include "flow/depth_texture.h"
+
+#include "platform/render/camera.h"
+
+void DepthTexture::Start() {
+    cam = GetComponent<engine::Camera>();
+    if (cam) cam->depthTextureMode = engine::DepthTextureMode::Depth;
+}
