@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -102,6 +103,8 @@ TEST_F(GLRenderTest, DrawsTheSceneAndWritesAScreenshot) {
     engine::RenderSettings::active().fogMode = engine::FogMode::Linear;
     engine::RenderSettings::active().fogStartDistance = 20.f;
     engine::RenderSettings::active().fogEndDistance = 80.f;
+    const Color fog{0.6f, 0.55f, 0.7f, 1};
+    engine::RenderSettings::active().fogColor = fog;
 
     engine::GameObject* eye = world.CreateGameObject("Main Camera");
     eye->setTag("MainCamera");
@@ -126,7 +129,8 @@ TEST_F(GLRenderTest, DrawsTheSceneAndWritesAScreenshot) {
         r->setSharedMaterials({m});
         return r;
     };
-    add(MeshKind::Plane, ground, {0, 0, 0});
+    // Far enough for its far end to disappear into the fog.
+    add(MeshKind::Plane, ground, {0, 0, 0})->transform().setLocalScale({20, 1, 40});
     for (int i = 0; i < 5; ++i)
         add(MeshKind::Figure, red, {-2.f + static_cast<float>(i), 0, 0})
             ->setFigureMotion(i == 4 ? engine::FigureMotion::Dance : engine::FigureMotion::Run,
@@ -144,7 +148,8 @@ TEST_F(GLRenderTest, DrawsTheSceneAndWritesAScreenshot) {
     const engine::RenderStats& stats = renderer_->stats();
     EXPECT_GT(stats.drawCalls, 3);
 
-    const std::filesystem::path file = std::filesystem::temp_directory_path() / "laneclash_render_test.png";
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("laneclash_render_test_" + std::to_string(::getpid()) + ".png");
     ASSERT_TRUE(renderer_->captureFrame(file.string()));
 
     int w = 0, h = 0, channels = 0;
@@ -152,6 +157,13 @@ TEST_F(GLRenderTest, DrawsTheSceneAndWritesAScreenshot) {
     ASSERT_NE(pixels, nullptr);
     EXPECT_EQ(w, renderer_->width());
     EXPECT_EQ(h, renderer_->height());
+    auto at = [&](int x, int yFromTop) {
+        const unsigned char* p = pixels + 4 * (static_cast<size_t>(yFromTop) * static_cast<size_t>(w) + x);
+        return Color{p[0] / 255.f, p[1] / 255.f, p[2] / 255.f, 1};
+    };
+    auto near = [](const Color& a, const Color& b) {
+        return std::abs(a.r - b.r) < 0.04f && std::abs(a.g - b.g) < 0.04f && std::abs(a.b - b.b) < 0.04f;
+    };
     std::set<uint32_t> colours;
     int reddish = 0;
     for (int i = 0; i < w * h; ++i) {
@@ -159,11 +171,19 @@ TEST_F(GLRenderTest, DrawsTheSceneAndWritesAScreenshot) {
         colours.insert(uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2]);
         if (p[0] > 2 * p[1] && p[0] > 2 * p[2] && p[0] > 60) ++reddish;
     }
+    // Up the left edge: the near ground is green and unfogged, the far ground the fog's colour,
+    // and above it the sky, blue at the top.
+    const Color nearGround = at(2, h - 1), top = at(2, 0);
+    bool fogged = false;
+    for (int y = h - 1; y >= 0; --y) fogged = fogged || near(at(2, y), fog);
     stbi_image_free(pixels);
     std::filesystem::remove(file);
     // Sky gradient, lit faces and the figures: far from a blank frame.
     EXPECT_GT(colours.size(), 50u);
     EXPECT_GT(reddish, w * h / 200) << "the red figures are on screen";
+    EXPECT_GT(nearGround.g, nearGround.r + 0.2f) << "the ground in front is green";
+    EXPECT_TRUE(fogged) << "the far ground fades into the fog";
+    EXPECT_GT(top.b, top.r + 0.2f) << "the sky overhead is blue";
 }
 
 }  // namespace
