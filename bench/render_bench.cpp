@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <string>
+#include <vector>
 
 #include "alloc_counter.h"
 #include "platform/animation/animation_system.h"
@@ -30,9 +31,11 @@ engine::AssetRef<engine::Material> MakeMaterial(engine::Color c) {
     return m;
 }
 
-// Per crowd: `perCrowd` figures under a leader, running at staggered phases.
-void BuildMatch(engine::World& world, int perCrowd,
-                const engine::AssetRef<engine::AnimatorController>& controller) {
+// Per crowd: `perCrowd` figures under a leader, running at staggered phases. Returns the two
+// count labels.
+std::vector<engine::TextLabel*> BuildMatch(engine::World& world, int perCrowd,
+                                           const engine::AssetRef<engine::AnimatorController>& controller) {
+    std::vector<engine::TextLabel*> counts;
     engine::GameObject* eye = world.CreateGameObject("Main Camera");
     eye->setTag("MainCamera");
     eye->transform().setPosition({0, 8, -12});
@@ -62,7 +65,8 @@ void BuildMatch(engine::World& world, int perCrowd,
         }
         engine::GameObject* holder = world.CreateGameObject("CountHolder", &leader->transform());
         holder->transform().setLocalPosition({0, 3, 0});
-        holder->AddComponent<engine::TextLabel>()->setText(std::to_string(perCrowd));
+        counts.push_back(holder->AddComponent<engine::TextLabel>());
+        counts.back()->setText(std::to_string(perCrowd));
     }
 
     engine::GameObject* confetti = world.CreateGameObject("Confetti");
@@ -74,10 +78,12 @@ void BuildMatch(engine::World& world, int perCrowd,
     particles->startLifetime = 1.5f;
     particles->colors = {{1, 0, 0, 1}, {1, 1, 0, 1}, {0, 0.6f, 1, 1}, {0.2f, 1, 0.2f, 1}};
     confetti->SetActive(true);
+    return counts;
 }
 
 // CPU time of one frame's render work (particles and draw list) per crowd size; the animation
-// step runs between measurements, so every frame poses the figures at new times.
+// step runs between measurements, so every frame poses the figures at new times, and the count
+// labels change every frame as they do in the final fight.
 void BM_RenderFrameTwoCrowds(benchmark::State& state) {
     engine::Log::setConsoleEnabled(false);
     engine::World world;
@@ -87,7 +93,7 @@ void BM_RenderFrameTwoCrowds(benchmark::State& state) {
     controller->states = {{"Run", 0.7f, true, 1.f, {}}};
     controller->Refresh();
     const int perCrowd = static_cast<int>(state.range(0));
-    BuildMatch(world, perCrowd, controller);
+    const std::vector<engine::TextLabel*> counts = BuildMatch(world, perCrowd, controller);
 
     std::unique_ptr<engine::Renderer> renderer = engine::Renderer::createHeadless(1080, 1920);
     for (int i = 0; i < 60; ++i) {  // lists, pools and buffers settle
@@ -97,8 +103,11 @@ void BM_RenderFrameTwoCrowds(benchmark::State& state) {
     }
 
     uint64_t allocations = 0;
+    int frame = 0;
     for (auto _ : state) {
         world.Step(kFrame);  // animators advance
+        for (engine::TextLabel* count : counts) count->setText(std::to_string(perCrowd - frame % 10));
+        ++frame;
         const uint64_t before = bench::allocationCount();
         const auto start = std::chrono::steady_clock::now();
         renderer->onLateUpdate();

@@ -19,9 +19,12 @@ void LayoutText(std::string_view text, std::vector<GlyphRect>& out) {
     out.clear();
     if (text.empty()) return;
 
+    // Kept between calls: a count label that changes every frame lays out without allocating.
+    static thread_local std::string clean;
+    static thread_local std::vector<char> buffer;
+
     // Printable ASCII only; a UTF-8 sequence becomes one '?'.
-    std::string clean;
-    clean.reserve(text.size());
+    clean.clear();
     for (size_t i = 0; i < text.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(text[i]);
         if (c == '\n' || (c >= 32 && c < 127)) {
@@ -35,7 +38,7 @@ void LayoutText(std::string_view text, std::vector<GlyphRect>& out) {
     }
 
     // The font draws about ten quads per character; leave room for twice that.
-    std::vector<char> buffer((clean.size() + 1) * 20 * kBytesPerQuad);
+    buffer.resize((clean.size() + 1) * 20 * kBytesPerQuad);
     const int quads =
         stb_easy_font_print(0.f, 0.f, clean.data(), nullptr, buffer.data(), static_cast<int>(buffer.size()));
 
