@@ -12,9 +12,13 @@ float AimTriggered::distanceToThrower(const engine::GameObject& aim) const {
     return engine::math::Distance(aiProjectile->transform().position(), aim.transform().position());
 }
 
-bool AimTriggered::throwerReady() const { return !aiProjectile->IsBallThrowed; }
+bool AimTriggered::throwerReady() const {
+    return !aiProjectile->IsBallThrowed;
+}
 
-bool AimTriggered::throwerFree() const { return aiProjectile->IsCanDetected; }
+bool AimTriggered::throwerFree() const {
+    return aiProjectile->IsCanDetected;
+}
 
 AimTriggered::Judging AimTriggered::judgeObstacle(engine::GameObject& aim) {
     if (aim.GetComponentInParent<Obstacle>() == nullptr) return Judging::Go;
@@ -27,7 +31,8 @@ AimTriggered::Judging AimTriggered::judgeObstacle(engine::GameObject& aim) {
 
     if (obstacle->IsPositive) {
         if (d <= DistanceToThrow) return Judging::Stop;
-        if (obstacle->IsPlayerObstacle && CalculateHitPriority(_hitPriority) && throwerReady()) throwDecision(aim);
+        if (obstacle->IsPlayerObstacle && CalculateHitPriority(_hitPriority) && throwerReady())
+            throwDecision(aim);
     } else if (obstacle->IsPlayerObstacle) {
         if (d <= DistanceToThrow) return Judging::Stop;
         if (!CalculateMadnessPriority(_madnessPriority)) return Judging::Stop;

@@ -55,7 +55,7 @@ private:
     // Hands `aim` to the thrower and starts the sweep again from its beginning.
     void throwDecision(engine::GameObject& aim);
 
-    float Speed = 2.f;  // sweep speed (units / s)
+    float Speed = 2.f;              // sweep speed (units / s)
     bool IsCanDetectAim = false;    // the latest hit roll
     bool IsCanDetectWrong = false;  // the latest madness roll, cleared when used
     engine::Tween sweep;

@@ -19,7 +19,8 @@ namespace {
 constexpr int kPrimaryPointer = 0;
 
 glm::vec2 PointerInScreenFractions() {
-    const glm::vec2 screen(static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height()));
+    const glm::vec2 screen(static_cast<float>(engine::Screen::width()),
+                           static_cast<float>(engine::Screen::height()));
     return engine::Input::mousePosition() / screen;
 }
 
@@ -52,7 +53,8 @@ void Trajectory::Update() {
         engine::GameObject* ball = projectile.get();
         if (ball != nullptr && ball->transform().childCount() >= 1) Launch();
         if (IsOpponentDetect) {
-            if (Ball* thrown = ball != nullptr ? ball->GetComponent<Ball>() : nullptr) thrown->IsOppentDetect = true;
+            if (Ball* thrown = ball != nullptr ? ball->GetComponent<Ball>() : nullptr)
+                thrown->IsOppentDetect = true;
             IsOpponentDetect = false;
         }
         Reset();
@@ -66,7 +68,8 @@ void Trajectory::Update() {
 bool Trajectory::throwingAllowed() const {
     const GameManager& game = GameManager::Instance();
     const LevelController* level = LevelController::Instance.get();
-    return game.CanThrowBall && level != nullptr && level->IsGamePlaying && game.isPlaying && !level->IsReachedToEnd;
+    return game.CanThrowBall && level != nullptr && level->IsGamePlaying && game.isPlaying &&
+           !level->IsReachedToEnd;
 }
 
 void Trajectory::ResetInputPositions() {

@@ -10,9 +10,8 @@
 // Pointer positions are read as screen fractions: pixels divided by the screen's width and
 // height, so (0, 0) is the lower-left corner and (1, 1) the upper-right one.
 
-#include <vector>
-
 #include <glm/glm.hpp>
+#include <vector>
 
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
@@ -33,23 +32,23 @@ public:
     // The physics layer the opposing crowd's members stand on.
     static constexpr int kOpponentLayer = 18;
 
-    engine::Ref<engine::Transform> PlayerController;  // new waiting balls are placed under it
-    engine::Ref<engine::Transform> target;            // the aim point, where the path ends
-    engine::Ref<engine::Transform> targetParent;      // the aim's pivot, made at the first run
-    engine::Ref<engine::Transform> targetOnHit;       // the hit marker at the path's contact
-    int rayMask = 0;                                  // layers the path is tested against
-    float moveSpeedHorizontal = 0.f;                  // turning sensitivity
-    float moveSpeedVertical = 0.f;                    // reach sensitivity
+    engine::Ref<engine::Transform> PlayerController;   // new waiting balls are placed under it
+    engine::Ref<engine::Transform> target;             // the aim point, where the path ends
+    engine::Ref<engine::Transform> targetParent;       // the aim's pivot, made at the first run
+    engine::Ref<engine::Transform> targetOnHit;        // the hit marker at the path's contact
+    int rayMask = 0;                                   // layers the path is tested against
+    float moveSpeedHorizontal = 0.f;                   // turning sensitivity
+    float moveSpeedVertical = 0.f;                     // reach sensitivity
     engine::Ref<engine::GameObject> projectilePrefab;  // the player's ball template
     engine::Ref<PointsPool> pointsPool;
-    int numPoints = 0;                     // dots in a path
-    std::vector<engine::Ref<Points>> points;  // the path's dots, in the order taken from the pool
-    float hieght = 1.f / 7.f;              // apex height of the arc above the launcher
-    float Maxhieght = 4.5f;                // upper bound of hieght
-    float MaxForward = 30.f;               // scale from drag to reach
-    float gravity = -18.f;                 // vertical acceleration of the throw (units / s²)
+    int numPoints = 0;                              // dots in a path
+    std::vector<engine::Ref<Points>> points;        // the path's dots, in the order taken from the pool
+    float hieght = 1.f / 7.f;                       // apex height of the arc above the launcher
+    float Maxhieght = 4.5f;                         // upper bound of hieght
+    float MaxForward = 30.f;                        // scale from drag to reach
+    float gravity = -18.f;                          // vertical acceleration of the throw (units / s²)
     engine::Ref<engine::GameObject> PreviousPoint;  // the dot placed last
-    bool canDraw = true;                   // the path is drawn and the aim follows the pointer
+    bool canDraw = true;                            // the path is drawn and the aim follows the pointer
     engine::Ref<engine::GameObject> projectile;     // the ball waiting at the launcher
 
     void Start() override;
@@ -76,8 +75,8 @@ private:
     // The aim: turns and pushes the target by the drag since the press, and sets the apex height.
     void ArcMovement();
 
-    glm::vec2 previousvalue{0.f};  // reference pointer position of the drag (screen fractions)
-    glm::vec2 currentvalue{0.f};   // latest pointer position (screen fractions)
+    glm::vec2 previousvalue{0.f};       // reference pointer position of the drag (screen fractions)
+    glm::vec2 currentvalue{0.f};        // latest pointer position (screen fractions)
     float defaultTargetDistnace = 5.f;  // resting distance of the target ahead of the launcher
     bool IsOpponentDetect = false;      // the latest path's first contact was an opposing member
     engine::RaycastHit hit;             // the latest segment test

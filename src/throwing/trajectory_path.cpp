@@ -67,7 +67,8 @@ bool Trajectory::DrawRaycast(glm::vec3 previous, glm::vec3 current) {
     engine::GameObject* contact = hit.gameObject();
     IsOpponentDetect = contact != nullptr && contact->layer() == kOpponentLayer;
     if (IsOpponentDetect) {
-        if (Ball* waiting = projectile ? projectile->GetComponent<Ball>() : nullptr) waiting->target = hit.transform();
+        if (Ball* waiting = projectile ? projectile->GetComponent<Ball>() : nullptr)
+            waiting->target = hit.transform();
     }
     return true;
 }

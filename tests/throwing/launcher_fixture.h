@@ -12,10 +12,10 @@
 #include "throwing/aim_triggered.h"
 #include "throwing/ball.h"
 #include "throwing/follow.h"
+#include "throwing/temp_prefs.h"
 #include "throwing/trajectory.h"
 #include "throwing/trajectory_dot.h"
 #include "throwing/trajectory_dot_pool.h"
-#include "throwing/temp_prefs.h"
 
 namespace match_test {
 
@@ -95,7 +95,9 @@ protected:
         for (const auto& dot : launcher->points) active += dot && dot->gameObject().activeSelf() ? 1 : 0;
         return active;
     }
-    glm::vec3 DotPosition(int i) const { return launcher->points[static_cast<size_t>(i)]->transform().position(); }
+    glm::vec3 DotPosition(int i) const {
+        return launcher->points[static_cast<size_t>(i)]->transform().position();
+    }
     Ball* WaitingBall() const { return launcher->projectile->GetComponent<Ball>(); }
 
     TempPrefs prefs;

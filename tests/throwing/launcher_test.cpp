@@ -72,7 +72,11 @@ TEST_F(LauncherTest, ApexHeightIsASeventhOfTheTargetsDistanceWithinItsBounds) {
 TEST_F(LauncherTest, ReleaseLaunchesTheWaitingBallAlongTheDrawnArcAndANewBallWaitsAtOnce) {
     // A drag that puts the target 14 ahead, so the apex height is 2 from the frame after.
     const float reach = 14.f / (2.f * 30.f * 0.79f);
-    script.press(At(0.5f, 0.5f)).nextFrame().moveTo(At(0.5f, 0.5f + reach - 1.f / 6.f)).nextFrame(3).release();
+    script.press(At(0.5f, 0.5f))
+        .nextFrame()
+        .moveTo(At(0.5f, 0.5f + reach - 1.f / 6.f))
+        .nextFrame(3)
+        .release();
     step(4);
     ASSERT_NEAR(launcher->hieght, 2.f, 1e-3f);
     engine::GameObject* ball = launcher->projectile.get();
@@ -115,7 +119,8 @@ TEST_F(LauncherTest, ReleasingWithoutMovingLaunchesTowardTheFirstAimingFramesTar
     engine::GameObject* ball = launcher->projectile.get();
     step();
     const float T = (std::sqrt(h) + std::sqrt(h + 1.8f)) / 3.f;
-    ExpectNear(ball->GetComponent<engine::Rigidbody>()->velocity(), {0.f, 6.f * std::sqrt(h), 7.9f / T}, 1e-3f);
+    ExpectNear(ball->GetComponent<engine::Rigidbody>()->velocity(), {0.f, 6.f * std::sqrt(h), 7.9f / T},
+               1e-3f);
 }
 
 TEST_F(LauncherTest, FirstContactCutsTheRowShowsTheHitMarkerAndMarksAnOpposingMemberForHoming) {

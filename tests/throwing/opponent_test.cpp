@@ -18,7 +18,8 @@ TEST_F(OpponentTest, RollsSucceedAtTheirLevelsOddsAndRepeatUnderTheSameSeed) {
     };
     constexpr int kRolls = 20000;
     engine::Random::InitState(42);
-    for (const Case c : {Case{Hit::Easy, 0.2}, Case{Hit::Normal, 0.5}, Case{Hit::Hard, 0.7}, Case{Hit::MoreHard, 1.0}}) {
+    for (const Case c :
+         {Case{Hit::Easy, 0.2}, Case{Hit::Normal, 0.5}, Case{Hit::Hard, 0.7}, Case{Hit::MoreHard, 1.0}}) {
         SCOPED_TRACE(static_cast<int>(c.level));
         int hits = 0;
         for (int i = 0; i < kRolls; ++i) hits += detector->CalculateHitPriority(c.level) ? 1 : 0;
@@ -55,43 +56,63 @@ TEST_F(OpponentTest, JudgingRulesAtTheDistanceLimits) {
         bool thrown;
     };
     const Case cases[] = {
-        {"A player's positive obstacle at the limit", K::Obstacle, true, true, 12, true, true, true, true, false},
-        {"A player's positive obstacle beyond it", K::Obstacle, true, true, 13, true, false, true, false, true},
+        {"A player's positive obstacle at the limit", K::Obstacle, true, true, 12, true, true, true, true,
+         false},
+        {"A player's positive obstacle beyond it", K::Obstacle, true, true, 13, true, false, true, false,
+         true},
         {"A ... but the hit roll fails", K::Obstacle, true, true, 13, false, true, true, true, false},
         {"A ... but a throw is under way", K::Obstacle, true, true, 13, true, true, false, true, false},
-        {"A own positive obstacle is passed over", K::Obstacle, false, true, 13, true, true, true, true, false},
-        {"A player's negative obstacle at the limit", K::Obstacle, true, false, 12, true, true, true, true, false},
-        {"A player's negative obstacle, mad roll", K::Obstacle, true, false, 13, true, false, true, true, true},
+        {"A own positive obstacle is passed over", K::Obstacle, false, true, 13, true, true, true, true,
+         false},
+        {"A player's negative obstacle at the limit", K::Obstacle, true, false, 12, true, true, true, true,
+         false},
+        {"A player's negative obstacle, mad roll", K::Obstacle, true, false, 13, true, false, true, true,
+         true},
         {"A ... but the thrower is not free", K::Obstacle, true, false, 13, true, true, true, false, false},
         {"A ... but the madness roll fails", K::Obstacle, true, false, 13, false, true, true, true, false},
-        {"A own negative obstacle at the limit", K::Obstacle, false, false, 12, true, true, true, true, false},
-        {"A own negative obstacle beyond it, no rolls", K::Obstacle, false, false, 13, false, false, true, true, true},
+        {"A own negative obstacle at the limit", K::Obstacle, false, false, 12, true, true, true, true,
+         false},
+        {"A own negative obstacle beyond it, no rolls", K::Obstacle, false, false, 13, false, false, true,
+         true, true},
         {"A ... but the thrower is not free", K::Obstacle, false, false, 13, true, true, true, false, false},
 
-        {"B player's positive gate at the limit", K::ConvertingGate, true, true, 12, true, true, true, true, false},
-        {"B player's positive gate, latest hit roll", K::ConvertingGate, true, true, 13, false, true, true, false, true},
+        {"B player's positive gate at the limit", K::ConvertingGate, true, true, 12, true, true, true, true,
+         false},
+        {"B player's positive gate, latest hit roll", K::ConvertingGate, true, true, 13, false, true, true,
+         false, true},
         {"B ... no new hit roll is made", K::ConvertingGate, true, true, 13, true, false, true, true, false},
-        {"B player's negative gate, mad roll", K::ConvertingGate, true, false, 13, true, true, true, false, true},
-        {"B ... but the madness roll fails", K::ConvertingGate, true, false, 13, false, true, true, true, false},
+        {"B player's negative gate, mad roll", K::ConvertingGate, true, false, 13, true, true, true, false,
+         true},
+        {"B ... but the madness roll fails", K::ConvertingGate, true, false, 13, false, true, true, true,
+         false},
         {"B own negative gate at 8", K::ConvertingGate, false, false, 8, true, true, true, true, false},
-        {"B own negative gate at 9, no rolls", K::ConvertingGate, false, false, 9, false, false, true, true, true},
-        {"B ... but a throw is under way", K::ConvertingGate, false, false, 9, true, true, false, true, false},
+        {"B own negative gate at 9, no rolls", K::ConvertingGate, false, false, 9, false, false, true, true,
+         true},
+        {"B ... but a throw is under way", K::ConvertingGate, false, false, 9, true, true, false, true,
+         false},
         {"B own positive gate", K::ConvertingGate, false, true, 20, true, true, true, true, false},
 
-        {"C player's positive gate at the limit", K::SwitchingGate, true, true, 12, true, true, true, true, false},
-        {"C player's positive gate, hit roll", K::SwitchingGate, true, true, 13, true, false, true, false, true},
+        {"C player's positive gate at the limit", K::SwitchingGate, true, true, 12, true, true, true, true,
+         false},
+        {"C player's positive gate, hit roll", K::SwitchingGate, true, true, 13, true, false, true, false,
+         true},
         {"C ... a new hit roll fails", K::SwitchingGate, true, true, 13, false, true, true, true, false},
-        {"C player's negative gate, both rolls", K::SwitchingGate, true, false, 13, true, false, true, true, true},
-        {"C ... but the madness roll fails", K::SwitchingGate, true, false, 13, false, true, true, true, false},
+        {"C player's negative gate, both rolls", K::SwitchingGate, true, false, 13, true, false, true, true,
+         true},
+        {"C ... but the madness roll fails", K::SwitchingGate, true, false, 13, false, true, true, true,
+         false},
         {"C own negative gate at 8", K::SwitchingGate, false, false, 8, true, true, true, true, false},
-        {"C own negative gate at 9, no rolls", K::SwitchingGate, false, false, 9, false, false, true, true, true},
+        {"C own negative gate at 9, no rolls", K::SwitchingGate, false, false, 9, false, false, true, true,
+         true},
         {"C own positive gate", K::SwitchingGate, false, true, 20, true, true, true, true, false},
 
         {"D the right aim", K::DoubleSwitchAim, true, false, 20, true, true, true, true, false},
         {"D an aim showing positive", K::DoubleSwitchAim, false, true, 20, true, true, true, true, false},
         {"D at the limit", K::DoubleSwitchAim, false, false, 12, true, true, true, true, false},
-        {"D beyond it, latest hit roll", K::DoubleSwitchAim, false, false, 13, false, true, true, false, true},
-        {"D ... no new hit roll is made", K::DoubleSwitchAim, false, false, 13, true, false, true, true, false},
+        {"D beyond it, latest hit roll", K::DoubleSwitchAim, false, false, 13, false, true, true, false,
+         true},
+        {"D ... no new hit roll is made", K::DoubleSwitchAim, false, false, 13, true, false, true, true,
+         false},
     };
     detector->DistanceToThrow = 12.f;
     for (const Case& c : cases) {
