@@ -32,12 +32,16 @@ void* CountingBulletAlloc(size_t size) {
     g_bulletAllocations.fetch_add(1, std::memory_order_relaxed);
     return std::malloc(size);
 }
-void BulletFree(void* memory) { std::free(memory); }
+void BulletFree(void* memory) {
+    std::free(memory);
+}
 struct BulletHooks {
     BulletHooks() { btAlignedAllocSetCustom(CountingBulletAlloc, BulletFree); }
 } const g_bulletHooks;
 
-uint64_t AllAllocations() { return bench::allocationCount() + g_bulletAllocations.load(std::memory_order_relaxed); }
+uint64_t AllAllocations() {
+    return bench::allocationCount() + g_bulletAllocations.load(std::memory_order_relaxed);
+}
 
 // One iteration plays a whole fight; spawning is not timed (spawn_s reports it).
 void BM_CrowdFight(benchmark::State& state) {
@@ -67,8 +71,10 @@ void BM_CrowdFight(benchmark::State& state) {
         peakPairs = fight.peakCandidatePairs;
     }
     engine::Time::setFixedDeltaTime(0.02f);
-    std::printf("laneclash N=%d frames=%d wall_s=%.3f fps=%.1f survivors=%zu/%zu (spawn_s=%.3f, first death at frame %d)\n",
-                n, frames, wall, frames / wall, survivorsA, survivorsB, spawn, firstDeath);
+    std::printf(
+        "laneclash N=%d frames=%d wall_s=%.3f fps=%.1f survivors=%zu/%zu (spawn_s=%.3f, first death at frame "
+        "%d)\n",
+        n, frames, wall, frames / wall, survivorsA, survivorsB, spawn, firstDeath);
     state.counters["fps"] = frames / wall;
     state.counters["frames"] = frames;
     state.counters["first_death_frame"] = firstDeath;
@@ -115,7 +121,8 @@ void BM_SteadyFrameWithTweensAndContacts(benchmark::State& state) {
             sphere->radius = 0.25f;
             o->AddComponent<engine::Rigidbody>()->isKinematic = true;
             o->AddComponent<ContactCounter>()->count = &callbacks;
-            engine::tween::MoveZ(o->transform(), row == 0 ? 1.f : -1.f, 0.5f + 0.001f * static_cast<float>(i % 50))
+            engine::tween::MoveZ(o->transform(), row == 0 ? 1.f : -1.f,
+                                 0.5f + 0.001f * static_cast<float>(i % 50))
                 .SetEase(engine::Ease::OutBack)
                 .SetLoops(-1, engine::LoopType::Yoyo);
             members.push_back(&o->transform());
@@ -125,7 +132,9 @@ void BM_SteadyFrameWithTweensAndContacts(benchmark::State& state) {
     auto frame = [&] {
         for (int k = 0; k < 10; ++k) {
             engine::Transform& t = *members[next++ % members.size()];
-            engine::tween::MoveY(t, 0.1f, 0.25f).SetEase(engine::Ease::OutBack).OnComplete([&completed] { ++completed; });
+            engine::tween::MoveY(t, 0.1f, 0.25f).SetEase(engine::Ease::OutBack).OnComplete([&completed] {
+                ++completed;
+            });
         }
         world.Step(0.02f);
     };
@@ -136,7 +145,8 @@ void BM_SteadyFrameWithTweensAndContacts(benchmark::State& state) {
     for (auto _ : state) frame();
     const uint64_t allocations = AllAllocations() - before;
 
-    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(allocations) / static_cast<double>(state.iterations());
     state.counters["contact_callbacks_per_frame"] =
         static_cast<double>(callbacks - callbacksBefore) / static_cast<double>(state.iterations());
     state.counters["tweens_alive"] = static_cast<double>(tweens.activeCount());

@@ -42,19 +42,25 @@ struct PairCollector final : btDbvt::ICollide {
 
 struct RayVisitor final : btDbvt::ICollide {
     explicit RayVisitor(btBroadphaseRayCallback& callback) : callback(callback) {}
-    void Process(const btDbvtNode* leaf) override { callback.process(static_cast<btBroadphaseProxy*>(leaf->data)); }
+    void Process(const btDbvtNode* leaf) override {
+        callback.process(static_cast<btBroadphaseProxy*>(leaf->data));
+    }
     btBroadphaseRayCallback& callback;
 };
 
 struct BoxVisitor final : btDbvt::ICollide {
     explicit BoxVisitor(btBroadphaseAabbCallback& callback) : callback(callback) {}
-    void Process(const btDbvtNode* leaf) override { callback.process(static_cast<btBroadphaseProxy*>(leaf->data)); }
+    void Process(const btDbvtNode* leaf) override {
+        callback.process(static_cast<btBroadphaseProxy*>(leaf->data));
+    }
     btBroadphaseAabbCallback& callback;
 };
 
 }  // namespace
 
-LayeredBroadphase::LayeredBroadphase(const LayerMatrix& layers) : layers_(layers) { destroyed_.reserve(256); }
+LayeredBroadphase::LayeredBroadphase(const LayerMatrix& layers) : layers_(layers) {
+    destroyed_.reserve(256);
+}
 
 LayeredBroadphase::~LayeredBroadphase() {
     // The collision world has destroyed every proxy by now; their pairs still hold algorithms.
@@ -62,13 +68,14 @@ LayeredBroadphase::~LayeredBroadphase() {
     for (Proxy* proxy : destroyed_) delete proxy;
 }
 
-btBroadphaseProxy* LayeredBroadphase::createProxy(const btVector3& aabbMin, const btVector3& aabbMax, int /*shapeType*/,
-                                                  void* userPtr, int collisionFilterGroup, int collisionFilterMask,
-                                                  btDispatcher* /*dispatcher*/) {
+btBroadphaseProxy* LayeredBroadphase::createProxy(const btVector3& aabbMin, const btVector3& aabbMax,
+                                                  int /*shapeType*/, void* userPtr, int collisionFilterGroup,
+                                                  int collisionFilterMask, btDispatcher* /*dispatcher*/) {
     auto* proxy = new Proxy(aabbMin, aabbMax, userPtr, collisionFilterGroup, collisionFilterMask);
     proxy->m_uniqueId = nextId_++;
     proxy->layer = LayerOf(collisionFilterGroup);
-    proxy->leaf = trees_[static_cast<size_t>(proxy->layer)].insert(btDbvtVolume::FromMM(aabbMin, aabbMax), proxy);
+    proxy->leaf =
+        trees_[static_cast<size_t>(proxy->layer)].insert(btDbvtVolume::FromMM(aabbMin, aabbMax), proxy);
     return proxy;
 }
 
@@ -98,17 +105,20 @@ void LayeredBroadphase::getAabb(btBroadphaseProxy* proxy, btVector3& aabbMin, bt
     aabbMax = proxy->m_aabbMax;
 }
 
-void LayeredBroadphase::rayTest(const btVector3& rayFrom, const btVector3& rayTo, btBroadphaseRayCallback& rayCallback,
-                                const btVector3& aabbMin, const btVector3& aabbMax) {
+void LayeredBroadphase::rayTest(const btVector3& rayFrom, const btVector3& rayTo,
+                                btBroadphaseRayCallback& rayCallback, const btVector3& aabbMin,
+                                const btVector3& aabbMax) {
     RayVisitor visitor(rayCallback);
     for (const btDbvt& tree : trees_) {
         if (tree.empty()) continue;
-        tree.rayTestInternal(tree.m_root, rayFrom, rayTo, rayCallback.m_rayDirectionInverse, rayCallback.m_signs,
-                             rayCallback.m_lambda_max, aabbMin, aabbMax, rayStack_, visitor);
+        tree.rayTestInternal(tree.m_root, rayFrom, rayTo, rayCallback.m_rayDirectionInverse,
+                             rayCallback.m_signs, rayCallback.m_lambda_max, aabbMin, aabbMax, rayStack_,
+                             visitor);
     }
 }
 
-void LayeredBroadphase::aabbTest(const btVector3& aabbMin, const btVector3& aabbMax, btBroadphaseAabbCallback& callback) {
+void LayeredBroadphase::aabbTest(const btVector3& aabbMin, const btVector3& aabbMax,
+                                 btBroadphaseAabbCallback& callback) {
     BoxVisitor visitor(callback);
     const btDbvtVolume box = btDbvtVolume::FromMM(aabbMin, aabbMax);
     for (const btDbvt& tree : trees_)

@@ -1,9 +1,8 @@
 // Physics components and the layer matrix as authored data: scene files set every declared
 // field, bad values are refused by file, object and field, and the project settings' matrix
 // filters contacts once handed to the physics world.
-#include "platform/data/data_test_support.h"
-
 #include "physics_fixture.h"
+#include "platform/data/data_test_support.h"
 #include "platform/data/scene_manager.h"
 #include "platform/physics/physics_2d.h"
 #include "platform/physics/register_types.h"

@@ -99,13 +99,15 @@ struct Fight {
         contacts.clear();
         if (died) {
             if (firstDeath == 0) firstDeath = frames;
-            for (std::vector<Member*>& list : crowds) std::erase_if(list, [](const Member* m) { return !m->alive; });
+            for (std::vector<Member*>& list : crowds)
+                std::erase_if(list, [](const Member* m) { return !m->alive; });
         }
         if (crowds[0].empty() || crowds[1].empty() || frames == frameLimit) {
             over = true;
             return;
         }
-        const glm::vec3 fronts[2] = {crowds[0][0]->transform().position(), crowds[1][0]->transform().position()};
+        const glm::vec3 fronts[2] = {crowds[0][0]->transform().position(),
+                                     crowds[1][0]->transform().position()};
         const float t = std::clamp(kStep, 0.f, 1.f);
         for (int crowd = 0; crowd < 2; ++crowd) {
             const glm::vec3 goal = fronts[1 - crowd];
@@ -138,6 +140,8 @@ inline void Member::OnTriggerEnter(engine::Collider& other) {
     fight->contacts.push_back(crowd == 0 ? Contact{this, them} : Contact{them, this});
 }
 
-inline void FightDriver::FixedUpdate() { fight->frame(); }
+inline void FightDriver::FixedUpdate() {
+    fight->frame();
+}
 
 }  // namespace crowd_fight

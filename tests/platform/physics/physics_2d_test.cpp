@@ -1,9 +1,10 @@
 // 2D physics on Box2D: trigger phases on both sides, the pair rule, the 2D layer matrix,
 // colliders that go away, and 2D bodies under gravity.
+#include "platform/physics/physics_2d.h"
+
 #include <gtest/gtest.h>
 
 #include "physics_fixture.h"
-#include "platform/physics/physics_2d.h"
 
 namespace physics_test {
 namespace {
@@ -27,13 +28,14 @@ class Physics2DTest : public PhysicsTest {
 protected:
     enum Shape { Circle, Box };
 
-    GameObject* object2d(const std::string& name, glm::vec2 position, Shape shape, bool trigger, Body::Kind body,
-                         int layer = 0) {
+    GameObject* object2d(const std::string& name, glm::vec2 position, Shape shape, bool trigger,
+                         Body::Kind body, int layer = 0) {
         GameObject* o = world.CreateGameObject(name);
         o->setLayer(layer);
         o->transform().setPosition({position, 0.f});
-        engine::Collider2D* c = shape == Circle ? static_cast<engine::Collider2D*>(o->AddComponent<engine::CircleCollider2D>())
-                                                : o->AddComponent<engine::BoxCollider2D>();
+        engine::Collider2D* c =
+            shape == Circle ? static_cast<engine::Collider2D*>(o->AddComponent<engine::CircleCollider2D>())
+                            : o->AddComponent<engine::BoxCollider2D>();
         c->isTrigger = trigger;
         if (body != Body::None) {
             auto* rb = o->AddComponent<engine::Rigidbody2D>();
@@ -67,31 +69,10 @@ TEST_F(Physics2DTest, ContactEntersStaysEveryStepAndExitsOnBothSides) {
 }
 
 TEST_F(Physics2DTest, PairReportsOnlyWithATriggerAndARigidBody) {
-    struct Case {
-        const char* name;
-        bool triggerA;
-        Body::Kind bodyA;
-        bool triggerB;
-        Body::Kind bodyB;
-        bool reports;
-    };
-    const Case cases[] = {
-        {"two triggers without bodies", true, Body::None, true, Body::None, false},
-        {"trigger with a body, trigger without", true, Body::Kinematic, true, Body::None, true},
-        {"solid with a body, trigger without", false, Body::Kinematic, true, Body::None, true},
-        {"solid with a dynamic body, trigger without", false, Body::Dynamic, true, Body::None, true},
-        {"two solids with bodies", false, Body::Kinematic, false, Body::Kinematic, false},
-    };
-    Journal expected;
-    float x = 0;
-    for (const Case& c : cases) {
-        const std::string a = std::string(c.name) + " A";
-        const std::string b = std::string(c.name) + " B";
-        object2d(a, {x, 0}, Circle, c.triggerA, c.bodyA);
-        object2d(b, {x + 0.5f, 0}, Circle, c.triggerB, c.bodyB);
-        if (c.reports) expected.insert(expected.end(), {a + " enter " + b, b + " enter " + a});
-        x += 100;
-    }
+    const Journal expected =
+        BuildPairRuleCases([this](const std::string& name, float x, bool trigger, Body::Kind body) {
+            object2d(name, {x, 0}, Circle, trigger, body);
+        });
     step();
     EXPECT_EQ(take(), expected);
 }

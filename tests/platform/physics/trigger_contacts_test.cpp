@@ -47,35 +47,10 @@ TEST_F(PhysicsTest, ChildColliderReportsToItsObjectAndItsRigidbodyObject) {
 }
 
 TEST_F(PhysicsTest, PairReportsOnlyWithATriggerAndARigidBody) {
-    struct Case {
-        const char* name;
-        bool triggerA;
-        Body::Kind bodyA;
-        bool triggerB;
-        Body::Kind bodyB;
-        bool reports;
-    };
-    const Case cases[] = {
-        {"two triggers without bodies", true, Body::None, true, Body::None, false},
-        {"trigger with a kinematic body, trigger without", true, Body::Kinematic, true, Body::None, true},
-        {"solid with a body, trigger without", false, Body::Kinematic, true, Body::None, true},
-        {"trigger with a body, solid without", true, Body::Kinematic, false, Body::None, true},
-        {"solid with a dynamic body, trigger without", false, Body::Dynamic, true, Body::None, true},
-        {"two solids with bodies", false, Body::Kinematic, false, Body::Kinematic, false},
-        {"two triggers with bodies", true, Body::Kinematic, true, Body::Kinematic, true},
-    };
-    Journal expected;
-    float x = 0;
-    for (const Case& c : cases) {
-        const std::string a = std::string(c.name) + " A";
-        const std::string b = std::string(c.name) + " B";
-        GameObject* objectA = sphere(a, {x, 0, 0}, 0.5f, c.triggerA, c.bodyA);
-        GameObject* objectB = sphere(b, {x + 0.5f, 0, 0}, 0.5f, c.triggerB, c.bodyB);
-        for (GameObject* o : {objectA, objectB})
-            if (auto* body = o->GetComponent<engine::Rigidbody>()) body->useGravity = false;
-        if (c.reports) expected.insert(expected.end(), {a + " enter " + b, b + " enter " + a});
-        x += 100;
-    }
+    const Journal expected = BuildPairRuleCases([this](const std::string& name, float x, bool trigger, Body::Kind body) {
+        GameObject* o = sphere(name, {x, 0, 0}, 0.5f, trigger, body);
+        if (auto* rb = o->GetComponent<engine::Rigidbody>()) rb->useGravity = false;
+    });
     step();
     EXPECT_EQ(take(), expected);
 }
