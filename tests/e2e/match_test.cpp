@@ -4,95 +4,29 @@
 // gate pair to its positive side (the counts are worked out at the top of the scene file).
 #include <nlohmann/json.hpp>
 
-#include <functional>
-#include <memory>
 #include <string>
 
-#include "game_types.h"
+#include "e2e/engine_run.h"
 #include "match/converting_gates.h"
-#include "match/level_controller.h"
-#include "match/player_controller.h"
-#include "persistence/game_manager.h"
 #include "persistence/save_keys.h"
 #include "persistence/save_load.h"
-#include "persistence/temp_data_folder.h"
-#include "platform/app/engine_systems.h"
-#include "platform/app/register_engine_types.h"
-#include "platform/core/random.h"
-#include "platform/data/data_layer.h"
-#include "platform/data/scene_manager.h"
-#include "platform/physics/physics_world.h"
-#include "platform/services/services.h"
 #include "platform/spline/spline_follower.h"
 #include "throwing/trajectory.h"
 
 namespace {
 
-constexpr int kWidth = 540;
-constexpr int kHeight = 960;
-constexpr float kFrame = 0.02f;
 const std::filesystem::path kFixtures = std::filesystem::path(LANECLASH_TEST_DIR) / "fixtures";
 
 // Where the player's ball should come down: inside the low aim volume in front of the player's
 // gate pair (z 26 to 30).
 constexpr float kAimZ = 28.5f;
 
-class MatchEndToEnd : public persistence_test::TempDataFolderTest {
+class MatchEndToEnd : public e2e::EngineRun {
 protected:
-    MatchEndToEnd() {
-        engine::RegisterEngineTypes();
-        RegisterGameTypes();
-        engine::Random::InitState(7);
-        engine::Services::Provide(std::make_unique<engine::Analytics>());
-        GameManager::Instance().isPlaying = false;
-        GameManager::Instance().CanThrowBall = false;
-        systems = std::make_unique<engine::EngineSystems>(world, true, kWidth, kHeight);
-        data = engine::InstallDataLayer(world, kFixtures);
-        systems->physics->setGravity(data->settings().gravity);
-        systems->physics->setLayerMatrix(data->settings().layerCollisionMasks);
-    }
-    ~MatchEndToEnd() override {
-        data.reset();
-        systems.reset();
-        engine::Services::Reset();
-    }
+    MatchEndToEnd() : EngineRun(kFixtures) {}
 
-    void Load() {
-        const engine::SceneLoadResult loaded = engine::SceneManager::LoadSceneNow(0);
-        ASSERT_TRUE(loaded.ok()) << loaded.errors.text();
-        level = LevelController::Instance.get();
-        ASSERT_NE(level, nullptr);
-        player = level->PlayerController.get();
-        opponent = level->AIController.get();
-        step(5);
-    }
-
-    void step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) world.Step(kFrame);
-    }
-    // Steps until `done` holds, at most `seconds` of play; false when it never did.
-    bool RunUntil(const std::function<bool()>& done, float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / kFrame); ++i) {
-            if (done()) return true;
-            step();
-        }
-        return done();
-    }
     bool RunUntilPlayerAt(float z) {
         return RunUntil([&] { return player->transform().position().z >= z; }, 20.f);
-    }
-
-    // Inactive objects too (the world's own search skips them).
-    engine::GameObject* Find(const std::string& name) const {
-        for (engine::GameObject* o : world.objects())
-            if (o != nullptr && o->name() == name) return o;
-        return nullptr;
-    }
-    bool Shown(const std::string& name) const { return Find(name)->activeInHierarchy(); }
-
-    void TapToPlay() {
-        systems->script.tap({kWidth / 2.f, kHeight / 2.f}).nextFrame();
-        step(2);
     }
 
     // Press, drag straight up far enough that the aim lies at kAimZ, hold, release.
@@ -120,8 +54,6 @@ protected:
                 return nlohmann::json::parse(entry.at("_value").get<std::string>()).at("Value").at(0).get<int>();
         return -1;
     }
-
-    static int Count(const PlayerController* leader) { return static_cast<int>(leader->AllCollegues.size()); }
 
     // Plays from the tap to the end of the fight; `throwBall` adds the player's throw.
     void PlayLevelOne(bool throwBall) {
@@ -160,12 +92,6 @@ protected:
         ASSERT_TRUE(RunUntil([&] { return level->IsGameEnd; }, 20.f)) << "the fight ends the match";
         EXPECT_FALSE(level->IsGamePlaying);
     }
-
-    std::unique_ptr<engine::EngineSystems> systems;
-    std::unique_ptr<engine::DataLayer> data;
-    LevelController* level = nullptr;
-    PlayerController* player = nullptr;
-    PlayerController* opponent = nullptr;
 };
 
 TEST_F(MatchEndToEnd, AConvertedGateWinsTheFightAndTheNextLevelIsSaved) {

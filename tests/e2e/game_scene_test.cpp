@@ -1,0 +1,57 @@
+// The shipped game scene: every level object plays from the tap to an end screen, with a throw
+// straight ahead every second and a half, as a player might.
+#include <string>
+
+#include "e2e/engine_run.h"
+#include "persistence/save_keys.h"
+#include "persistence/save_load.h"
+
+namespace {
+
+const std::filesystem::path kAssets = std::filesystem::path(LANECLASH_SOURCE_DIR) / "assets";
+
+class GameSceneTest : public e2e::EngineRun, public ::testing::WithParamInterface<int> {
+protected:
+    GameSceneTest() : EngineRun(kAssets) {}
+
+    // Press low in the screen, drag up a quarter of it over a few frames, release.
+    void Throw() {
+        const glm::vec2 press{kWidth / 2.f, kHeight * 0.25f};
+        systems->script.press(press).nextFrame();
+        for (int i = 1; i <= 4; ++i) systems->script.moveTo(press + glm::vec2(0.f, kHeight * 0.06f * i)).nextFrame();
+        systems->script.nextFrame(2).release().nextFrame();
+    }
+};
+
+TEST_P(GameSceneTest, EachLevelPlaysToAnEndScreen) {
+    const int levelNumber = GetParam();
+    SaveLoad::Save<int>(SaveKeys::_level.Key, levelNumber);
+    SaveLoad::SaveProgress();
+    restart();
+    Load();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(Shown("Level " + std::to_string(levelNumber)));
+    EXPECT_TRUE(Shown("MainMenuPanel"));
+
+    TapToPlay();
+    ASSERT_TRUE(level->IsGamePlaying);
+    int frames = 0;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (++frames % 75 == 0 && !level->IsReachedToEnd) Throw();
+            return level->IsGameEnd;
+        },
+        90.f))
+        << "player " << Count(player) << ", opponent " << Count(opponent);
+
+    const bool won = Count(opponent) == 0;
+    EXPECT_NE(won, Count(player) == 0) << "exactly one crowd ran empty";
+    step(80);  // past the end screens' delay
+    EXPECT_EQ(Shown("LevelCompletePanel"), won);
+    EXPECT_EQ(Shown("LevelFailPanel"), !won);
+    EXPECT_EQ(SaveLoad::Fetch<int>(SaveKeys::_level), won ? levelNumber + 1 : levelNumber);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, GameSceneTest, ::testing::Values(1, 2, 3));
+
+}  // namespace
