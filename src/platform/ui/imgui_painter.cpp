@@ -15,6 +15,10 @@ namespace {
 
 // Glyphs are rasterised once at this height and scaled when drawn.
 constexpr float kAtlasFontSize = 64.f;
+// The drop shadow under light text: its offset down and right (a fraction of the line height)
+// and its opacity.
+constexpr float kShadowOffset = 0.06f;
+constexpr float kShadowAlpha = 0.55f;
 
 ImU32 toImGui(const Color& c) {
     const auto channel = [](float v) { return std::clamp(v, 0.f, 1.f); };
@@ -112,10 +116,15 @@ void ImGuiPainter::text(const UiRect& r, std::string_view text, float size, cons
 
     ImDrawList* list = ImGui::GetBackgroundDrawList();
     const ImU32 col = toImGui(color);
+    // Light text gets a soft drop shadow, so it reads over a bright scene as well as on a panel.
+    const bool shadowed = 0.2126f * color.r + 0.7152f * color.g + 0.0722f * color.b > 0.5f;
+    const ImU32 shadow = toImGui(Color{0.f, 0.f, 0.f, color.a * kShadowAlpha});
+    const float shadowOffset = std::max(1.f, size * kShadowOffset);
     for (const char* s = begin; s < end;) {
         const char* e = lineEnd(font, s, end, size, wrapWidth);
         const float width = font.CalcTextSizeA(size, FLT_MAX, 0.f, s, e).x;
         const float x = r.min.x + (r.width() - width) * 0.5f * static_cast<float>(column);
+        if (shadowed) list->AddText(&font, size, ImVec2(x + shadowOffset, y + shadowOffset), shadow, s, e);
         list->AddText(&font, size, ImVec2(x, y), col, s, e);
         y += size;
         s = nextLineStart(e, end);
