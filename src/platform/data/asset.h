@@ -3,7 +3,7 @@
 // camera behaviours, sound settings, materials, animator controllers). Each is loaded once per
 // path and shared by every holder through an `AssetRef<T>`; it lives while anything holds it.
 // OnEnable runs when the asset is loaded (after its fields are set), OnDisable when it is
-// released.
+// released, if OnEnable ran (an asset whose file had problems is dropped without either).
 
 #include <memory>
 #include <string>
@@ -23,10 +23,19 @@ public:
     virtual void OnEnable() {}
     virtual void OnDisable() {}
 
+    // Runs OnEnable once; the release hook pairs it with OnDisable.
+    void Enable() {
+        if (enabled_) return;
+        enabled_ = true;
+        OnEnable();
+    }
+    bool isEnabled() const { return enabled_; }
+
 private:
     friend class AssetDatabase;
     std::string assetPath_;
     std::string name_;
+    bool enabled_ = false;
 };
 
 template <class T>
@@ -37,7 +46,7 @@ template <class T>
 AssetRef<T> WithReleaseHook(std::shared_ptr<T> made) {
     T* raw = made.get();
     return AssetRef<T>(raw, [keep = std::move(made)](T* asset) mutable {
-        asset->OnDisable();
+        if (asset->Asset::isEnabled()) asset->OnDisable();
         keep.reset();
     });
 }
@@ -46,7 +55,7 @@ AssetRef<T> WithReleaseHook(std::shared_ptr<T> made) {
 template <class T, class... Args>
 AssetRef<T> CreateAsset(Args&&... args) {
     auto asset = WithReleaseHook(std::make_shared<T>(std::forward<Args>(args)...));
-    asset->OnEnable();
+    asset->Asset::Enable();
     return asset;
 }
 

@@ -97,7 +97,7 @@ std::shared_ptr<Asset> AssetDatabase::Load(std::string_view path, DataErrors& er
         return nullptr;
     }
     loaded_.emplace(std::string(path), asset);
-    asset->OnEnable();
+    asset->Enable();
     return asset;
 }
 

@@ -56,12 +56,16 @@ TEST_F(AssetDatabaseTest, ResourcesLoadByPathAndAMissingOneIsTriedAgain) {
 }
 
 struct DisableWatch : Asset {
+    static inline int enabled = 0;
     static inline int disabled = 0;
+    int Size = 0;
+    void OnEnable() override { ++enabled; }
     void OnDisable() override { ++disabled; }
 };
 
-TEST_F(AssetDatabaseTest, AnAssetReleasedByEveryHolderIsDisabled) {
+TEST_F(AssetDatabaseTest, AnAssetReleasedByEveryHolderIsDisabledIfItWasEnabled) {
     using Watch = DisableWatch;
+    TypeRegistry::get().asset<Watch>("DisableWatch").field<&Watch::Size>("Size");
     {
         AssetRef<Watch> made = CreateAsset<Watch>();
         AssetRef<Watch> second = made;
@@ -69,6 +73,17 @@ TEST_F(AssetDatabaseTest, AnAssetReleasedByEveryHolderIsDisabled) {
         EXPECT_EQ(Watch::disabled, 0);
     }
     EXPECT_EQ(Watch::disabled, 1);
+
+    write("Broken.asset.json", R"({ "type": "DisableWatch", "fields": { "Size": "big" } })");
+    write("Fine.asset.json", R"({ "type": "DisableWatch", "fields": { "Size": 2 } })");
+    install();
+    EXPECT_EQ(data->assets().Load("Broken"), nullptr);
+    EXPECT_EQ(Watch::enabled, 1);
+    EXPECT_EQ(Watch::disabled, 1) << "an asset that never came alive is dropped without hooks";
+    ASSERT_NE(data->assets().Load("Fine"), nullptr);
+    data->assets().Clear();
+    EXPECT_EQ(Watch::enabled, 2);
+    EXPECT_EQ(Watch::disabled, 2);
 }
 
 TEST(ProjectSettingsTest, TheShippedSettingsNameTheOpponentLayerAndFeedPhysics) {
