@@ -22,11 +22,15 @@ public:
     engine::Ref<engine::Transform> Projectile;             // the ball in hand or in flight
     std::vector<engine::Ref<engine::GameObject>> AllAims;  // targets handed over, not yet taken
 
-    // Takes the first handed-over target and throws at it.
+    // Takes the first handed-over target, drops the rest, and starts a throw at it.
     void ChechAim();
-    // One throw along the arc to Target.
+    // One throw: after 0.1 s the ball in hand leaves the leader and flies the arc of firingAngle
+    // to Target, moved once per frame in its own axes; when the flight time is over, Projectile
+    // is emptied and a new ball follows 0.5 s later. Without a ball in hand nothing is thrown
+    // and IsBallThrowed stays set until the next ball; a target gone before the throw keeps the
+    // ball in hand, ready again.
     engine::Routine ThrowBall();
-    // Prepares a new ball after `delay` seconds.
+    // Prepares a new ball at InstantiatPos under the leader after `delay` seconds.
     engine::Routine InstantiateBall(float delay);
 
 private:
