@@ -33,6 +33,7 @@ void Collegue::PlayAnimation(std::string_view name) {
 
 void Collegue::Move() {
     if (AnimationName == "Idle") PlayAnimation("Run");
+    if (!Target) return;  // an authored call on a member without a target
     engine::Transform& t = transform();
     t.setPosition(engine::math::MoveTowards(t.position(), Target->transform().position(),
                                             kRunSpeed * engine::Time::deltaTime()));

@@ -39,6 +39,15 @@ TEST_F(CrowdMembersTest, FollowingMemberRunsTenUnitsPerSecondAndLandsOnItsTarget
             EXPECT_EQ(member->transform().position(), target->transform().position());
         }
     }
+
+    // Without a target it never runs by itself, and a bound call to Move only starts the run.
+    auto* loner = world.CreateGameObject("Loner")->AddComponent<Collegue>();
+    loner->IsFollowingAnyOne = true;
+    world.Step(0.1f);
+    loner->PlayAnimation("Idle");
+    ASSERT_TRUE(engine::CallMethod(*loner, "Move", {}));
+    EXPECT_EQ(loner->AnimationName, "Run");
+    EXPECT_EQ(loner->transform().position(), glm::vec3(0.f));
 }
 
 class GroupTest : public MatchTest {
