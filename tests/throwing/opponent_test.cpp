@@ -216,6 +216,29 @@ TEST_F(OpponentTest, ThrowAtATarget19Point6AwayFliesTwoSecondsAndANewBallFollows
     EXPECT_FALSE(thrower->IsBallThrowed);
 }
 
+TEST_F(OpponentTest, AThrowWithoutABallOrWithoutItsTargetThrowsNothing) {
+    engine::GameObject* goal = world.CreateGameObject("Goal");
+    goal->transform().setPosition({2.f, 1.f, 20.f});
+    thrower->AllAims = {goal};
+    thrower->ChechAim();
+    seconds(0.25f);
+    EXPECT_TRUE(thrower->IsBallThrowed) << "no ball in hand: the flag waits for the next ball";
+    thrower->StartCoroutine(thrower->InstantiateBall(0.f));
+    step();
+    EXPECT_FALSE(thrower->IsBallThrowed);
+
+    engine::Transform* ball = thrower->Projectile.get();
+    const glm::vec3 inHand = ball->position();
+    thrower->AllAims = {goal};
+    thrower->ChechAim();
+    world.Destroy(goal);
+    seconds(0.25f);
+    EXPECT_EQ(thrower->Projectile.get(), ball);
+    EXPECT_EQ(ball->parent(), &thrower->transform());
+    EXPECT_EQ(ball->position(), inHand);
+    EXPECT_FALSE(thrower->IsBallThrowed) << "the target went away: ready for another";
+}
+
 TEST_F(OpponentTest, TwoThrowRoutinesOnOneBallYieldExactlyOneNewBall) {
     struct Case {
         const char* name;
