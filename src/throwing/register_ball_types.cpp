@@ -31,5 +31,7 @@ void RegisterBallTypes() {
         .field<&PointsPool::grow>("grow")
         .field<&PointsPool::initOnAwake>("initOnAwake")
         .field<&PointsPool::size>("size")
-        .field<&PointsPool::template_>("template");
+        .field<&PointsPool::template_>("template")
+        .method<static_cast<void (Pool<Points>::*)()>(&Pool<Points>::Init)>("Init")
+        .method<&Pool<Points>::Reset>("Reset");
 }
