@@ -149,9 +149,9 @@ void BM_CrowdFightFrame(benchmark::State& state) {
         opponentSurvivors = opponent.AllCollegues.size();
     }
     engine::Time::setFixedDeltaTime(0.02f);
-    std::fprintf(stderr, "laneclash N=%d frames=%d wall_s=%.3f fps=%.1f survivors=%zu/%zu spawn_s=%.3f\n", members,
-                 frames, fightSeconds, fightSeconds > 0.0 ? frames / fightSeconds : 0.0, playerSurvivors,
-                 opponentSurvivors, spawnSeconds);
+    std::fprintf(stderr, "laneclash N=%d frames=%d wall_s=%.3f fps=%.1f survivors=%zu/%zu spawn_s=%.3f\n",
+                 members, frames, fightSeconds, fightSeconds > 0.0 ? frames / fightSeconds : 0.0,
+                 playerSurvivors, opponentSurvivors, spawnSeconds);
     state.counters["frames"] = frames;
     state.counters["first_death_frame"] = firstDeathFrame;
     state.counters["survivors"] = static_cast<double>(playerSurvivors + opponentSurvivors);

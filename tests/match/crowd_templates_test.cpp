@@ -15,7 +15,9 @@ namespace {
 
 class CrowdTemplatesTest : public MatchTest {
 protected:
-    CrowdTemplatesTest() { data = engine::InstallDataLayer(world, std::filesystem::path(LANECLASH_SOURCE_DIR) / "assets"); }
+    CrowdTemplatesTest() {
+        data = engine::InstallDataLayer(world, std::filesystem::path(LANECLASH_SOURCE_DIR) / "assets");
+    }
     ~CrowdTemplatesTest() override { data.reset(); }
 
     engine::GameObject* Template(const std::string& path) {
@@ -38,7 +40,8 @@ TEST_F(CrowdTemplatesTest, MemberTemplatesCopyIntoCompleteFiguresOfTheirCrowd) {
         const char* deathEffect;
     };
     const Case cases[] = {
-        {"Templates/Collegue", "Player", "Player", 8, "Materials/Crowd/Player", "Templates/CollegueDeathEffect"},
+        {"Templates/Collegue", "Player", "Player", 8, "Materials/Crowd/Player",
+         "Templates/CollegueDeathEffect"},
         {"Templates/OpponentCollegue", "Opponent", "opponentcollegue", 18, "Materials/Crowd/Opponent",
          "Templates/OpponentCollegueDeathEffect"},
     };
@@ -99,7 +102,8 @@ TEST_F(CrowdTemplatesTest, IdleGroupCopyStandsUntilALeaderRunsIntoIt) {
         auto* prototype = original->GetComponent<ColleguesGroup>();
         ASSERT_NE(prototype, nullptr);
         ASSERT_EQ(prototype->AllGroupsCollegues.size(), 6u);
-        EXPECT_EQ(prototype->AllGroupsCollegues[0]->Name, std::string(path).find("Opponent") != std::string::npos ? "Opponent" : "Player");
+        EXPECT_EQ(prototype->AllGroupsCollegues[0]->Name,
+                  std::string(path).find("Opponent") != std::string::npos ? "Opponent" : "Player");
     }
 
     player->gameObject().AddComponent<engine::Rigidbody>()->isKinematic = true;
@@ -110,7 +114,8 @@ TEST_F(CrowdTemplatesTest, IdleGroupCopyStandsUntilALeaderRunsIntoIt) {
     step();
     for (const auto& standing : group->AllGroupsCollegues) {
         ASSERT_TRUE(standing);
-        EXPECT_EQ(standing->transform().parent(), &groupObject->transform()) << "the list points into the copy";
+        EXPECT_EQ(standing->transform().parent(), &groupObject->transform())
+            << "the list points into the copy";
         EXPECT_TRUE(standing->IsStoped);
         EXPECT_FALSE(standing->IsFollowingAnyOne);
         EXPECT_EQ(standing->AnimationName, "Idle");
