@@ -1,5 +1,8 @@
 #include "presentation/register_types.h"
 
 #include "platform/data/reflect.h"
+#include "presentation/register_theme_types.h"
 
-void RegisterPresentationTypes() {}
+void RegisterPresentationTypes() {
+    RegisterThemeTypes();
+}

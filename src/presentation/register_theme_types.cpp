@@ -1,0 +1,5 @@
+#include "presentation/register_theme_types.h"
+
+#include "platform/data/reflect.h"
+
+void RegisterThemeTypes() {}
