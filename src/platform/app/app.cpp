@@ -37,8 +37,7 @@ bool loadFirstScene(DataLayer& data, const RunSettings& s) {
     } else {
         result = SceneManager::LoadSceneNow(0);
     }
-    if (result.ok()) return true;
-    result.errors.log();
+    if (result.ok()) return true;  // A refused load has logged its problems.
     Log::Error("the game cannot start: the first scene has problems (listed above)");
     return false;
 }

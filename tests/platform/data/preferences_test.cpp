@@ -1,6 +1,8 @@
 // The preference store and the file helpers under it.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "data_test_support.h"
 #include "platform/data/data_folder.h"
 #include "platform/data/files.h"
@@ -99,6 +101,22 @@ TEST_F(PreferencesTest, AtomicWritesReplaceWholeFilesOrNothing) {
     EXPECT_FALSE(files::Exists(file));
     EXPECT_TRUE(files::Delete(file)) << "deleting what is not there succeeds";
     EXPECT_FALSE(files::ReadFile(file).has_value());
+}
+
+TEST_F(PreferencesTest, TheDataFolderIsTheOptionElseTheEnvironmentVariable) {
+    const std::filesystem::path fromEnvironment = folder / "env";
+    const std::filesystem::path fromOption = folder / "option";
+    ::setenv("LANECLASH_DATA_DIR", fromEnvironment.c_str(), 1);
+    DataFolder::Reset();
+    EXPECT_EQ(DataFolder::Path(), fromEnvironment);
+    EXPECT_TRUE(std::filesystem::is_directory(fromEnvironment)) << "made when first asked for";
+    const uint32_t generation = DataFolder::generation();
+    DataFolder::Set(fromOption);
+    EXPECT_EQ(DataFolder::Path(), fromOption);
+    EXPECT_NE(DataFolder::generation(), generation);
+    PlayerPrefs::SetInt("CameraPos", 2);
+    EXPECT_TRUE(files::Exists(fromOption / "PlayerPrefs.json")) << "the store follows the folder";
+    ::unsetenv("LANECLASH_DATA_DIR");
 }
 
 TEST(Sha256Test, MatchesTheStandardDigests) {
