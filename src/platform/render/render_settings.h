@@ -21,9 +21,11 @@ enum class FogMode {
 
 struct RenderSettings {
     AmbientMode ambientMode = AmbientMode::Trilight;
-    Color ambientSkyColor{0.212f, 0.227f, 0.259f, 1.f};
-    Color ambientEquatorColor{0.114f, 0.125f, 0.133f, 1.f};
-    Color ambientGroundColor{0.047f, 0.043f, 0.035f, 1.f};
+    // Defaults bright enough that the faces the sun misses still show their colour; a level's
+    // theme sets its own.
+    Color ambientSkyColor{0.30f, 0.32f, 0.36f, 1.f};
+    Color ambientEquatorColor{0.26f, 0.27f, 0.29f, 1.f};
+    Color ambientGroundColor{0.13f, 0.12f, 0.11f, 1.f};
 
     bool fog = false;
     FogMode fogMode = FogMode::ExponentialSquared;
