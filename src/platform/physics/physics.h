@@ -17,8 +17,10 @@
 // A pair reports only if at least one collider is a trigger and at least one has a rigid body;
 // two colliders of one rigid body never report each other. Disabling or destroying a collider,
 // or deactivating its object, forgets its contacts without an exit callback (as the usual
-// engines do); enabling it again reports a new enter. Contacts push nothing: rigid bodies pass
-// through each other and through solid colliders, and their rotation stays with the transform.
+// engines do); enabling it again reports a new enter. A callback that disables a collider
+// drops that collider's later events of the step, but the event being delivered still reaches
+// both sides. Contacts push nothing: rigid bodies pass through each other and through solid
+// colliders, and their rotation stays with the transform.
 //
 // The PhysicsWorld is made by whoever makes the World (the app, a test fixture). Colliders and
 // rigid bodies join the current World's PhysicsWorld when enabled and leave it when disabled.

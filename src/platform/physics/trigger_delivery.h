@@ -2,9 +2,14 @@
 // Delivers a step's contact events to scripts, for 3D and 2D colliders alike. Each event goes to
 // every script (enabled or not) on the first collider's object, then on its rigid body's object
 // if that is another one, then the same for the second collider, each time naming the other
-// collider. Callbacks may disable, destroy or create anything: colliders are looked up again
-// before every call, so an event stops as soon as either collider leaves its world, and objects
-// are held by weak handles.
+// collider.
+//
+// An event whose collider has left its world (disabled, deactivated or destroyed) before the
+// event's turn is dropped. Once an event's turn has come it reaches both sides, even if a
+// callback disables either collider meanwhile: a pair of crowd members that kill each other on
+// contact both hear it, and neither hears a later contact of this step. Callbacks may disable,
+// destroy or create anything; objects and colliders are held by weak handles, so one deleted
+// outright is skipped.
 
 #include <vector>
 
@@ -15,35 +20,37 @@ namespace engine {
 
 namespace trigger_detail {
 
-// Calls `method` on each script of `target` while both colliders stay registered. False once
-// one of them has gone.
-template <class C, class Resolve>
-bool DeliverToScripts(const Ref<GameObject>& target, ColliderHandle self, ColliderHandle other, const Resolve& resolve,
-                      void (Script::*method)(C&)) {
+// Calls `method` on each script of `target` while it and `other` exist.
+template <class C>
+void DeliverToScripts(const Ref<GameObject>& target, const Ref<C>& other, void (Script::*method)(C&)) {
     for (size_t i = 0;; ++i) {
         GameObject* object = target.get();
-        if (object == nullptr) return resolve(self) != nullptr && resolve(other) != nullptr;
+        if (object == nullptr) return;
         const auto& components = object->components();
-        if (i >= components.size()) return true;
+        if (i >= components.size()) return;
         auto* script = dynamic_cast<Script*>(components[i].get());
         if (script == nullptr) continue;
-        C* otherCollider = resolve(other);
-        if (otherCollider == nullptr || resolve(self) == nullptr) return false;
+        C* otherCollider = other.get();
+        if (otherCollider == nullptr) return;
         (script->*method)(*otherCollider);
     }
 }
 
-template <class C, class Resolve>
-bool DeliverSide(ColliderHandle self, ColliderHandle other, const Resolve& resolve, void (Script::*method)(C&)) {
-    C* collider = resolve(self);
-    if (collider == nullptr || resolve(other) == nullptr) return false;
-    const Ref<GameObject> own(&collider->gameObject());
-    GameObject* bodyObject = nullptr;
-    if (auto* body = collider->attachedRigidbody(); body != nullptr && &body->gameObject() != own.get())
-        bodyObject = &body->gameObject();
-    const Ref<GameObject> bodyRef(bodyObject);
-    if (!DeliverToScripts(own, self, other, resolve, method)) return false;
-    return bodyObject == nullptr || DeliverToScripts(bodyRef, self, other, resolve, method);
+// The objects that hear a collider's contacts: its own, and its rigid body's if that is another.
+template <class C>
+struct Recipients {
+    explicit Recipients(C& collider) : own(&collider.gameObject()) {
+        if (auto* body = collider.attachedRigidbody(); body != nullptr && &body->gameObject() != own.get())
+            bodyObject = &body->gameObject();
+    }
+    Ref<GameObject> own;
+    Ref<GameObject> bodyObject;
+};
+
+template <class C>
+void DeliverSide(const Recipients<C>& to, const Ref<C>& other, void (Script::*method)(C&)) {
+    DeliverToScripts(to.own, other, method);
+    DeliverToScripts(to.bodyObject, other, method);  // Returns at once without one.
 }
 
 }  // namespace trigger_detail
@@ -60,10 +67,17 @@ template <class C, class Resolve>
 void DeliverTriggerEvents(const std::vector<ContactEvent>& events, const Resolve& resolve,
                           const TriggerCallbacks<C>& callbacks) {
     for (const ContactEvent& e : events) {
+        C* a = resolve(e.a);
+        C* b = resolve(e.b);
+        if (a == nullptr || b == nullptr) continue;
         auto method = e.phase == ContactPhase::Enter  ? callbacks.enter
                       : e.phase == ContactPhase::Stay ? callbacks.stay
                                                       : callbacks.exit;
-        if (trigger_detail::DeliverSide(e.a, e.b, resolve, method)) trigger_detail::DeliverSide(e.b, e.a, resolve, method);
+        // Both sides' recipients are fixed before any callback can re-parent or disable things.
+        const trigger_detail::Recipients<C> toA(*a), toB(*b);
+        const Ref<C> refA(a), refB(b);
+        trigger_detail::DeliverSide(toA, refB, method);
+        trigger_detail::DeliverSide(toB, refA, method);
     }
 }
 

@@ -100,16 +100,21 @@ TEST_F(PhysicsTest, ObjectDeletedAtOnceInsideACallbackEndsOnlyItsOwnEvents) {
     EXPECT_EQ(take(), (Journal{"b stay c", "c stay b"}));
 }
 
-TEST_F(PhysicsTest, CollidersDisabledDuringDeliveryReceiveNothingMore) {
+TEST_F(PhysicsTest, AContactBeingDeliveredReachesBothSidesButLaterOnesAreDropped) {
+    // Members that disable their own collider on contact, as a dying crowd member does.
     GameObject* a = sphere("a", {0, 0, 0});
     GameObject* b = sphere("b", {0.5f, 0, 0});
-    sphere("c", {-0.5f, 0, 0});
-    a->AddComponent<OnEnter>()->action = [b](engine::Collider& other) {
-        if (&other.gameObject() == b) b->GetComponent<engine::SphereCollider>()->setEnabled(false);
-    };
+    sphere("c", {-0.6f, 0, 0}, 0.5f, true, Body::None);  // Touches a only.
+    sphere("d", {1.2f, 0, 0}, 0.5f, true, Body::None);   // Touches b only.
+    for (GameObject* member : {a, b})
+        member->AddComponent<OnEnter>()->action = [member](engine::Collider&) {
+            member->GetComponent<engine::SphereCollider>()->setEnabled(false);
+        };
     step();
-    // b's collider went away while a was being told: b hears nothing, a's later pair still runs.
-    EXPECT_EQ(take(), (Journal{"a enter b", "a enter c", "c enter a"}));
+    // a and b both hear their contact and leave; their later contacts this step are dropped.
+    EXPECT_EQ(take(), (Journal{"a enter b", "b enter a"}));
+    step();
+    EXPECT_TRUE(take().empty());
 }
 
 TEST_F(PhysicsTest, CollidersEnabledDuringDeliveryJoinTheNextStep) {
