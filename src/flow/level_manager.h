@@ -15,13 +15,13 @@
 
 class LevelManager : public engine::Script {
 public:
-    engine::AssetRef<GameEvent> _gameEvent;  // the state event Gameplay is raised on
-    engine::Ref<engine::Transform> Levels;   // parent of the level objects, in play order
+    engine::AssetRef<GameEvent> _gameEvent;      // the state event Gameplay is raised on
+    engine::Ref<engine::Transform> Levels;       // parent of the level objects, in play order
     engine::Ref<engine::Transform> SpawnPoints;  // child 0 is the start position
     engine::Ref<engine::Transform> Camera;       // root of the game camera
     engine::Ref<engine::Transform> Player;       // the player's crowd leader
-    int startLevel = 1;    // the level number (1-based); setup replaces it with the saved one
-    int currentLevel = 1;  // the index of the active child of Levels (0-based)
+    int startLevel = 1;                   // the level number (1-based); setup replaces it with the saved one
+    int currentLevel = 1;                 // the index of the active child of Levels (0-based)
     GenericReference<int> _startLevel;    // shared level number
     GenericReference<int> _currentLevel;  // shared active-level index
 

@@ -18,7 +18,8 @@ protected:
     void Throw() {
         const glm::vec2 press{kWidth / 2.f, kHeight * 0.25f};
         systems->script.press(press).nextFrame();
-        for (int i = 1; i <= 4; ++i) systems->script.moveTo(press + glm::vec2(0.f, kHeight * 0.06f * i)).nextFrame();
+        for (int i = 1; i <= 4; ++i)
+            systems->script.moveTo(press + glm::vec2(0.f, kHeight * 0.06f * i)).nextFrame();
         systems->script.nextFrame(2).release().nextFrame();
     }
 };

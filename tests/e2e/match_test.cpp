@@ -3,7 +3,6 @@
 // the end screen. Level 1 of the fixture is lost unless the player's ball converts the player's
 // gate pair to its positive side (the counts are worked out at the top of the scene file).
 #include <nlohmann/json.hpp>
-
 #include <string>
 
 #include "e2e/engine_run.h"
@@ -34,9 +33,10 @@ protected:
         const Trajectory& launcher = *player->TrajectoryLauncher;
         constexpr int kDragFrames = 4, kHoldFrames = 4;
         // The launcher moves on while the drag is made; the launch starts where it is then.
-        const float releaseZ =
-            launcher.transform().position().z + player->MovementSpeed * kFrame * (kDragFrames + kHoldFrames + 2);
-        const float reach = (kAimZ - releaseZ) / (2.f * launcher.MaxForward * GameManager::Instance().VerticalSpeedValue());
+        const float releaseZ = launcher.transform().position().z +
+                               player->MovementSpeed * kFrame * (kDragFrames + kHoldFrames + 2);
+        const float reach =
+            (kAimZ - releaseZ) / (2.f * launcher.MaxForward * GameManager::Instance().VerticalSpeedValue());
         // The press counts as a drag of a sixth of the screen already (the launcher's resting aim).
         const float dragPixels = (reach - 5.f / launcher.MaxForward) * kHeight;
         const glm::vec2 press{kWidth / 2.f, kHeight * 0.3f};
@@ -51,7 +51,10 @@ protected:
         const nlohmann::json save = nlohmann::json::parse(saveText());
         for (const auto& entry : save.at("_savedData"))
             if (entry.at("_key") == SaveKeys::_level.Key)
-                return nlohmann::json::parse(entry.at("_value").get<std::string>()).at("Value").at(0).get<int>();
+                return nlohmann::json::parse(entry.at("_value").get<std::string>())
+                    .at("Value")
+                    .at(0)
+                    .get<int>();
         return -1;
     }
 

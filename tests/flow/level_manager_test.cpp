@@ -1,5 +1,7 @@
 // Level setup (which level object shows, the spawn point, the shared level variables) and the
 // tap to play, on a scene built in code with a fresh data folder per test.
+#include "flow/level_manager.h"
+
 #include <memory>
 #include <ostream>
 #include <set>
@@ -10,7 +12,6 @@
 #include "core/game_event_listener.h"
 #include "core/game_state_payload.h"
 #include "core/int_variable.h"
-#include "flow/level_manager.h"
 #include "game_types.h"
 #include "match/collegue.h"
 #include "match/level_controller.h"
@@ -89,7 +90,8 @@ protected:
         leader->IsPlayer = isPlayer;
         engine::GameObject* holder = world.CreateGameObject(name + "CountHolder");
         holder->SetActive(false);
-        leader->CountText = world.CreateGameObject("Count", &holder->transform())->AddComponent<engine::TextLabel>();
+        leader->CountText =
+            world.CreateGameObject("Count", &holder->transform())->AddComponent<engine::TextLabel>();
         for (int i = 0; i < 2; ++i) {
             engine::GameObject* member = world.CreateGameObject("Member", &object->transform());
             auto* collegue = member->AddComponent<Collegue>();
@@ -145,7 +147,9 @@ struct LevelCase {
     int savedLevel;
     int shownIndex;
 };
-void PrintTo(const LevelCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const LevelCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class LevelChoiceTest : public LevelManagerTest, public ::testing::WithParamInterface<LevelCase> {};
 
@@ -160,13 +164,13 @@ TEST_P(LevelChoiceTest, SavedLevelNumberChoosesTheLevelObject) {
     EXPECT_EQ(levelNumber->Value(), c.savedLevel) << "the shared level number keeps the saved number";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Levels, LevelChoiceTest,
-    ::testing::Values(LevelCase{"second", 3, 2, 1}, LevelCase{"equal_to_count_shows_last", 3, 3, 2},
-                      // No valid index: the first level object rather than none.
-                      LevelCase{"zero", 3, 0, 0}, LevelCase{"negative", 3, -4, 0},
-                      LevelCase{"single_object_above", 1, 2, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Levels, LevelChoiceTest,
+                         ::testing::Values(LevelCase{"second", 3, 2, 1},
+                                           LevelCase{"equal_to_count_shows_last", 3, 3, 2},
+                                           // No valid index: the first level object rather than none.
+                                           LevelCase{"zero", 3, 0, 0}, LevelCase{"negative", 3, -4, 0},
+                                           LevelCase{"single_object_above", 1, 2, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LevelManagerTest, AfterTheLastLevelARandomObjectOtherThanTheFirstShows) {
     SaveLevel(4);

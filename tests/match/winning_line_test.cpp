@@ -1,9 +1,10 @@
 // The finish line: what each leader's crossing changes, what it ignores, and the match end when
 // a crowd arrives with no members.
+#include "match/winning_line.h"
+
 #include <vector>
 
 #include "match/sunflower_slot.h"
-#include "match/winning_line.h"
 #include "match_fixture.h"
 #include "platform/spline/spline_path.h"
 #include "throwing/ai_projectile.h"
@@ -165,7 +166,9 @@ struct EmptyCrowdCase {
     std::vector<GameState> raisedAfterOpponent;
     std::vector<GameState> raisedAtEnd;
 };
-void PrintTo(const EmptyCrowdCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const EmptyCrowdCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class EmptyCrowdTest : public WinningLineTest, public ::testing::WithParamInterface<EmptyCrowdCase> {};
 
