@@ -1,0 +1,8 @@
+#include "camera/player_movement.h"
+
+PlayerMovement::StateChange PlayerMovement::OnPlayerStateChange;
+
+void PlayerMovement::PlayerState(::PlayerState value) {
+    playerState = value;
+    if (!OnPlayerStateChange.empty()) OnPlayerStateChange.Invoke(value);
+}

@@ -1,0 +1,20 @@
+#pragma once
+// Holds the player's phase. Every write of the phase is announced on one notification shared by
+// the whole class, so a write on any PlayerMovement reaches every listener (the camera rigs); the
+// authored starting phase is not announced.
+
+#include "camera/player_state.h"
+#include "persistence/multicast_delegate.h"
+#include "platform/core/component.h"
+
+class PlayerMovement : public engine::Script {
+public:
+    using StateChange = MulticastDelegate<::PlayerState>;
+    // Called with the new phase, synchronously, on every write (also of the same phase).
+    static StateChange OnPlayerStateChange;
+
+    ::PlayerState playerState = ::PlayerState::MainMenu;  // authored starting phase
+
+    ::PlayerState PlayerState() const { return playerState; }
+    void PlayerState(::PlayerState value);
+};
