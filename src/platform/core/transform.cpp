@@ -111,7 +111,11 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     const glm::vec3 s = lossyScale();
     detachFromParent();
     parent_ = parent;
-    if (parent_) parent_->children_.push_back(this);
+    if (parent_) {
+        parent_->children_.push_back(this);
+        // A child belongs to its parent's scene, so unloading a scene takes all of it along.
+        if (Scene* scene = parent_->gameObject().scene_; scene != gameObject().scene_) setSceneOfTree(scene);
+    }
     if (worldPositionStays) {
         setPosition(p);
         setRotation(q);
@@ -122,6 +126,11 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     ++version_;
     // Moving under an inactive parent (or out from under one) changes the active hierarchy.
     gameObject().onHierarchyActiveChanged(wasActive);
+}
+
+void Transform::setSceneOfTree(Scene* scene) {
+    gameObject().scene_ = scene;
+    for (Transform* child : children_) child->setSceneOfTree(scene);
 }
 
 void Transform::detachFromParent() {

@@ -12,6 +12,8 @@
 
 namespace engine {
 
+class Scene;
+
 enum class Space { World, Self };
 
 class Transform final : public Component {
@@ -79,6 +81,7 @@ private:
     friend class GameObject;
     friend class World;
     void detachFromParent();
+    void setSceneOfTree(Scene* scene);
 
     glm::vec3 localPosition_{0.f};
     glm::quat localRotation_{1.f, 0.f, 0.f, 0.f};

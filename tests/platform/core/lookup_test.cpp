@@ -142,4 +142,26 @@ TEST_F(LookupTest, ADestroyedComponentGetsItsDisableAndDestroyHooks) {
     EXPECT_EQ(b->GetComponent<Hooks>(), nullptr);
 }
 
+TEST_F(LookupTest, AChildMovedUnderAnotherScenesObjectGoesWithThatScene) {
+    Scene* first = root->scene();
+    Scene* second = world.CreateScene("Second");
+    world.SetActiveScene(second);
+    GameObject* holder = world.CreateGameObject("holder");
+    GameObject* grandchild = world.CreateGameObject("grandchild", &b->transform());
+    b->transform().SetParent(&holder->transform());
+    EXPECT_EQ(b->scene(), second);
+    EXPECT_EQ(grandchild->scene(), second);
+
+    Ref<GameObject> moved(b);
+    world.DestroySceneNow(first);
+    ASSERT_TRUE(moved) << "it left the unloaded scene with its new parent";
+    b->transform().SetParent(nullptr);
+    EXPECT_EQ(b->scene(), second) << "a child made a root stays in its scene";
+    std::vector<Marker*> all;
+    world.FindObjectsOfType(all, true);
+    EXPECT_EQ(ids(all), std::vector<int>{4});
+    world.DestroySceneNow(second);
+    EXPECT_FALSE(moved);
+}
+
 }  // namespace
