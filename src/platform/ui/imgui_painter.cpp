@@ -68,7 +68,8 @@ ImGuiPainter::ImGuiPainter(const std::string& fontFile) : state_(std::make_uniqu
     if (state_->font == nullptr) {
         if (!fontFile.empty()) Log::Warning("UI font " + fontFile + " could not be read; using the built-in font");
         ImFontConfig config;
-        config.SizePixels = 13.f * 3.f;  // The built-in pixel font, rasterised large enough to scale.
+        // The built-in pixel font at five times its design size: crisp up to phone-sized text.
+        config.SizePixels = 13.f * 5.f;
         state_->font = io.Fonts->AddFontDefault(&config);
     }
     ImGui_ImplOpenGL3_Init("#version 330 core");
