@@ -1,9 +1,9 @@
 #pragma once
 // The colliders of a physics world in Bullet: one collision object per collider, placed where
 // its transform is, in a Bullet collision world whose broad phase keeps one tree per layer
-// (layered_broadphase.h). Only colliders
-// whose transform, shape, layer or trigger flag changed are touched in a step. The layer matrix
-// and the trigger rule filter pairs in the broad phase, before any shape test.
+// (layered_broadphase.h). Only colliders whose transform, shape, layer or trigger flag changed
+// are touched in a step. The layer matrix and the trigger rule filter pairs in the broad phase,
+// before any shape test.
 
 #include <cstdint>
 #include <memory>
