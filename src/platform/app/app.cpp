@@ -32,7 +32,8 @@ bool loadFirstScene(DataLayer& data, const RunSettings& s) {
     if (!s.sceneFile.empty()) {
         result = SceneManager::LoadSceneFileNow(s.sceneFile);
     } else if (data.settings().buildScenes.empty()) {
-        Log::Error("no scene to start: ProjectSettings.json lists no build scenes (in " + data.assetRoot().string() + ")");
+        Log::Error("no scene to start: ProjectSettings.json lists no build scenes (in " +
+                   data.assetRoot().string() + ")");
         return false;
     } else {
         result = SceneManager::LoadSceneNow(0);
@@ -79,7 +80,8 @@ int App::play(const RunSettings& s) {
     // Declared in this order so they go in reverse: the data layer clears the world while the
     // systems still exist, the systems leave before the world, the window (and its OpenGL
     // context) outlives everything that draws.
-    const std::filesystem::path assetRoot = s.assetDir.empty() ? DefaultAssetRoot() : std::filesystem::path(s.assetDir);
+    const std::filesystem::path assetRoot =
+        s.assetDir.empty() ? DefaultAssetRoot() : std::filesystem::path(s.assetDir);
     std::string uiFont = (assetRoot / kUiFontFile).string();
     if (!std::filesystem::exists(uiFont)) uiFont.clear();
 
@@ -101,7 +103,8 @@ int App::play(const RunSettings& s) {
     if (options_.afterFirstScene) options_.afterFirstScene(context);
 
     std::unique_ptr<AutoplayDriver> bot;
-    if (s.autoplay) bot = options_.makeAutoplay ? options_.makeAutoplay(context) : std::make_unique<SwipeAutoplay>();
+    if (s.autoplay)
+        bot = options_.makeAutoplay ? options_.makeAutoplay(context) : std::make_unique<SwipeAutoplay>();
 
     // Nobody watches a headless run with a fixed frame time: it runs as fast as it can.
     FrameClock clock(s.fixedDt, s.headless && s.fixedDt > 0.f ? 0 : s.maxFps);
@@ -134,8 +137,7 @@ int App::play(const RunSettings& s) {
         exitCode = 1;
     }
     if (bot) bot->report(std::cout);
-    if (s.frames >= 0 || bot)
-        std::cout << "laneclash: " << frame << " frames\n";
+    if (s.frames >= 0 || bot) std::cout << "laneclash: " << frame << " frames\n";
     std::cout.flush();
     return exitCode;
 }

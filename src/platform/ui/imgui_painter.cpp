@@ -1,11 +1,11 @@
 #include "platform/ui/imgui_painter.h"
 
+#include <backends/imgui_impl_opengl3.h>
+#include <imgui.h>
+
 #include <algorithm>
 #include <cfloat>
 #include <fstream>
-
-#include <imgui.h>
-#include <backends/imgui_impl_opengl3.h>
 
 #include "platform/core/log.h"
 
@@ -64,9 +64,11 @@ ImGuiPainter::ImGuiPainter(const std::string& fontFile) : state_(std::make_uniqu
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;  // No imgui.ini beside the game.
     io.LogFilename = nullptr;
-    if (!fontFile.empty() && readable(fontFile)) state_->font = io.Fonts->AddFontFromFileTTF(fontFile.c_str(), kAtlasFontSize);
+    if (!fontFile.empty() && readable(fontFile))
+        state_->font = io.Fonts->AddFontFromFileTTF(fontFile.c_str(), kAtlasFontSize);
     if (state_->font == nullptr) {
-        if (!fontFile.empty()) Log::Warning("UI font " + fontFile + " could not be read; using the built-in font");
+        if (!fontFile.empty())
+            Log::Warning("UI font " + fontFile + " could not be read; using the built-in font");
         ImFontConfig config;
         // The built-in pixel font at five times its design size: crisp up to phone-sized text.
         config.SizePixels = 13.f * 5.f;
@@ -82,7 +84,8 @@ ImGuiPainter::~ImGuiPainter() {
 
 void ImGuiPainter::beginFrame(int screenWidth, int screenHeight) {
     ImGuiIO& io = ImGui::GetIO();
-    io.DisplaySize = ImVec2(static_cast<float>(std::max(screenWidth, 1)), static_cast<float>(std::max(screenHeight, 1)));
+    io.DisplaySize =
+        ImVec2(static_cast<float>(std::max(screenWidth, 1)), static_cast<float>(std::max(screenHeight, 1)));
     io.DisplayFramebufferScale = ImVec2(1.f, 1.f);
     io.DeltaTime = 1.f / 60.f;  // ImGui's own animations are not used.
     state_->screenHeight = static_cast<float>(screenHeight);
@@ -96,11 +99,12 @@ void ImGuiPainter::fillRect(const UiRect& r, const Color& color, float cornerRad
     const float radius = std::clamp(cornerRadius, 0.f, std::min(r.width(), r.height()) * 0.5f);
     // Screen pixels are y up; ImGui's are y down.
     ImGui::GetBackgroundDrawList()->AddRectFilled(ImVec2(r.min.x, state_->screenHeight - r.max.y),
-                                                  ImVec2(r.max.x, state_->screenHeight - r.min.y), toImGui(color), radius);
+                                                  ImVec2(r.max.x, state_->screenHeight - r.min.y),
+                                                  toImGui(color), radius);
 }
 
-void ImGuiPainter::text(const UiRect& r, std::string_view text, float size, const Color& color, TextAnchor alignment,
-                        bool wrap) {
+void ImGuiPainter::text(const UiRect& r, std::string_view text, float size, const Color& color,
+                        TextAnchor alignment, bool wrap) {
     if (!state_->inFrame || text.empty() || !(size > 0.f) || color.a <= 0.f) return;
     const ImFont& font = *state_->font;
     const float screenHeight = state_->screenHeight;
@@ -111,7 +115,8 @@ void ImGuiPainter::text(const UiRect& r, std::string_view text, float size, cons
     const int row = static_cast<int>(alignment) / 3;     // 0 upper, 1 middle, 2 lower
 
     int lines = 0;
-    for (const char* s = begin; s < end; s = nextLineStart(lineEnd(font, s, end, size, wrapWidth), end)) ++lines;
+    for (const char* s = begin; s < end; s = nextLineStart(lineEnd(font, s, end, size, wrapWidth), end))
+        ++lines;
     const float blockHeight = size * static_cast<float>(lines);
     float y = (screenHeight - r.max.y) + (r.height() - blockHeight) * 0.5f * static_cast<float>(row);
 

@@ -1,9 +1,9 @@
 // The app run headless in this process: start-up from an asset folder, the frame count, the
 // autoplay hook driving the interface through the input path, and refusing to start on a
 // missing scene.
-#include <string>
-
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "platform/app/app.h"
 #include "platform/core/log.h"
@@ -95,7 +95,8 @@ TEST_F(HeadlessRunTest, DefaultAutoplaySwipes) {
 
 TEST_F(HeadlessRunTest, RefusesToStartWithoutItsScene) {
     engine::App app({});
-    EXPECT_EQ(run(app, {"--frames", "5", "--scene", (assets.path / "Scenes/Missing.scene.json").string()}), 1);
+    EXPECT_EQ(run(app, {"--frames", "5", "--scene", (assets.path / "Scenes/Missing.scene.json").string()}),
+              1);
     EXPECT_TRUE(log.contains("cannot start", engine::LogLevel::Error));
 }
 

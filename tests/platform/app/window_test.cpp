@@ -1,6 +1,7 @@
 // The real laneclash window under a virtual X display: the scene with figures, text and an
 // interface renders (the screenshot is not blank and shows the button over the 3D frame), and a
 // mouse click through X's event queue clicks the button. Skipped where Xvfb is not installed.
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,8 +12,6 @@
 #include <set>
 #include <sstream>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
@@ -29,7 +28,9 @@ bool onPath(const std::string& program) {
 }
 
 // The laneclash binary sits at the build folder's root, one level above this test's folder.
-fs::path laneclashBinary() { return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "laneclash"; }
+fs::path laneclashBinary() {
+    return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "laneclash";
+}
 
 std::string readFile(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -38,7 +39,9 @@ std::string readFile(const fs::path& file) {
     return s.str();
 }
 
-std::string quoted(const fs::path& p) { return "'" + p.string() + "'"; }
+std::string quoted(const fs::path& p) {
+    return "'" + p.string() + "'";
+}
 
 struct Image {
     int width = 0, height = 0;
@@ -59,12 +62,14 @@ bool load(const fs::path& file, Image& image) {
 }
 
 bool near(const engine::Color& a, const engine::Color& b, float tolerance) {
-    return std::abs(a.r - b.r) < tolerance && std::abs(a.g - b.g) < tolerance && std::abs(a.b - b.b) < tolerance;
+    return std::abs(a.r - b.r) < tolerance && std::abs(a.g - b.g) < tolerance &&
+           std::abs(a.b - b.b) < tolerance;
 }
 
 TEST(Window, RendersTheSceneAndTakesARealClick) {
     if (!onPath("xvfb-run") || !onPath("xdotool"))
-        GTEST_SKIP() << "xvfb-run or xdotool is not installed (scripts/install-deps installs both); the window test needs them";
+        GTEST_SKIP() << "xvfb-run or xdotool is not installed (scripts/install-deps installs both); the "
+                        "window test needs them";
     const fs::path binary = laneclashBinary();
     if (!fs::exists(binary)) GTEST_SKIP() << "the laneclash program is not built at " << binary;
 
@@ -81,15 +86,19 @@ TEST(Window, RendersTheSceneAndTakesARealClick) {
         quoted(binary) + " --assets " + quoted(assets) + " --data-dir " + quoted(save) + " --screenshot " +
         quoted(shot) + " --log-ui > " + quoted(output) + " 2>&1 & pid=$!; " +
         "wid=$(timeout 60 xdotool search --sync --onlyvisible --name '^Laneclash$' | head -n 1); " +
-        "sleep 1; xdotool mousemove --window \"$wid\" " + std::to_string(clickX) + " " + std::to_string(clickY) +
-        " click 1; sleep 1; kill -TERM $pid; wait $pid; echo \"exit $?\" >> " + quoted(output);
+        "sleep 1; xdotool mousemove --window \"$wid\" " + std::to_string(clickX) + " " +
+        std::to_string(clickY) + " click 1; sleep 1; kill -TERM $pid; wait $pid; echo \"exit $?\" >> " +
+        quoted(output);
     std::ofstream(folder.path / "run.sh") << script << "\n";
     const int status = std::system(("timeout 120 xvfb-run -a -s '-screen 0 800x1100x24' sh " +
-                                    quoted(folder.path / "run.sh") + " > /dev/null 2>&1").c_str());
+                                    quoted(folder.path / "run.sh") + " > /dev/null 2>&1")
+                                       .c_str());
     const std::string log = readFile(output);
     ASSERT_EQ(WEXITSTATUS(status), 0) << log;
     EXPECT_NE(log.find("exit 0"), std::string::npos) << log;
-    EXPECT_NE(log.find("UI: Canvas/Play clicked"), std::string::npos) << "the click did not reach the button:\n" << log;
+    EXPECT_NE(log.find("UI: Canvas/Play clicked"), std::string::npos)
+        << "the click did not reach the button:\n"
+        << log;
 
     Image image;
     ASSERT_TRUE(load(shot, image)) << "no screenshot at " << shot << "\n" << log;
@@ -107,7 +116,8 @@ TEST(Window, RendersTheSceneAndTakesARealClick) {
         for (int x = 0; x < image.width; ++x) {
             const engine::Color c = image.at(x, y);
             if (c.b > 2.f * c.r && c.b > 1.3f * c.g && c.b > 0.3f) ++blue;
-            if (y > image.height / 4 && y < image.height / 2 && c.r > 0.9f && c.g > 0.9f && c.b > 0.9f) ++labelWhite;
+            if (y > image.height / 4 && y < image.height / 2 && c.r > 0.9f && c.g > 0.9f && c.b > 0.9f)
+                ++labelWhite;
         }
     EXPECT_GT(blue, image.width * image.height / 100) << "the figures are on screen";
     EXPECT_GT(labelWhite, 200) << "the crowd's count label is on screen";

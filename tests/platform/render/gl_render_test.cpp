@@ -148,8 +148,8 @@ TEST_F(GLRenderTest, DrawsTheSceneAndWritesAScreenshot) {
     const engine::RenderStats& stats = renderer_->stats();
     EXPECT_GT(stats.drawCalls, 3);
 
-    const std::filesystem::path file =
-        std::filesystem::temp_directory_path() / ("laneclash_render_test_" + std::to_string(::getpid()) + ".png");
+    const std::filesystem::path file = std::filesystem::temp_directory_path() /
+                                       ("laneclash_render_test_" + std::to_string(::getpid()) + ".png");
     ASSERT_TRUE(renderer_->captureFrame(file.string()));
 
     int w = 0, h = 0, channels = 0;
