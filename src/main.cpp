@@ -1,4 +1,5 @@
 // The laneclash command: plays the game, or validates data (`laneclash validate`).
+#include "flow/match_autoplay.h"
 #include "game_types.h"
 #include "persistence/save_keys.h"
 #include "persistence/save_load.h"
@@ -12,5 +13,6 @@ int main(int argc, char** argv) {
         // game saves its progress).
         if (app.settings.level) SaveLoad::Save(SaveKeys::_level.Key, *app.settings.level);
     };
+    options.makeAutoplay = [](engine::AppContext&) { return std::make_unique<MatchAutoplay>(); };
     return engine::App(std::move(options)).run(argc, argv);
 }
