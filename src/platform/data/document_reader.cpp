@@ -1,5 +1,7 @@
 // Reads scene and template files into object documents (object_document.h).
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "platform/core/math.h"
 #include "platform/data/asset_paths.h"
@@ -61,6 +63,15 @@ std::string ObjectDocument::pathIn(const ObjectSpec& node, const FileScope& scop
 namespace {
 
 enum class ObjectForm { Plain, Instance, Override };
+
+bool readVec3(const Json& v, glm::vec3& out) {
+    if (!v.is_array() || v.size() != 3) return false;
+    for (int i = 0; i < 3; ++i) {
+        if (!v[i].is_number() || std::abs(v[i].get<double>()) > std::numeric_limits<float>::max()) return false;
+        out[i] = v[i].get<float>();
+    }
+    return true;
+}
 
 // Deeper object trees than this are refused: building, activating and destroying walk the tree
 // recursively, and no authored level comes near it.
@@ -226,12 +237,12 @@ private:
                 else
                     error(scope, path, key, "expected true or false, got " + Describe(v));
             } else if (key == "position" || key == "rotation" || key == "scale") {
-                if (!v.is_array() || v.size() != 3 || !v[0].is_number() || !v[1].is_number() || !v[2].is_number()) {
+                glm::vec3 xyz;
+                if (!readVec3(v, xyz)) {
                     error(scope, path, key, std::string("expected ") + (key == "rotation" ? "Euler degrees " : "") +
-                                                "[x, y, z], got " + Describe(v));
+                                                "[x, y, z] of numbers that fit a float, got " + Describe(v));
                     continue;
                 }
-                const glm::vec3 xyz{v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
                 if (key == "position") node.position = xyz;
                 else if (key == "rotation") node.rotation = math::Euler(xyz);
                 else node.scale = xyz;

@@ -75,6 +75,8 @@ const std::vector<BadCase>& cases() {
          {"Scenes/Bad.scene.json", "A", "AllKinds.Shared", "must be a relative path inside the asset folder"}},
         {"unknown tag", {}, R"([ { "name": "A", "tag": "Nope" } ])", {"Scenes/Bad.scene.json", "A", "tag", "unknown tag \"Nope\""}},
         {"unknown layer name", {}, R"([ { "name": "A", "layer": "Nope" } ])", {"Scenes/Bad.scene.json", "A", "layer", "unknown layer \"Nope\""}},
+        {"position beyond a float", {}, R"([ { "name": "A", "position": [0, 1e39, 0] } ])",
+         {"Scenes/Bad.scene.json", "A", "position", "expected [x, y, z] of numbers that fit a float, got a list of 3"}},
         {"misspelt object key", {}, R"([ { "name": "A", "positon": [0, 0, 0] } ])",
          {"Scenes/Bad.scene.json", "A", "positon", "unknown key of an object"}},
         {"malformed JSON", {{"Scenes/Bad.scene.json", "{ \"objects\": [\n  { \"name\": \"A\",, } ] }"}}, "",
