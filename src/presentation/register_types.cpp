@@ -1,8 +1,9 @@
 #include "presentation/register_types.h"
 
-#include "platform/data/reflect.h"
+#include "presentation/register_action_types.h"
 #include "presentation/register_theme_types.h"
 
 void RegisterPresentationTypes() {
     RegisterThemeTypes();
+    RegisterActionTypes();
 }

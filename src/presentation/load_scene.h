@@ -1,0 +1,16 @@
+#pragma once
+// A "next level" / "retry" control: stops throwing and reloads the game scene (build index 0),
+// replacing every loaded scene.
+
+#include <string>
+
+#include "platform/core/component.h"
+
+class LoadScene : public engine::Script {
+public:
+    // Kept for the authored data; the load always goes to build index 0.
+    std::string sceneName = "GameScene";
+
+    // Bound to a control.
+    void LoadGivenScene();
+};

@@ -1,0 +1,3 @@
+#pragma once
+// Declares the timed and event-driven action components to the type registry.
+void RegisterActionTypes();
