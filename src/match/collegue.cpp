@@ -40,14 +40,12 @@ void Collegue::Move() {
 }
 
 void Collegue::OnTriggerEnter(engine::Collider& other) {
-    Collegue* rival = other.gameObject().GetComponent<Collegue>();
+    const Collegue* rival = other.gameObject().GetComponent<Collegue>();
     if (rival == nullptr || rival->Name == Name) return;
-    // A touching pair of the two crowds dies together, one for one. Both members receive the
-    // contact; the first to hear it takes both, so neither can die twice nor take a third
-    // member along when it touched several in the same physics step.
-    if (IsDead() || rival->IsDead()) return;
+    // Both members of the pair hear this contact, even though the first to die turns its
+    // collider off, and neither hears a later contact of this step: the pair dies together,
+    // one for one.
     Death();
-    rival->Death();
 }
 
 bool Collegue::IsDead() const {
