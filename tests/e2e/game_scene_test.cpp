@@ -1,14 +1,17 @@
 // The shipped game scene: every level object plays from the tap to an end screen, with a throw
-// straight ahead every second and a half, as a player might.
+// straight ahead every second and a half, as a player might; the end screen's button reloads the
+// scene, and setup picks the level the save file now holds.
 #include <string>
 
 #include "e2e/engine_run.h"
 #include "persistence/save_keys.h"
 #include "persistence/save_load.h"
+#include "platform/ui/rect_transform.h"
 
 namespace {
 
 const std::filesystem::path kAssets = std::filesystem::path(LANECLASH_SOURCE_DIR) / "assets";
+constexpr int kLevelObjects = 3;
 
 class GameSceneTest : public e2e::EngineRun, public ::testing::WithParamInterface<int> {
 protected:
@@ -24,7 +27,7 @@ protected:
     }
 };
 
-TEST_P(GameSceneTest, EachLevelPlaysToAnEndScreen) {
+TEST_P(GameSceneTest, EachLevelPlaysToAnEndScreenThatReloadsTheScene) {
     const int levelNumber = GetParam();
     SaveLoad::Save<int>(SaveKeys::_level.Key, levelNumber);
     SaveLoad::SaveProgress();
@@ -50,7 +53,21 @@ TEST_P(GameSceneTest, EachLevelPlaysToAnEndScreen) {
     step(80);  // past the end screens' delay
     EXPECT_EQ(Shown("LevelCompletePanel"), won);
     EXPECT_EQ(Shown("LevelFailPanel"), !won);
-    EXPECT_EQ(SaveLoad::Fetch<int>(SaveKeys::_level), won ? levelNumber + 1 : levelNumber);
+    const int next = won ? levelNumber + 1 : levelNumber;
+    EXPECT_EQ(SaveLoad::Fetch<int>(SaveKeys::_level), next);
+
+    const engine::Ref<LevelController> played = level;
+    const engine::GameObject* button = Find(won ? "NextButton" : "RetryButton");
+    systems->script.tap(button->GetComponent<engine::RectTransform>()->screenRect().center()).nextFrame();
+    step(3);
+    ASSERT_FALSE(played) << "the scene was loaded again";
+    ASSERT_TRUE(LevelController::Instance);
+    EXPECT_TRUE(Shown("MainMenuPanel"));
+    EXPECT_FALSE(LevelController::Instance->IsGamePlaying);
+    if (next <= kLevelObjects)
+        EXPECT_TRUE(Shown("Level " + std::to_string(next)));
+    else
+        EXPECT_FALSE(Shown("Level 1")) << "after the last level, any level object but the first";
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, GameSceneTest, ::testing::Values(1, 2, 3));
