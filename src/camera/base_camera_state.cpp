@@ -20,7 +20,8 @@ void BaseCameraState::UpdateFOV(engine::Transform& camera) {
 
 void BaseCameraState::EasePivot(engine::Transform* pivot, float followSpeed, float dt) const {
     if (pivot == nullptr) return;
-    pivot->setLocalPosition(engine::math::SmoothStepTowards(pivot->localPosition(), posOffset, followSpeed * dt));
+    pivot->setLocalPosition(
+        engine::math::SmoothStepTowards(pivot->localPosition(), posOffset, followSpeed * dt));
 }
 
 void BaseCameraState::FollowPosition(engine::Transform& rig, glm::vec3 goal, float followSpeed, float dt) {

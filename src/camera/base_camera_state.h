@@ -42,7 +42,7 @@ protected:
     // The rig's world position eased toward `goal` by followSpeed x dt.
     static void FollowPosition(engine::Transform& rig, glm::vec3 goal, float followSpeed, float dt);
 
-    float deafultFOV = 60.f;            // degrees, the goal while changeFOV is false
+    float deafultFOV = 60.f;  // degrees, the goal while changeFOV is false
     bool changeFOV = false;
     float targetFOV = 90.f;             // degrees, the goal while changeFOV is true
     float fOVChangeSpeed = 0.25f;       // per second, toward targetFOV

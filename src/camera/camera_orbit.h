@@ -13,5 +13,5 @@ class Transform;
 // becomes rotateOffset.y + (yaw + step x rotateSpeed) mod 360, with the roll held at
 // rotateOffset.z. Writes the blended pitch to `xValue` and the Euler angles used as the spin's
 // offset to `offsetLerping`.
-void OrbitCamera(engine::Transform& rig, float rotateSpeed, float angleLerpSpeed, glm::vec3 rotateOffset, float dt,
-                 glm::vec3& offsetLerping, float& xValue);
+void OrbitCamera(engine::Transform& rig, float rotateSpeed, float angleLerpSpeed, glm::vec3 rotateOffset,
+                 float dt, glm::vec3& offsetLerping, float& xValue);

@@ -3,8 +3,8 @@
 #include "camera/utility_steering.h"
 #include "platform/core/transform.h"
 
-void FollowCamera::UpdateCamera(engine::Transform* target, engine::Transform& camera, engine::Transform* pivot,
-                                float deltaTime) {
+void FollowCamera::UpdateCamera(engine::Transform* target, engine::Transform& camera,
+                                engine::Transform* pivot, float deltaTime) {
     if (target == nullptr) return;
     EasePivot(pivot, followSpeed, deltaTime);
     FollowPosition(camera, target->position(), followSpeed, deltaTime);

@@ -3,8 +3,8 @@
 #include "camera/utility_steering.h"
 #include "platform/core/transform.h"
 
-void FollowCameraPro::UpdateCamera(engine::Transform* target, engine::Transform& camera, engine::Transform* pivot,
-                                   float deltaTime) {
+void FollowCameraPro::UpdateCamera(engine::Transform* target, engine::Transform& camera,
+                                   engine::Transform* pivot, float deltaTime) {
     if (target == nullptr) return;
     EasePivot(pivot, followSpeed, deltaTime);
     const glm::vec3 d = target->position() - camera.position();

@@ -13,6 +13,7 @@ void FollowCameraProAxis::UpdateCamera(engine::Transform* target, engine::Transf
     for (int i = 0; i < 3; ++i)
         if (mask & (1 << i)) goal[i] = to[i];
     FollowPosition(camera, goal, followSpeed, deltaTime);
-    camera.setRotation(engine::math::Slerp(camera.rotation(), engine::math::Euler(lookOffset), lookSpeed * deltaTime));
+    camera.setRotation(
+        engine::math::Slerp(camera.rotation(), engine::math::Euler(lookOffset), lookSpeed * deltaTime));
     UpdateFOV(camera);
 }

@@ -3,4 +3,11 @@
 
 #include <cstdint>
 
-enum class PlayerState : int32_t { MainMenu = 0, Running = 1, FinalMomentum = 2, Falling = 3, Complete = 4, Fail = 5 };
+enum class PlayerState : int32_t {
+    MainMenu = 0,
+    Running = 1,
+    FinalMomentum = 2,
+    Falling = 3,
+    Complete = 4,
+    Fail = 5
+};

@@ -78,7 +78,8 @@ void RegisterCameraTypes() {
                                          {"X, Z", AxisMask{5}},
                                          {"Y, Z", AxisMask{6}},
                                          {"X, Y, Z", AxisMask{7}}});
-    r.asset<FollowCameraProAxis>("FollowCameraProAxis", cameraMenu("Follow Camera Pro Axis", "Follow Camera Pro Axis"))
+    r.asset<FollowCameraProAxis>("FollowCameraProAxis",
+                                 cameraMenu("Follow Camera Pro Axis", "Follow Camera Pro Axis"))
         .base<BaseCameraState>()
         .field<&FollowCameraProAxis::_axis>("_axis")
         .field<&FollowCameraProAxis::followSpeed>("followSpeed")
@@ -103,7 +104,8 @@ void RegisterCameraTypes() {
         .base<BaseCameraState>()
         .field<&SimpleFollow::followSpeed>("followSpeed")
         .field<&SimpleFollow::lookSpeed>("lookSpeed");
-    r.asset<SmoothCameraRotate>("SmoothCameraRotate", cameraMenu("Smooth Camera Rotation", "Smooth Camera Rotate"))
+    r.asset<SmoothCameraRotate>("SmoothCameraRotate",
+                                cameraMenu("Smooth Camera Rotation", "Smooth Camera Rotate"))
         .base<BaseCameraState>()
         .field<&SmoothCameraRotate::distance>("distance")
         .field<&SmoothCameraRotate::height>("height")

@@ -2,7 +2,8 @@
 
 #include "camera/camera_orbit.h"
 
-void RotatorCamera::UpdateCamera(engine::Transform*, engine::Transform& camera, engine::Transform*, float deltaTime) {
+void RotatorCamera::UpdateCamera(engine::Transform*, engine::Transform& camera, engine::Transform*,
+                                 float deltaTime) {
     OrbitCamera(camera, rotateSpeed, angleLerpSpeed, rotateOffset, deltaTime, offsetLerping, xValue);
     UpdateFOV(camera);
 }

@@ -4,13 +4,14 @@
 #include "platform/core/time.h"
 #include "platform/core/transform.h"
 
-void SmoothCameraRotate::UpdateCamera(engine::Transform* target, engine::Transform& camera, engine::Transform*,
-                                      float) {
+void SmoothCameraRotate::UpdateCamera(engine::Transform* target, engine::Transform& camera,
+                                      engine::Transform*, float) {
     if (target == nullptr) return;
     namespace math = engine::math;
     const float step = engine::Time::deltaTime();
     const glm::vec3 at = target->position();
-    const float angle = math::LerpAngle(camera.eulerAngles().y, target->eulerAngles().y, rotationDamping * step);
+    const float angle =
+        math::LerpAngle(camera.eulerAngles().y, target->eulerAngles().y, rotationDamping * step);
     const float y = math::SmoothStepTowards(camera.position().y, at.y + height, heightDamping * step);
     glm::vec3 place = at - math::Euler(0.f, angle, 0.f) * math::kForward * distance;
     place.y = y;

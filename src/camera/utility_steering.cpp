@@ -39,7 +39,8 @@ float SpunAngle(const engine::Transform& trans, float speed, Axis axis) {
 
 }  // namespace
 
-void LookAt(engine::Transform& trans, const engine::Transform& target, glm::vec3 offset, float speed, Axis axis) {
+void LookAt(engine::Transform& trans, const engine::Transform& target, glm::vec3 offset, float speed,
+            Axis axis) {
     const glm::vec3 d = Flatten(target.position() - trans.position(), axis);
     if (IsZeroDirection(d)) return;
     TurnToward(trans, engine::math::LookRotation(d) * engine::math::Euler(offset), speed);
@@ -56,7 +57,8 @@ void LookAt(engine::Transform& trans, glm::quat target, float speed) {
     TurnToward(trans, target, speed);
 }
 
-void FollowRotation(engine::Transform& trans, const engine::Transform& target, glm::vec3 offset, float speed) {
+void FollowRotation(engine::Transform& trans, const engine::Transform& target, glm::vec3 offset,
+                    float speed) {
     TurnToward(trans, target.rotation() * engine::math::Euler(offset), speed);
 }
 
@@ -72,9 +74,15 @@ void ObjectRotator(engine::Transform& trans, float speed, Axis axis, glm::vec3 o
     const float spun = SpunAngle(trans, speed, axis);
     glm::vec3 e = offset;
     switch (axis) {
-        case Axis::X: e.x += spun; break;
-        case Axis::Y: e.y += spun; break;
-        case Axis::Z: e.z = spun; break;
+        case Axis::X:
+            e.x += spun;
+            break;
+        case Axis::Y:
+            e.y += spun;
+            break;
+        case Axis::Z:
+            e.z = spun;
+            break;
     }
     trans.setLocalEulerAngles(e);
 }
@@ -84,9 +92,14 @@ void FollowAnchoredPosition(engine::RectTransform& edgeRect, float fillAmount,
     const engine::UiRect bar = fillAmountImage.rect();
     const glm::vec3 at = edgeRect.localPosition();
     switch (axis) {
-        case Axis::X: edgeRect.setLocalPosition({bar.width() * fillAmount - endMargin, at.y, 0.f}); break;
-        case Axis::Y: edgeRect.setLocalPosition({at.x, bar.height() * fillAmount - endMargin, 0.f}); break;
-        default: break;
+        case Axis::X:
+            edgeRect.setLocalPosition({bar.width() * fillAmount - endMargin, at.y, 0.f});
+            break;
+        case Axis::Y:
+            edgeRect.setLocalPosition({at.x, bar.height() * fillAmount - endMargin, 0.f});
+            break;
+        default:
+            break;
     }
 }
 

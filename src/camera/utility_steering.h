@@ -21,7 +21,8 @@ enum class Axis : int { X = 0, Y = 1, Z = 2 };
 // Turns `trans` toward `target` along the direction between them with its `axis` component
 // removed, then by the Euler offset `offset`. Holds still while that direction is (almost) zero,
 // e.g. with axis Y when the target is straight above or below.
-void LookAt(engine::Transform& trans, const engine::Transform& target, glm::vec3 offset, float speed, Axis axis);
+void LookAt(engine::Transform& trans, const engine::Transform& target, glm::vec3 offset, float speed,
+            Axis axis);
 // Turns `trans` toward the point `target` along the flattened direction. Unlike the form above
 // it turns on however short a direction, and holds still only when it is exactly zero.
 void LookAt(engine::Transform& trans, glm::vec3 target, float speed, Axis axis);

@@ -36,8 +36,8 @@ protected:
         EXPECT_NEAR(at.x, position.x, 1e-4f);
         EXPECT_NEAR(at.y, position.y, 1e-4f);
         EXPECT_NEAR(at.z, position.z, 1e-4f);
-        EXPECT_LT(engine::math::Angle(rig->rotation(), Euler(euler)), 0.01f) << "euler " << rig->eulerAngles().x
-                                                                              << ", " << rig->eulerAngles().y;
+        EXPECT_LT(engine::math::Angle(rig->rotation(), Euler(euler)), 0.01f)
+            << "euler " << rig->eulerAngles().x << ", " << rig->eulerAngles().y;
     }
     void ExpectPivot(glm::vec3 local) const {
         EXPECT_NEAR(glm::distance(pivot->localPosition(), local), 0.f, 1e-4f);
@@ -125,10 +125,13 @@ TEST_F(CameraBehavioursTest, RotatorsSpinTheYawAndBlendThePitchNumerically) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Run("RotatorCamera", {10, 0, 0}, {}, [&](BaseCameraState& b) {
-            SetField(b, "rotateSpeed", c.rotateSpeed);
-            SetField(b, "rotateOffset", c.rotateOffset);
-        }, c.frames);
+        Run(
+            "RotatorCamera", {10, 0, 0}, {},
+            [&](BaseCameraState& b) {
+                SetField(b, "rotateSpeed", c.rotateSpeed);
+                SetField(b, "rotateOffset", c.rotateOffset);
+            },
+            c.frames);
         ExpectPivot({0, 0, 0});  // neither the pivot nor the target is used
         ExpectRig({0, 0, 0}, c.euler);
     }

@@ -4,10 +4,9 @@
 // their registered types and their authored fields set by name, as the data loader does.
 
 #include <functional>
+#include <glm/glm.hpp>
 #include <string_view>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "camera/base_camera_state.h"
 #include "camera/register_types.h"
@@ -51,13 +50,16 @@ inline engine::AssetRef<BaseCameraState> MakeBehaviour(std::string_view typeName
     return std::dynamic_pointer_cast<BaseCameraState>(type->createAsset());
 }
 
-inline float Yaw(const engine::Transform& t) { return t.eulerAngles().y; }
+inline float Yaw(const engine::Transform& t) {
+    return t.eulerAngles().y;
+}
 
 class CameraTest : public testing_support::WorldTest {
 protected:
     CameraTest() { RegisterCameraTypes(); }
 
-    SmoothCamera& BuildRig(std::vector<CameraStateInfo> rows, UpdateType updateType = UpdateType::EveryFrame) {
+    SmoothCamera& BuildRig(std::vector<CameraStateInfo> rows,
+                           UpdateType updateType = UpdateType::EveryFrame) {
         engine::GameObject* player = world.CreateGameObject("Player");
         player->setTag("Player");
         target = &player->transform();

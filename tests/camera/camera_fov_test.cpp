@@ -39,9 +39,9 @@ TEST_F(CameraFovTest, BlendsTowardTheChosenGoalByRateTimesTheEngineStep) {
         float expected;
     };
     const Case cases[] = {
-        {"toward targetFOV", 60, true, 0.25f, 0.02f, 60.15f},   // 60 + 30 x 0.005
-        {"toward deafultFOV", 90, false, 1.f, 0.02f, 89.4f},    // 90 - 30 x 0.02
-        {"lands on targetFOV", 60, true, 5.f, 0.25f, 90.f},     // 5 x 0.25 >= 1
+        {"toward targetFOV", 60, true, 0.25f, 0.02f, 60.15f},  // 60 + 30 x 0.005
+        {"toward deafultFOV", 90, false, 1.f, 0.02f, 89.4f},   // 90 - 30 x 0.02
+        {"lands on targetFOV", 60, true, 5.f, 0.25f, 90.f},    // 5 x 0.25 >= 1
         {"lands on deafultFOV", 90, false, 5.f, 0.25f, 60.f},
         {"a zero step does not move", 70, true, 5.f, 0.f, 70.f},
     };

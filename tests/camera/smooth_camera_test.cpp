@@ -47,8 +47,10 @@ protected:
 
 TEST_F(SmoothCameraTest, StartsOnRowZeroThenTheLastRowNamingEachAnnouncedState) {
     auto a = Recorder(), b = Recorder(), c = Recorder(), d = Recorder();
-    SmoothCamera& smooth = BuildRig({{a, PlayerState::Complete}, {b, PlayerState::Running},
-                                     {c, PlayerState::Running}, {d, PlayerState::Fail}});
+    SmoothCamera& smooth = BuildRig({{a, PlayerState::Complete},
+                                     {b, PlayerState::Running},
+                                     {c, PlayerState::Running},
+                                     {d, PlayerState::Fail}});
     PlayerMovement& movement = Player(PlayerState::Running);
     int heard = 0;
     const auto token = PlayerMovement::OnPlayerStateChange.Add([&](PlayerState) { ++heard; });
@@ -88,8 +90,9 @@ TEST_F(SmoothCameraTest, TicksOnlyInTheChosenUpdateMomentWithItsStep) {
         float dt;     // the step each tick receives
         float seenX;  // where the target was at the last tick; it moves 1 per frame update
     };
-    for (const Case c : {Case{UpdateType::PhysicsStep, 5, 0.02f, 1.f}, Case{UpdateType::AfterFrame, 2, 0.05f, 2.f},
-                         Case{UpdateType::EveryFrame, 2, 0.05f, -1.f}}) {
+    for (const Case c :
+         {Case{UpdateType::PhysicsStep, 5, 0.02f, 1.f}, Case{UpdateType::AfterFrame, 2, 0.05f, 2.f},
+          Case{UpdateType::EveryFrame, 2, 0.05f, -1.f}}) {
         SCOPED_TRACE(static_cast<int>(c.type));
         world.Clear();
         auto recorder = Recorder();
