@@ -112,6 +112,7 @@ private:
     friend class World;
     bool started_ = false;
     int updateSlot_ = -1;  // Index in the world's script list while live.
+    int startSlot_ = -1;   // Index in the world's list of scripts waiting for Start.
 };
 
 }  // namespace engine

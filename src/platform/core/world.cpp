@@ -90,15 +90,16 @@ void World::EndBuild() {
     assert(buildDepth_ > 0);
     if (--buildDepth_ > 0) return;
     // Mark everything built first, so that hooks see a complete hierarchy, then run the
-    // lifecycle root-first in creation order.
+    // lifecycle root-first in creation order. A root of the batch is an object whose parent
+    // was built before it (or that has none).
     std::vector<GameObject*> batch;
     batch.swap(built_);
+    std::vector<GameObject*> roots;
+    for (GameObject* o : batch)
+        if (o->transform().parent() == nullptr || o->transform().parent()->gameObject().built_) roots.push_back(o);
     for (GameObject* o : batch) o->built_ = true;
-    for (GameObject* o : batch) {
-        const bool rootOfBatch = o->transform().parent() == nullptr ||
-                                 std::find(batch.begin(), batch.end(), &o->transform().parent()->gameObject()) == batch.end();
-        if (rootOfBatch && o->activeInHierarchy()) activate(*o);
-    }
+    for (GameObject* o : roots)
+        if (o->activeInHierarchy()) activate(*o);
 }
 
 void World::markDestroy(GameObject& object) {
@@ -165,7 +166,10 @@ void World::enableComponent(Component& c) {
     if (auto* s = dynamic_cast<Script*>(&c)) {
         s->updateSlot_ = static_cast<int>(scripts_.size());
         scripts_.push_back(s);
-        if (!s->started_) pendingStart_.push_back(s);
+        if (!s->started_) {
+            s->startSlot_ = static_cast<int>(pendingStart_.size());
+            pendingStart_.push_back(s);
+        }
     }
     c.OnEnable();
 }
@@ -176,8 +180,8 @@ void World::disableComponent(Component& c) {
     if (auto* s = dynamic_cast<Script*>(&c)) {
         if (s->updateSlot_ >= 0) scripts_[static_cast<size_t>(s->updateSlot_)] = nullptr;
         s->updateSlot_ = -1;
-        for (Script*& p : pendingStart_)
-            if (p == s) p = nullptr;
+        if (s->startSlot_ >= 0) pendingStart_[static_cast<size_t>(s->startSlot_)] = nullptr;
+        s->startSlot_ = -1;
         scriptsDirty_ = true;
     }
     c.OnDisable();
@@ -213,7 +217,9 @@ void World::runPendingStarts() {
     // Starts may enable further scripts; those are appended and started in this same walk.
     for (size_t i = 0; i < pendingStart_.size(); ++i) {
         Script* s = pendingStart_[i];
-        if (s == nullptr || s->started_) continue;
+        if (s == nullptr) continue;
+        s->startSlot_ = -1;
+        if (s->started_) continue;
         s->started_ = true;
         s->Start();
     }

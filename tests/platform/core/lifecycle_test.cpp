@@ -149,4 +149,32 @@ TEST_F(LifecycleTest, FindWithTagReturnsFirstActive) {
     EXPECT_EQ(world.FindWithTag("Player"), b);
 }
 
+TEST_F(LifecycleTest, StartRunsOnceForScriptsToggledBeforeItAndNotForOnesDisabledByAnEarlierStart) {
+    class DisablesOther : public Recorder {
+    public:
+        DisablesOther() : Recorder("D") {}
+        Recorder* other = nullptr;
+        void Start() override {
+            Recorder::Start();
+            other->setEnabled(false);
+        }
+    };
+    GameObject* o = world.CreateGameObject("o");
+    auto* first = o->AddComponent<DisablesOther>();
+    Recorder* toggled = addRecorder(o, "T");
+    Recorder* victim = addRecorder(o, "V");
+    first->other = victim;
+    toggled->setEnabled(false);
+    toggled->setEnabled(true);
+    g_calls.clear();
+    step();
+    const std::vector<std::string> expected{"D.Start", "V.OnDisable", "T.Start", "D.Update", "T.Update"};
+    EXPECT_EQ(g_calls, expected);
+    g_calls.clear();
+    victim->setEnabled(true);
+    step();
+    const std::vector<std::string> later{"V.OnEnable", "V.Start", "D.Update", "T.Update", "V.Update"};
+    EXPECT_EQ(g_calls, later);
+}
+
 }  // namespace
