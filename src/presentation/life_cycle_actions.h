@@ -1,0 +1,23 @@
+#pragma once
+// Invokes authored response lists at fixed moments of the object's life. Each list runs only
+// while its switch in ShowLifeCycleEvents is on; the switches are in the order start, creation,
+// enabling, disabling.
+
+#include <array>
+
+#include "platform/core/component.h"
+#include "platform/data/response_list.h"
+
+class LifeCycleActions : public engine::Script {
+public:
+    engine::ResponseList<> OnStartEvent;
+    engine::ResponseList<> OnCreateEvent;
+    engine::ResponseList<> OnEnabledEvent;
+    engine::ResponseList<> OnDisabledEvent;
+    std::array<bool, 4> ShowLifeCycleEvents{};
+
+    void Awake() override;
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+};

@@ -1,0 +1,115 @@
+// Response lists run after a delay, at moments of an object's life and on scene loads, and the
+// kit's components as a level file authors them.
+#include <string>
+#include <vector>
+
+#include "kit_fixture.h"
+#include "platform/core/time.h"
+#include "platform/data/reflect.h"
+#include "presentation/custom_actions.h"
+#include "presentation/life_cycle_actions.h"
+#include "presentation/scene_actions.h"
+#include "presentation/scene_change.h"
+
+namespace {
+
+using kit_test::KitTest;
+
+TEST_F(KitTest, EachCustomEventCallWaitsOnItsOwn) {
+    auto* actions = world.CreateGameObject("Actions")->AddComponent<CustomActions>();
+    actions->DelayTime = 0.5f;
+    std::vector<double> invokedAt;
+    actions->OnCustomEvent.AddListener([&] { invokedAt.push_back(engine::Time::time()); });
+    step(1, 0.1f);
+    const double firstCall = engine::Time::time();
+    actions->InvokeCustomEvent();
+    step(2, 0.1f);
+    actions->InvokeCustomEvent();
+    step(10, 0.1f);
+    ASSERT_EQ(invokedAt.size(), 2u);
+    EXPECT_NEAR(invokedAt[0] - firstCall, 0.5, 1e-4);
+    EXPECT_NEAR(invokedAt[1] - invokedAt[0], 0.2, 1e-4);
+}
+
+// Each switch of ShowLifeCycleEvents lets exactly its own list run: start, creation, enabling,
+// disabling.
+TEST_F(KitTest, EachLifeCycleSwitchGuardsItsOwnList) {
+    const char* const listOfSwitch[] = {"start", "create", "enable", "disable"};
+    for (size_t on = 0; on < 4; ++on) {
+        SCOPED_TRACE(listOfSwitch[on]);
+        std::vector<std::string> journal;
+        world.BeginBuild();
+        engine::GameObject* object = world.CreateGameObject("Life");
+        auto* actions = object->AddComponent<LifeCycleActions>();
+        actions->ShowLifeCycleEvents[on] = true;
+        actions->OnStartEvent.AddListener([&] { journal.push_back("start"); });
+        actions->OnCreateEvent.AddListener([&] { journal.push_back("create"); });
+        actions->OnEnabledEvent.AddListener([&] { journal.push_back("enable"); });
+        actions->OnDisabledEvent.AddListener([&] { journal.push_back("disable"); });
+        world.EndBuild();
+        step(2);
+        object->SetActive(false);
+        object->SetActive(true);
+        step();
+        std::vector<std::string> expected{listOfSwitch[on]};
+        if (on == 2) expected.push_back("enable");  // enabled at creation and again
+        EXPECT_EQ(journal, expected);
+        engine::Destroy(object);
+        step();
+    }
+}
+
+TEST_F(KitTest, SceneActionsHearEverySceneLoadAndUnloadOnlyWhileEnabled) {
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow(0).ok());
+    auto* actions = world.CreateGameObject("Scenes")->AddComponent<SceneActions>();
+    int loaded = 0;
+    int unloaded = 0;
+    actions->OnLevelLoaded.AddListener([&] { ++loaded; });
+    actions->OnLevelUnloaded.AddListener([&] { ++unloaded; });
+
+    engine::SceneManager::LoadScene(1, engine::LoadSceneMode::Additive);
+    step();
+    EXPECT_EQ(loaded, 1);
+    engine::SceneManager::UnloadSceneAsync(1);
+    step();
+    EXPECT_EQ(unloaded, 1);
+
+    actions->setEnabled(false);
+    engine::SceneManager::LoadScene(1, engine::LoadSceneMode::Additive);
+    step();
+    engine::SceneManager::UnloadSceneAsync(1);
+    step();
+    EXPECT_EQ(loaded, 1);
+    EXPECT_EQ(unloaded, 1);
+}
+
+// Every component of the kit under its authored field names, as a level file holds them; the
+// lists are wired to the log writer.
+constexpr const char* kAuthoredScene = R"({ "objects": [
+  { "name": "Log", "components": [ { "type": "DebuggerObj" } ] },
+  { "name": "Kit", "components": [
+    { "type": "TimedActivator", "fields": { "entries": { "entries": [
+      { "target": "Log", "functionName": "", "action": "Activate", "delay": 0.5 } ] } } },
+    { "type": "CustomActions", "fields": { "DelayTime": 0.5, "OnCustomEvent": [] } },
+    { "type": "LifeCycleActions", "fields": { "ShowLifeCycleEvents": [true, false, false, false],
+      "OnStartEvent": [ { "target": "Log", "component": "DebuggerObj", "method": "Print",
+                          "argument": "started" } ],
+      "OnCreateEvent": [], "OnEnabledEvent": [], "OnDisabledEvent": [] } },
+    { "type": "SceneActions", "fields": { "OnLevelLoaded": [], "OnLevelUnloaded": [] } },
+    { "type": "SceneChange", "fields": { "SceneBuildIndex": 1, "mode": "Additive" } },
+    { "type": "LoadScene", "fields": { "sceneName": "GameScene" } },
+    { "type": "ColliderActions", "fields": { "ObservedTag": "Player", "TagIndex": 6,
+      "ShowCallBackEvents": [true, true, false],
+      "OnContactEnterEvent": [], "OnContactExitEvent": [], "OnContactStayEvent": [] } } ] } ] })";
+
+TEST_F(KitTest, AuthoredKitLoadsAndItsListsReachTheirHandlers) {
+    write("Scenes/Kit.scene.json", kAuthoredScene);
+    const engine::SceneLoadResult loaded =
+        engine::SceneManager::LoadSceneFileNow(assets / "Scenes/Kit.scene.json");
+    ASSERT_TRUE(loaded.ok()) << loaded.errors.text();
+    step();
+    EXPECT_TRUE(log.contains("started", engine::LogLevel::Info));
+    EXPECT_EQ(world.Find("Kit")->GetComponent<SceneChange>()->mode, engine::LoadSceneMode::Additive);
+}
+
+}  // namespace
