@@ -4,6 +4,9 @@
 // engine's current time step themselves (the frame step, or the fixed step inside a physics
 // step); their `speed` is a rate per second, so the blend factor is step x speed, clamped to
 // [0, 1]. They keep no state: all memory of the motion is in the transforms.
+//
+// `Utility` is a namespace rather than a class so that its numeric and text half can live in a
+// header of its own, and callers include only the half they use.
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
