@@ -105,6 +105,11 @@ TEST_F(CameraBehavioursTest, SimpleFollowFollowsAllAxesWithAFixedRotation) {
     Run("SimpleFollow", {10, 10, 10}, {0, 45, 0}, [](BaseCameraState& b) { b.LookOffset({0, 90, 0}); });
     ExpectPivot({0, 0.4f, -0.8f});
     ExpectRig({0.8f, 0.8f, 0.8f}, {0, 18, 0});
+
+    // followSpeed x dt = 2: both land on their goals, not past them.
+    Run("SimpleFollow", {10, 10, 10}, {}, [](BaseCameraState& b) { SetField(b, "followSpeed", 100.f); });
+    EXPECT_EQ(pivot->localPosition(), glm::vec3(0, 5, -10));
+    EXPECT_EQ(rig->position(), glm::vec3(10, 10, 10));
 }
 
 TEST_F(CameraBehavioursTest, RotatorsSpinTheYawAndBlendThePitchNumerically) {
