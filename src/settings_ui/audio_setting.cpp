@@ -1,0 +1,22 @@
+#include "settings_ui/audio_setting.h"
+
+#include "platform/core/world.h"
+#include "sound/sound_manager.h"
+
+void AudioSetting::Awake() {
+    _soundManager = engine::World::current().FindObjectOfType<SoundManager>();
+}
+
+void AudioSetting::OnOnSelected() {
+    SetSoundMuted(true);
+}
+
+void AudioSetting::OnOffSelected() {
+    SetSoundMuted(false);
+}
+
+void AudioSetting::SetSoundMuted(bool muted) {
+    SoundManager* manager = _soundManager.get();
+    if (manager == nullptr || !manager->Settings) return;
+    manager->Settings->isMute(muted);
+}

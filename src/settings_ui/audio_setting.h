@@ -1,0 +1,22 @@
+#pragma once
+// The sound toggle: on mutes the game's sound, off unmutes it, through the sound settings of the
+// scene's sound manager. Without a sound manager only the toggle's look changes.
+
+#include "settings_ui/button_toggle_base.h"
+
+class SoundManager;
+
+class AudioSetting : public ButtonToggleBase {
+public:
+    // Found in the loaded scenes when the component is created; may stay empty.
+    engine::Ref<SoundManager> _soundManager;
+
+    void Awake() override;
+
+protected:
+    void OnOnSelected() override;
+    void OnOffSelected() override;
+
+private:
+    void SetSoundMuted(bool muted);
+};

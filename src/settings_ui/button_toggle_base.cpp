@@ -1,0 +1,24 @@
+#include "settings_ui/button_toggle_base.h"
+
+void ButtonToggleBase::Toggle() {
+    if (isOn)
+        Off();
+    else
+        On();
+    isOn = !isOn;
+}
+
+void ButtonToggleBase::On() {
+    Show(OnColor, "ON");
+    OnOnSelected();
+}
+
+void ButtonToggleBase::Off() {
+    Show(OffColor, "OFF");
+    OnOffSelected();
+}
+
+void ButtonToggleBase::Show(const engine::Color& color, const char* label) {
+    if (engine::Image* lamp = image.get()) lamp->setColor(color);
+    if (engine::Text* text = _text.get()) text->setText(label);
+}

@@ -1,0 +1,80 @@
+#include "settings_ui/camera_setting.h"
+
+#include <glm/geometric.hpp>
+
+#include "camera/base_camera_state.h"
+#include "persistence/save_load.h"
+
+namespace {
+
+// Below this squared length a saved offset counts as nothing saved.
+constexpr float kNothingSaved = 9.9999994e-11f;
+
+}  // namespace
+
+void CameraSetting::Start() {
+    const std::string name = PanelName(_panelIDs);
+    _defaultOffset.emplace(name + "_defaultOffset", glm::vec3(0.f));
+    _defaultRotation.emplace(name + "_defaultRotation", glm::vec3(0.f));
+    resetOffset = defaultOffset;
+    resetRotation = defaultRotation;
+
+    const glm::vec3 savedOffset = SaveLoad::Fetch(*_defaultOffset);
+    if (glm::dot(savedOffset, savedOffset) < kNothingSaved) {
+        SaveLoad::Save(_defaultOffset->Key, defaultOffset);
+        SaveLoad::Save(_defaultRotation->Key, defaultRotation);
+        SaveLoad::SaveProgress();
+    } else {
+        defaultOffset = savedOffset;
+        defaultRotation = SaveLoad::Fetch(*_defaultRotation);
+    }
+
+    // The offsets reach the asset through these callbacks, first from the notifications the
+    // sliders raise while they are set up. The binders may outlive the panel: they hold a handle.
+    const engine::Ref<CameraSetting> self(this);
+    const auto position = [self](int axis) {
+        return [self, axis](float v) {
+            if (CameraSetting* panel = self.get()) panel->SetPosition(axis, v);
+        };
+    };
+    const auto rotation = [self](int axis) {
+        return [self, axis](float v) {
+            if (CameraSetting* panel = self.get()) panel->SetRotation(axis, v);
+        };
+    };
+    PositionX.Init("Pos X", defaultOffset.x, position(0));
+    PositionY.Init("Pos Y", defaultOffset.y, position(1));
+    PositionZ.Init("Pos Z", defaultOffset.z, position(2));
+    RotationX.Init("Rot X", defaultRotation.x, rotation(0));
+    RotationY.Init("Rot Y", defaultRotation.y, rotation(1));
+}
+
+void CameraSetting::ResetValues() {
+    CameraUpdateMy(resetOffset, resetRotation);
+}
+
+void CameraSetting::CameraUpdateMy(glm::vec3 pos, glm::vec3 rot) {
+    PositionX.UpdateGivenValue(pos.x);
+    PositionY.UpdateGivenValue(pos.y);
+    PositionZ.UpdateGivenValue(pos.z);
+    RotationX.UpdateGivenValue(rot.x);
+    RotationY.UpdateGivenValue(rot.y);
+}
+
+void CameraSetting::SetPosition(int axis, float value) {
+    if (!cameraState || !_defaultOffset) return;
+    glm::vec3 offset = cameraState->PosOffset();
+    offset[axis] = value;
+    cameraState->PosOffset(offset);
+    SaveLoad::Save(_defaultOffset->Key, offset);
+    SaveLoad::SaveProgress();
+}
+
+void CameraSetting::SetRotation(int axis, float value) {
+    if (!cameraState || !_defaultRotation) return;
+    glm::vec3 rotation = cameraState->LookOffset();
+    rotation[axis] = value;
+    cameraState->LookOffset(rotation);
+    SaveLoad::Save(_defaultRotation->Key, rotation);
+    SaveLoad::SaveProgress();
+}

@@ -1,0 +1,49 @@
+#pragma once
+// The camera panel: five sliders edit the position offset (x, y, z) and the rotation offset
+// (x, y) of one camera behaviour asset, and every change is kept in the save file under keys
+// named after the panel ("Camera_defaultOffset", "Camera_defaultRotation"). At start the saved
+// offsets, if any, replace the authored defaults; a reset returns to the authored defaults.
+
+#include <optional>
+
+#include <glm/vec3.hpp>
+
+#include "persistence/save_keys.h"
+#include "platform/data/asset.h"
+#include "settings_ui/base_setting_panel.h"
+#include "settings_ui/camera_slider.h"
+
+class BaseCameraState;
+
+class CameraSetting : public BaseSettingPanel {
+public:
+    engine::AssetRef<BaseCameraState> cameraState;
+    // Default values: replaced at start by the saved offsets when there are any.
+    glm::vec3 defaultOffset{0.f};
+    glm::vec3 defaultRotation{0.f};  // Euler degrees
+    // Positions
+    CameraSlider PositionX;
+    CameraSlider PositionY;
+    CameraSlider PositionZ;
+    // Rotation (there is no slider for z)
+    CameraSlider RotationX;
+    CameraSlider RotationY;
+    // The authored defaults, kept for the panel's whole life whatever was saved.
+    glm::vec3 resetOffset{0.f};
+    glm::vec3 resetRotation{0.f};
+    std::optional<SaveKeys::Keys<glm::vec3>> _defaultOffset;    // built at start
+    std::optional<SaveKeys::Keys<glm::vec3>> _defaultRotation;  // built at start
+
+    void Start() override;
+
+    // Moves the five sliders to these values; rot.z is not used.
+    void CameraUpdateMy(glm::vec3 pos, glm::vec3 rot);
+
+protected:
+    void ResetValues() override;
+
+private:
+    // Sets one component of the asset's position (or rotation) offset and saves the whole offset.
+    void SetPosition(int axis, float value);
+    void SetRotation(int axis, float value);
+};

@@ -1,0 +1,11 @@
+#include "settings_ui/camera_slider.h"
+
+#include "settings_ui/slider_binder.h"
+
+void CameraSlider::Init(const std::string& name, float startValue, std::function<void(float)> onChange) const {
+    if (SliderBinder* binder = slider.get()) binder->Init(name, startValue, range, std::move(onChange));
+}
+
+void CameraSlider::UpdateGivenValue(float value) const {
+    if (SliderBinder* binder = slider.get()) binder->UpdateGivenValue(value);
+}

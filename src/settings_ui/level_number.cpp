@@ -1,0 +1,21 @@
+#include "settings_ui/level_number.h"
+
+#include <optional>
+
+#include "persistence/save_keys.h"
+#include "persistence/save_load.h"
+#include "platform/core/game_object.h"
+#include "settings_ui/parse_whole_number.h"
+#include "settings_ui/settings.h"
+
+void LevelNumber::Start() {
+    settings = gameObject().GetComponentInParent<Settings>();
+}
+
+void LevelNumber::OnValueChanged(const std::string& value) {
+    const std::optional<int> level = ParseWholeNumber(value);
+    if (!level) return;
+    SaveLoad::Save<int>(SaveKeys::_level.Key, *level);
+    SaveLoad::SaveProgress();
+    if (Settings* root = settings.get()) root->hasToReload = true;
+}

@@ -1,0 +1,21 @@
+#pragma once
+// The settings screen's level entry: a whole number typed here becomes the stored level number
+// (written to the save file at once) and the screen reloads the scene when it closes. Text that
+// is not a whole number in the 32-bit range is ignored.
+
+#include <string>
+
+#include "platform/core/component.h"
+
+class Settings;
+
+class LevelNumber : public engine::Script {
+public:
+    // The nearest Settings on this object or above it, found at start.
+    engine::Ref<Settings> settings;
+
+    void Start() override;
+
+    // Bound to the text entry's value-changed (or end-of-edit) notification.
+    void OnValueChanged(const std::string& value);
+};

@@ -1,0 +1,11 @@
+#include "settings_ui/setting_panel_button.h"
+
+#include "persistence/game_manager.h"
+#include "platform/core/time.h"
+
+void SettingPanelButton::OnClick() {
+    GameManager& manager = GameManager::Instance();
+    manager.settingBG = settingBG;
+    if (!manager._setting.empty()) manager._setting.Invoke(true, PanelName(panelID));
+    engine::Time::setTimeScale(0.f);
+}
