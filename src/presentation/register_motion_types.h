@@ -1,0 +1,3 @@
+#pragma once
+// Declares the object motion helper components to the type registry.
+void RegisterMotionTypes();
