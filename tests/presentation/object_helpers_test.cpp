@@ -9,9 +9,9 @@
 
 namespace {
 
-using testing_support::WorldTest;
+using ObjectHelpersTest = testing_support::WorldTest;
 
-TEST_F(WorldTest, ObjectRotatorTurnsAboutItsOwnAxisAtItsSpeed) {
+TEST_F(ObjectHelpersTest, ObjectRotatorTurnsAboutItsOwnAxisAtItsSpeed) {
     auto* rotator = world.CreateGameObject("Spinner")->AddComponent<ObjectRotator>();
     rotator->transform().setEulerAngles({90.f, 0.f, 0.f});  // own z now points down
     rotator->_axis = ObjectRotator::Axis::Z;
@@ -27,7 +27,7 @@ TEST_F(WorldTest, ObjectRotatorTurnsAboutItsOwnAxisAtItsSpeed) {
         << "no such axis: no turn";
 }
 
-TEST_F(WorldTest, ChildRenameNumbersChildrenInOrderWithTheChosenWidth) {
+TEST_F(ObjectHelpersTest, ChildRenameNumbersChildrenInOrderWithTheChosenWidth) {
     struct Case {
         std::string pattern;
         ChildRename::Zeros zeros;
