@@ -11,8 +11,12 @@ constexpr size_t kExit = 1;
 constexpr size_t kStay = 2;
 }  // namespace
 
-bool ColliderActions::counts(size_t contactSwitch, const engine::Component& other) const {
-    return ShowCallBackEvents[contactSwitch] && other.gameObject().tag() == ObservedTag;
+template <class C>
+void ColliderActions::react(size_t contactSwitch, C& other, engine::Ref<C>* record,
+                            const engine::ResponseList<>& list) {
+    if (!ShowCallBackEvents[contactSwitch] || other.gameObject().tag() != ObservedTag) return;
+    if (record != nullptr) *record = &other;
+    list.Invoke();
 }
 
 void ColliderActions::DestroyPlayer(float time) {
@@ -24,35 +28,25 @@ void ColliderActions::Destroy2DPlayer(float time) {
 }
 
 void ColliderActions::OnTriggerEnter(engine::Collider& other) {
-    if (!counts(kEnter, other)) return;
-    Player = &other;
-    OnContactEnterEvent.Invoke();
+    react(kEnter, other, &Player, OnContactEnterEvent);
 }
 
 void ColliderActions::OnTriggerExit(engine::Collider& other) {
-    if (!counts(kExit, other)) return;
-    OnContactExitEvent.Invoke();
+    react<engine::Collider>(kExit, other, nullptr, OnContactExitEvent);
 }
 
 void ColliderActions::OnTriggerStay(engine::Collider& other) {
-    if (!counts(kStay, other)) return;
-    Player = &other;
-    OnContactStayEvent.Invoke();
+    react(kStay, other, &Player, OnContactStayEvent);
 }
 
 void ColliderActions::OnTriggerEnter2D(engine::Collider2D& other) {
-    if (!counts(kEnter, other)) return;
-    Player2D = &other;
-    OnContactEnterEvent.Invoke();
+    react(kEnter, other, &Player2D, OnContactEnterEvent);
 }
 
 void ColliderActions::OnTriggerExit2D(engine::Collider2D& other) {
-    if (!counts(kExit, other)) return;
-    OnContactExitEvent.Invoke();
+    react<engine::Collider2D>(kExit, other, nullptr, OnContactExitEvent);
 }
 
 void ColliderActions::OnTriggerStay2D(engine::Collider2D& other) {
-    if (!counts(kStay, other)) return;
-    Player2D = &other;
-    OnContactStayEvent.Invoke();
+    react(kStay, other, &Player2D, OnContactStayEvent);
 }

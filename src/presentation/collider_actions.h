@@ -32,7 +32,9 @@ public:
     void OnTriggerStay2D(engine::Collider2D& other) override;
 
 private:
-    bool counts(size_t contactSwitch, const engine::Component& other) const;
+    // Runs `list` for a contact that counts; an enter or stay also records the collider.
+    template <class C>
+    void react(size_t contactSwitch, C& other, engine::Ref<C>* record, const engine::ResponseList<>& list);
 
     engine::Ref<engine::Collider> Player;
     engine::Ref<engine::Collider2D> Player2D;

@@ -6,16 +6,13 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
 #include "support/world_fixture.h"
+#include "vec_expect.h"
 
 namespace {
 
-constexpr int kGroundLayer = 9;
+using kit_test::ExpectNear;
 
-void ExpectNear(glm::vec3 actual, glm::vec3 expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
-    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
-}
+constexpr int kGroundLayer = 9;
 
 class AlignToGroundTest : public testing_support::WorldTest {
 protected:

@@ -10,16 +10,13 @@
 #include "platform/data/reflect.h"
 #include "platform/input/input_system.h"
 #include "platform/input/scripted_input.h"
+#include "vec_expect.h"
 
 namespace {
 
-constexpr float kFrame = 0.02f;
+using kit_test::ExpectNear;
 
-void ExpectNear(glm::vec3 actual, glm::vec3 expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-6f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-6f);
-    EXPECT_NEAR(actual.z, expected.z, 1e-6f);
-}
+constexpr float kFrame = 0.02f;
 
 class DragTest : public kit_test::KitTest {
 protected:

@@ -7,16 +7,13 @@
 
 #include "platform/core/transform.h"
 #include "support/world_fixture.h"
+#include "vec_expect.h"
 
 namespace {
 
-using UtilityCurves = testing_support::WorldTest;
+using kit_test::ExpectNear;
 
-void ExpectNear(glm::vec3 actual, glm::vec3 expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-5f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-5f);
-    EXPECT_NEAR(actual.z, expected.z, 1e-5f);
-}
+using UtilityCurves = testing_support::WorldTest;
 
 TEST(UtilityMath, AbbreviateNumberUsesTheLargestThresholdReachedWithoutRounding) {
     struct Case {
