@@ -52,24 +52,32 @@ void GameObject::attach(std::unique_ptr<Component> component) {
 
 namespace {
 
-template <class Arg>
-void sendToAll(GameObject& object, std::string_view method, const Arg& arg) {
+void sendToAll(GameObject& object, std::string_view method, const MessageArg& arg, SendMessageOptions options) {
     World& world = World::current();
     bool received = false;
     // Index walk: a receiver may add components.
     for (size_t i = 0; i < object.components().size(); ++i)
-        received |= world.CallByName(*object.components()[i], method, MessageArg(arg));
-    if (!received)
+        received |= world.CallByName(*object.components()[i], method, arg);
+    if (!received && options == SendMessageOptions::RequireReceiver)
         Log::Error("SendMessage " + std::string(method) + " has no receiver on object \"" + object.name() + "\"");
 }
 
 }  // namespace
 
-void GameObject::SendMessage(std::string_view method) { sendToAll(*this, method, std::monostate{}); }
-void GameObject::SendMessage(std::string_view method, float value) { sendToAll(*this, method, value); }
-void GameObject::SendMessage(std::string_view method, int value) { sendToAll(*this, method, value); }
+void GameObject::SendMessage(std::string_view method) {
+    sendToAll(*this, method, MessageArg(), SendMessageOptions::RequireReceiver);
+}
+void GameObject::SendMessage(std::string_view method, float value) {
+    sendToAll(*this, method, MessageArg(value), SendMessageOptions::RequireReceiver);
+}
+void GameObject::SendMessage(std::string_view method, int value) {
+    sendToAll(*this, method, MessageArg(value), SendMessageOptions::RequireReceiver);
+}
 void GameObject::SendMessage(std::string_view method, std::string_view value) {
-    sendToAll(*this, method, std::string(value));
+    sendToAll(*this, method, MessageArg(std::string(value)), SendMessageOptions::RequireReceiver);
+}
+void GameObject::SendMessage(std::string_view method, const MessageArg& value, SendMessageOptions options) {
+    sendToAll(*this, method, value, options);
 }
 
 }  // namespace engine

@@ -9,11 +9,14 @@
 #include <vector>
 
 #include "platform/core/component.h"
+#include "platform/core/message_arg.h"
 #include "platform/core/transform.h"
 
 namespace engine {
 
 class Scene;
+
+enum class SendMessageOptions { RequireReceiver, DontRequireReceiver };
 
 class GameObject final : public Object {
 public:
@@ -75,12 +78,14 @@ public:
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
-    // By-name message to every component of this object that has a bindable method of that name.
-    // Logs an error naming the object and method when nothing receives it.
+    // By-name message to every component of this object that has a bindable method of that name
+    // (one taking the value's kind, else one taking nothing). Logs an error naming the object and
+    // method when nothing receives it, unless the sender says a receiver is not required.
     void SendMessage(std::string_view method);
     void SendMessage(std::string_view method, float value);
     void SendMessage(std::string_view method, int value);
     void SendMessage(std::string_view method, std::string_view value);
+    void SendMessage(std::string_view method, const MessageArg& value, SendMessageOptions options);
 
 private:
     friend class World;

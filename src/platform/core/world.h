@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "platform/core/game_object.h"
+#include "platform/core/message_arg.h"
 #include "platform/core/routine.h"
 #include "platform/core/time.h"
 
@@ -65,9 +66,6 @@ public:
     virtual void onLateUpdate() {}
     virtual void onRender() {}
 };
-
-// The argument of a by-name call.
-using MessageArg = std::variant<std::monostate, bool, int, float, std::string>;
 
 // By-name method calls (messages, delayed calls) and object copies go through the component
 // declarations of the data layer, which installs these when it starts.

@@ -76,6 +76,18 @@ TEST_F(ResponseListTest, MessagesReachEveryComponentWithTheMethodOrReportNoRecei
     EXPECT_TRUE(log.contains("SendMessage Ping has no receiver on object \"C\"", LogLevel::Error));
 }
 
+TEST_F(ResponseListTest, AMessageMayCarryAnyValueAndMayGoWithoutAReceiver) {
+    load("");
+    find("A")->SendMessage("Toggle", MessageArg(true), SendMessageOptions::RequireReceiver);
+    find("A")->SendMessage("SetSpeed", MessageArg(2), SendMessageOptions::RequireReceiver);
+    find("A")->SendMessage("Ping", MessageArg(7), SendMessageOptions::RequireReceiver);
+    EXPECT_EQ(calls(), (std::vector<std::string>{"Toggle on A", "SetSpeed 2.000000 A", "Ping A"}))
+        << "an integer reaches a float method; a method taking nothing takes any message";
+    find("C")->SendMessage("Ping", MessageArg(), SendMessageOptions::DontRequireReceiver);
+    find("A")->SendMessage("Missing", MessageArg(1.5f), SendMessageOptions::DontRequireReceiver);
+    EXPECT_EQ(log.count(LogLevel::Error), 0u);
+}
+
 TEST_F(ResponseListTest, DelayedCallsByNameGoThroughTheSameMethods) {
     load("");
     step();  // Starts.
