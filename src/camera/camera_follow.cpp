@@ -1,4 +1,4 @@
-#include "flow/camera_follow.h"
+#include "camera/camera_follow.h"
 
 #include "match/level_controller.h"
 #include "platform/core/math.h"

@@ -1,4 +1,4 @@
-#include "flow/depth_texture.h"
+#include "camera/depth_texture.h"
 
 #include "platform/render/camera.h"
 

@@ -1,7 +1,9 @@
 #include "camera/register_types.h"
 
 #include "camera/base_camera_state.h"
+#include "camera/camera_follow.h"
 #include "camera/camera_state_info.h"
+#include "camera/depth_texture.h"
 #include "camera/follow_camera.h"
 #include "camera/follow_camera_pro.h"
 #include "camera/follow_camera_pro_axis.h"
@@ -111,4 +113,14 @@ void RegisterCameraTypes() {
         .field<&SmoothCameraRotate::height>("height")
         .field<&SmoothCameraRotate::heightDamping>("heightDamping")
         .field<&SmoothCameraRotate::rotationDamping>("rotationDamping");
+
+    // The level camera follow: the simple camera that follows the player until the finish line.
+    using Vornex::LevelManager::CameraFollow;
+    r.component<CameraFollow>("CameraFollow")
+        .field<&CameraFollow::_gameStateEvent>("_gameStateEvent")
+        .field<&CameraFollow::Target>("Target")
+        .field<&CameraFollow::CameraSpeed>("CameraSpeed")
+        .field<&CameraFollow::Offset>("Offset")
+        .method<&CameraFollow::PlayStartAnim>("PlayStartAnim");
+    r.component<DepthTexture>("DepthTexture");
 }

@@ -1,5 +1,5 @@
 // The level camera follow: the snap at start, the per-frame fraction, and the hold at the finish.
-#include "flow/camera_follow.h"
+#include "camera/camera_follow.h"
 
 #include "match/level_controller.h"
 #include "support/world_fixture.h"
