@@ -29,6 +29,7 @@ void BaseSettingPanel::Setting(bool value, const std::string& settingname) {
     if (settingname != PanelName(_panelIDs)) return;
     // The background is the last pressed button's; it reads as absent before any press in this
     // scene (the game manager outlives scene loads).
-    if (engine::GameObject* background = GameManager::Instance().settingBG.get()) background->SetActive(!value);
+    if (engine::GameObject* background = GameManager::Instance().settingBG.get())
+        background->SetActive(!value);
     if (engine::GameObject* content = panel.get()) content->SetActive(value);
 }

@@ -4,9 +4,8 @@
 // named after the panel ("Camera_defaultOffset", "Camera_defaultRotation"). At start the saved
 // offsets, if any, replace the authored defaults; a reset returns to the authored defaults.
 
-#include <optional>
-
 #include <glm/vec3.hpp>
+#include <optional>
 
 #include "persistence/save_keys.h"
 #include "platform/data/asset.h"

@@ -2,7 +2,8 @@
 
 #include "settings_ui/slider_binder.h"
 
-void CameraSlider::Init(const std::string& name, float startValue, std::function<void(float)> onChange) const {
+void CameraSlider::Init(const std::string& name, float startValue,
+                        std::function<void(float)> onChange) const {
     if (SliderBinder* binder = slider.get()) binder->Init(name, startValue, range, std::move(onChange));
 }
 

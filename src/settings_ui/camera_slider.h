@@ -2,9 +2,8 @@
 // One slider of the camera panel: its range and the binder that drives it.
 
 #include <functional>
-#include <string>
-
 #include <glm/vec2.hpp>
+#include <string>
 
 #include "platform/core/object.h"
 

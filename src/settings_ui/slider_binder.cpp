@@ -46,13 +46,26 @@ void SliderBinder::Init() {
     const GameManager& manager = GameManager::Instance();
     float value = 0.f;
     switch (bound()) {
-        case Bound::None: return;
-        case Bound::VerticalSpeed: value = manager.VerticalSpeedValue(); break;
-        case Bound::HorizontalSpeed: value = manager.HorizontalSpeedValue(); break;
-        case Bound::VerticalHeight: value = manager.VerticalHeightValue(); break;
-        case Bound::MovementSpeed: value = manager.MovementSpeed(); break;
-        case Bound::GateDetector: value = manager.DistanceToThrow(); break;
-        case Bound::CameraPos: value = static_cast<float>(manager.CameraPos()); break;
+        case Bound::None:
+            return;
+        case Bound::VerticalSpeed:
+            value = manager.VerticalSpeedValue();
+            break;
+        case Bound::HorizontalSpeed:
+            value = manager.HorizontalSpeedValue();
+            break;
+        case Bound::VerticalHeight:
+            value = manager.VerticalHeightValue();
+            break;
+        case Bound::MovementSpeed:
+            value = manager.MovementSpeed();
+            break;
+        case Bound::GateDetector:
+            value = manager.DistanceToThrow();
+            break;
+        case Bound::CameraPos:
+            value = static_cast<float>(manager.CameraPos());
+            break;
     }
     if (value == kAbsent) return;
     if (engine::Slider* s = slider.get()) s->setValue(value);
@@ -63,13 +76,26 @@ void SliderBinder::ValueChange(float value) {
     ShowValue(value);
     GameManager& manager = GameManager::Instance();
     switch (bound()) {
-        case Bound::None: break;
-        case Bound::VerticalSpeed: manager.VerticalSpeedValue(value); break;
-        case Bound::HorizontalSpeed: manager.HorizontalSpeedValue(value); break;
-        case Bound::VerticalHeight: manager.VerticalHeightValue(value); break;
-        case Bound::MovementSpeed: manager.MovementSpeed(value); break;
-        case Bound::GateDetector: manager.DistanceToThrow(value); break;
-        case Bound::CameraPos: manager.CameraPos(RoundHalfToEven(value)); break;
+        case Bound::None:
+            break;
+        case Bound::VerticalSpeed:
+            manager.VerticalSpeedValue(value);
+            break;
+        case Bound::HorizontalSpeed:
+            manager.HorizontalSpeedValue(value);
+            break;
+        case Bound::VerticalHeight:
+            manager.VerticalHeightValue(value);
+            break;
+        case Bound::MovementSpeed:
+            manager.MovementSpeed(value);
+            break;
+        case Bound::GateDetector:
+            manager.DistanceToThrow(value);
+            break;
+        case Bound::CameraPos:
+            manager.CameraPos(RoundHalfToEven(value));
+            break;
     }
 }
 

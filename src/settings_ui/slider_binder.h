@@ -7,9 +7,8 @@
 // value at once; Init shows the value currently stored.
 
 #include <functional>
-#include <string>
-
 #include <glm/vec2.hpp>
+#include <string>
 
 #include "platform/core/component.h"
 #include "platform/ui/slider.h"
@@ -33,7 +32,8 @@ public:
     // Prepares an unbound binder: takes the first slider on this object or beneath it, shows
     // `name` and `initValue` ("F1"), then sets the slider's range and value. Each of these may
     // raise the slider's notification, which already reaches `changeValue`.
-    void Init(const std::string& name, float initValue, glm::vec2 range, std::function<void(float)> changeValue);
+    void Init(const std::string& name, float initValue, glm::vec2 range,
+              std::function<void(float)> changeValue);
     // Shows the bound tuning value on the slider and the label; a value of exactly -999 counts as
     // absent and leaves the slider as it is. Unbound binders do nothing.
     void Init();
@@ -43,7 +43,15 @@ public:
     void UpdateGivenValue(float value);
 
 private:
-    enum class Bound { None, VerticalSpeed, HorizontalSpeed, VerticalHeight, MovementSpeed, GateDetector, CameraPos };
+    enum class Bound {
+        None,
+        VerticalSpeed,
+        HorizontalSpeed,
+        VerticalHeight,
+        MovementSpeed,
+        GateDetector,
+        CameraPos
+    };
     Bound bound() const;
     void ShowValue(float value);
 };

@@ -1,10 +1,11 @@
 // The camera panel: offsets saved under keys named after the panel, applied to the behaviour
 // asset through its sliders, and reset to the authored defaults.
+#include "settings_ui/camera_setting.h"
+
 #include <array>
 #include <filesystem>
-#include <string>
-
 #include <glm/vec3.hpp>
+#include <string>
 
 #include "camera/simple_follow.h"
 #include "persistence/save_keys.h"
@@ -13,7 +14,6 @@
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "settings_fixture.h"
-#include "settings_ui/camera_setting.h"
 #include "settings_ui/slider_binder.h"
 
 namespace {
@@ -134,7 +134,8 @@ TEST_F(CameraSettingTest, SliderAlreadyAtItsStartValueRaisesNothing) {
     SaveOffsets({4.f, 5.f, 6.f}, {0.f, 8.f, 9.f});  // RotationX starts at 0, the slider's own value
     Open();
     EXPECT_EQ(Label(panel->RotationX), "0.0") << "still the \"F1\" form";
-    EXPECT_EQ(camera->LookOffset().x, kAssetRotation.x) << "the asset keeps its own x until the slider changes";
+    EXPECT_EQ(camera->LookOffset().x, kAssetRotation.x)
+        << "the asset keeps its own x until the slider changes";
 
     Slider(panel->RotationX).setValue(12.f);
     EXPECT_EQ(Label(panel->RotationX), "12.00");

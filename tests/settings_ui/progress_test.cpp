@@ -1,10 +1,9 @@
 // The level entry and the progress reset of the settings screen, and the scene reload they ask
 // for when the screen closes, on a scene loaded from its file.
 #include <climits>
+#include <glm/vec3.hpp>
 #include <string>
 #include <vector>
-
-#include <glm/vec3.hpp>
 
 #include "match/level_controller.h"
 #include "persistence/save_keys.h"

@@ -71,8 +71,8 @@ TEST_F(SlidersTest, TheFirstFlagInDeclarationOrderWins) {
 
 TEST_F(SlidersTest, CameraPresetRoundsHalvesToEven) {
     const std::vector<std::pair<float, int>> cases = {
-        {2.5f, 2}, {3.5f, 4}, {-0.5f, 0}, {1.4f, 1}, {1.6f, 2}, {-1.5f, -2},
-        {1e10f, INT_MAX}, {-1e10f, INT_MIN},  // a slider authored with an absurd range
+        {2.5f, 2},   {3.5f, 4},        {-0.5f, 0},        {1.4f, 1}, {1.6f, 2},
+        {-1.5f, -2}, {1e10f, INT_MAX}, {-1e10f, INT_MIN},  // a slider authored with an absurd range
     };
     SliderBinder* binder = MakeBinder();
     binder->IsCameraPos = true;
@@ -116,8 +116,8 @@ TEST_F(SlidersTest, UnboundBinderOnlyShowsAndCallsBack) {
     binder->ValueChange(4.f);
     EXPECT_EQ(binder->valueText->text(), "04.00");
     EXPECT_EQ(seen, std::vector<float>{4.f});
-    for (const char* key : {"VerticalSpeedValue", "HorizontalSpeedValue", "VerticalHeightValue", "MovementSpeed",
-                            "DistanceToThrow", "CameraPos"})
+    for (const char* key : {"VerticalSpeedValue", "HorizontalSpeedValue", "VerticalHeightValue",
+                            "MovementSpeed", "DistanceToThrow", "CameraPos"})
         EXPECT_FALSE(engine::PlayerPrefs::HasKey(key)) << key;
 }
 
@@ -174,12 +174,8 @@ TEST_F(SlidersTest, CloseButtonHasTheLauncherTakeUpTheNewValues) {
 TEST(SliderLabels, NumberForms) {
     const std::vector<std::tuple<float, std::string, std::string>> cases = {
         // value, "F1", "00.00"
-        {5.f, "5.0", "05.00"},
-        {0.79f, "0.8", "00.79"},
-        {12.346f, "12.3", "12.35"},
-        {123.4f, "123.4", "123.40"},
-        {-3.5f, "-3.5", "-03.50"},
-        {-0.001f, "0.0", "00.00"},
+        {5.f, "5.0", "05.00"},       {0.79f, "0.8", "00.79"},   {12.346f, "12.3", "12.35"},
+        {123.4f, "123.4", "123.40"}, {-3.5f, "-3.5", "-03.50"}, {-0.001f, "0.0", "00.00"},
         {0.f, "0.0", "00.00"},
     };
     for (const auto& [value, oneDecimal, twoByTwo] : cases) {
