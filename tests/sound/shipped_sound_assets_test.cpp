@@ -9,6 +9,7 @@
 #include "game_types.h"
 #include "platform/app/register_engine_types.h"
 #include "platform/data/data_layer.h"
+#include "sound/sound_manager.h"
 #include "sound/sound_settings.h"
 #include "support/world_fixture.h"
 
@@ -47,6 +48,29 @@ TEST_F(ShippedSoundAssetsTest, SettingsMixerAndClipsLoad) {
         EXPECT_GT(sound.audioClip->length(), 0.f) << sound.name;
     }
     EXPECT_EQ(log.count(engine::LogLevel::Error), 0u);
+}
+
+TEST_F(ShippedSoundAssetsTest, ThePlacedManagerVoicesEverySoundAndPlaysTheMusic) {
+    engine::DataErrors errors;
+    engine::GameObject* original = data->templates().Get("Sound/SoundManager", errors);
+    ASSERT_NE(original, nullptr) << errors.text();
+    engine::GameObject* copy = world.Instantiate(*original);
+    const auto* manager = copy->GetComponent<SoundManager>();
+    ASSERT_NE(manager, nullptr);
+    SoundSettings& settings = *manager->Settings;
+    EXPECT_EQ(copy->transform().childCount(), settings.Count());
+    for (const Sound& sound : settings) {
+        ASSERT_TRUE(sound.source) << sound.name;
+        EXPECT_EQ(sound.source->isPlaying(), sound.playOnAwake) << sound.name;
+        EXPECT_TRUE(sound.source->outputAudioMixerGroup) << sound.name;
+    }
+    ASSERT_NE(settings.Find("Music"), nullptr);
+    EXPECT_TRUE(settings.Find("Music")->source->loop);
+
+    step();
+    float decibels = 0.f;
+    ASSERT_TRUE(settings.audioMixer->GetFloat("music", decibels));
+    EXPECT_FLOAT_EQ(decibels, settings.musicVolume * 80.f - 80.f);
 }
 
 }  // namespace
