@@ -1,12 +1,14 @@
 #include "presentation/theme_manager.h"
 
+#include <cstdint>
+
 #include "platform/render/render_settings.h"
 
 void ThemeManager::Start() {
     if (_themeColor.empty()) return;
     // The remainder keeps the sign of the level, so a level below 1 names no theme.
-    const int index = (_startLevel.Value() - 1) % static_cast<int>(_themeColor.size());
-    ApplyTheme(index);
+    const int64_t index = (int64_t{_startLevel.Value()} - 1) % static_cast<int64_t>(_themeColor.size());
+    ApplyTheme(static_cast<int>(index));
 }
 
 void ThemeManager::ApplyTheme(int themeIndex) {

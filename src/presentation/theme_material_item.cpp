@@ -1,6 +1,7 @@
 #include "presentation/theme_material_item.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -29,7 +30,9 @@ MaterialItem::MaterialItem(std::string name, engine::MeshRenderer* meshRenderer,
 
 void MaterialItem::ChangeMaterial() {
     if (materials.empty()) return;
-    current = std::max(current + 1, 0) % static_cast<int>(materials.size());
+    // 64-bit, so an authored current of INT_MAX wraps like any other.
+    current =
+        static_cast<int>(std::max(int64_t{current} + 1, int64_t{0}) % static_cast<int64_t>(materials.size()));
     applyCurrent("The Material on the Slot: ");
 }
 
@@ -40,7 +43,7 @@ void MaterialItem::NextMaterial() {
 void MaterialItem::PreviousMaterial() {
     if (materials.empty()) return;
     const int count = static_cast<int>(materials.size());
-    current = current - 1 < 0 ? count - 1 : std::min(current - 1, count - 1);
+    current = current <= 0 ? count - 1 : std::min(current - 1, count - 1);
     applyCurrent("The Material on the Slot: ");
 }
 

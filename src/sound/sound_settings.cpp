@@ -22,8 +22,7 @@ void CheckIndex(int index, size_t end) {
 }  // namespace
 
 void SoundSettings::Initialize(SoundManager& manager) {
-    // Index walk: a source that plays on awake could reach code that registers more sounds.
-    for (size_t i = 0; i < Sounds.size(); ++i) CreateSource(Sounds[i], manager);
+    for (Sound& sound : Sounds) CreateSource(sound, manager);
     UpdateVolume(manager);
 }
 
