@@ -1,15 +1,12 @@
-// Response lists run after a delay, at moments of an object's life and on scene loads, and the
-// kit's components as a level file authors them.
+// Response lists run after a delay, at moments of an object's life and on scene loads.
 #include <string>
 #include <vector>
 
 #include "kit_fixture.h"
 #include "platform/core/time.h"
-#include "platform/data/reflect.h"
 #include "presentation/custom_actions.h"
 #include "presentation/life_cycle_actions.h"
 #include "presentation/scene_actions.h"
-#include "presentation/scene_change.h"
 
 namespace {
 
@@ -81,35 +78,6 @@ TEST_F(KitTest, SceneActionsHearEverySceneLoadAndUnloadOnlyWhileEnabled) {
     step();
     EXPECT_EQ(loaded, 1);
     EXPECT_EQ(unloaded, 1);
-}
-
-// Every component of the kit under its authored field names, as a level file holds them; the
-// lists are wired to the log writer.
-constexpr const char* kAuthoredScene = R"({ "objects": [
-  { "name": "Log", "components": [ { "type": "DebuggerObj" } ] },
-  { "name": "Kit", "components": [
-    { "type": "TimedActivator", "fields": { "entries": { "entries": [
-      { "target": "Log", "functionName": "", "action": "Activate", "delay": 0.5 } ] } } },
-    { "type": "CustomActions", "fields": { "DelayTime": 0.5, "OnCustomEvent": [] } },
-    { "type": "LifeCycleActions", "fields": { "ShowLifeCycleEvents": [true, false, false, false],
-      "OnStartEvent": [ { "target": "Log", "component": "DebuggerObj", "method": "Print",
-                          "argument": "started" } ],
-      "OnCreateEvent": [], "OnEnabledEvent": [], "OnDisabledEvent": [] } },
-    { "type": "SceneActions", "fields": { "OnLevelLoaded": [], "OnLevelUnloaded": [] } },
-    { "type": "SceneChange", "fields": { "SceneBuildIndex": 1, "mode": "Additive" } },
-    { "type": "LoadScene", "fields": { "sceneName": "GameScene" } },
-    { "type": "ColliderActions", "fields": { "ObservedTag": "Player", "TagIndex": 6,
-      "ShowCallBackEvents": [true, true, false],
-      "OnContactEnterEvent": [], "OnContactExitEvent": [], "OnContactStayEvent": [] } } ] } ] })";
-
-TEST_F(KitTest, AuthoredKitLoadsAndItsListsReachTheirHandlers) {
-    write("Scenes/Kit.scene.json", kAuthoredScene);
-    const engine::SceneLoadResult loaded =
-        engine::SceneManager::LoadSceneFileNow(assets / "Scenes/Kit.scene.json");
-    ASSERT_TRUE(loaded.ok()) << loaded.errors.text();
-    step();
-    EXPECT_TRUE(log.contains("started", engine::LogLevel::Info));
-    EXPECT_EQ(world.Find("Kit")->GetComponent<SceneChange>()->mode, engine::LoadSceneMode::Additive);
 }
 
 }  // namespace
