@@ -2,6 +2,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "platform/core/log.h"
 #include "platform/core/math.h"
 #include "platform/physics/physics.h"
 
@@ -18,6 +19,14 @@ void AlignToGround::Update() {
 }
 
 void AlignToGround::AlignGround() {
+    // A corner left unset in the level data would otherwise be a null dereference every frame.
+    if (!backLeft || !backRight || !frontLeft || !frontRight) {
+        if (!reportedMissingCorner)
+            engine::Log::Error("AlignToGround on \"" + gameObject().name() +
+                               "\": a corner transform is not set");
+        reportedMissingCorner = true;
+        return;
+    }
     const glm::vec3 raise = engine::math::kUp;
     CastDown(backLeft->position() + raise, groundMask, lr);
     CastDown(backRight->position() + raise, groundMask, rr);

@@ -18,7 +18,8 @@ public:
     engine::Ref<engine::Transform> frontLeft;
     engine::Ref<engine::Transform> frontRight;
 
-    // One alignment; bindable for on-demand use.
+    // One alignment; bindable for on-demand use. Without all four corners it does nothing (the
+    // first such call logs an error).
     void AlignGround();
 
     void Update() override;
@@ -33,4 +34,5 @@ private:
     engine::RaycastHit lr, rr, lf, rf;
     engine::RaycastHit hit;  // under the object itself
     glm::vec3 upDir{0.f};
+    bool reportedMissingCorner = false;
 };

@@ -84,4 +84,13 @@ TEST_F(AlignToGroundTest, OnDemandNothingMovesUntilAsked) {
     ExpectNear(align->transform().position(), {0.f, 0.f, 0.f});
 }
 
+TEST_F(AlignToGroundTest, AMissingCornerLeavesTheObjectAloneAndIsReportedOnce) {
+    slab({0.f, -0.5f, 0.f}, {});
+    AlignToGround* align = walker({0.f, 3.f, 0.f});
+    align->frontRight = nullptr;
+    step(3);
+    ExpectNear(align->transform().position(), {0.f, 3.f, 0.f});
+    EXPECT_EQ(log.count(engine::LogLevel::Error), 1u);
+}
+
 }  // namespace
