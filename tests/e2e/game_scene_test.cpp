@@ -11,7 +11,7 @@
 namespace {
 
 const std::filesystem::path kAssets = std::filesystem::path(LANECLASH_SOURCE_DIR) / "assets";
-constexpr int kLevelObjects = 3;
+constexpr int kLevelObjects = 5;
 
 class GameSceneTest : public e2e::EngineRun, public ::testing::WithParamInterface<int> {
 protected:
@@ -70,6 +70,6 @@ TEST_P(GameSceneTest, EachLevelPlaysToAnEndScreenThatReloadsTheScene) {
         EXPECT_FALSE(Shown("Level 1")) << "after the last level, any level object but the first";
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, GameSceneTest, ::testing::Values(1, 2, 3));
+INSTANTIATE_TEST_SUITE_P(Levels, GameSceneTest, ::testing::Values(1, 2, 3, 4, 5));
 
 }  // namespace
