@@ -9,7 +9,8 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
+
+#include "platform/core/slot_list.h"
 
 namespace engine {
 
@@ -39,8 +40,7 @@ private:
         Object* object = nullptr;
         uint32_t generation = 0;
     };
-    static std::vector<Slot> slots_;
-    static std::vector<uint32_t> free_;
+    static SlotList<Slot> slots_;
     static uint32_t nextGeneration_;
     static size_t live_;
 };

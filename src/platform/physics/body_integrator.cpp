@@ -39,17 +39,8 @@ BodyIntegrator::~BodyIntegrator() {
 }
 
 uint32_t BodyIntegrator::add(Rigidbody& body) {
-    uint32_t index;
-    if (!free_.empty()) {
-        index = free_.back();
-        free_.pop_back();
-    } else {
-        index = static_cast<uint32_t>(slots_.size());
-        slots_.emplace_back();
-    }
-    Slot& s = slots_[index];
-    s = Slot{};
-    s.body = &body;
+    const uint32_t index = slots_.add();
+    slots_[index].body = &body;
     return index;
 }
 
@@ -57,8 +48,7 @@ void BodyIntegrator::remove(uint32_t index) {
     if (index >= slots_.size() || slots_[index].body == nullptr) return;
     Slot& s = slots_[index];
     if (s.simulated) stopSimulating(s);
-    s = Slot{};
-    free_.push_back(index);
+    slots_.remove(index);
 }
 
 void BodyIntegrator::setGravity(glm::vec3 gravity) {

@@ -7,10 +7,10 @@
 
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 #include <glm/glm.hpp>
 
+#include "platform/core/slot_list.h"
 #include "platform/physics/pose_tracker.h"
 
 class btRigidBody;
@@ -29,7 +29,7 @@ public:
     uint32_t add(Rigidbody& body);
     // Stores the body's last velocity back into the component.
     void remove(uint32_t slot);
-    size_t size() const { return slots_.size() - free_.size(); }
+    size_t size() const { return slots_.inUse(); }
 
     void setGravity(glm::vec3 gravity);
     // False when the body in `slot` is not simulated (kinematic, or not stepped since it became
@@ -66,8 +66,7 @@ private:
     void teleport(Slot& slot);
 
     std::unique_ptr<Bullet> bt_;
-    std::vector<Slot> slots_;
-    std::vector<uint32_t> free_;
+    SlotList<Slot> slots_;
     glm::vec3 gravity_{0.f, -9.81f, 0.f};
     size_t simulatedCount_ = 0;
 };

@@ -26,15 +26,7 @@ Body2DIntegrator::Body2DIntegrator() : box2d_(std::make_unique<Box2D>()) {}
 Body2DIntegrator::~Body2DIntegrator() = default;  // The Box2D world frees its bodies.
 
 uint32_t Body2DIntegrator::add(Rigidbody2D& body) {
-    uint32_t index;
-    if (!free_.empty()) {
-        index = free_.back();
-        free_.pop_back();
-    } else {
-        index = static_cast<uint32_t>(slots_.size());
-        slots_.emplace_back();
-    }
-    slots_[index] = Slot{};
+    const uint32_t index = slots_.add();
     slots_[index].body = &body;
     return index;
 }
@@ -42,8 +34,7 @@ uint32_t Body2DIntegrator::add(Rigidbody2D& body) {
 void Body2DIntegrator::remove(uint32_t index) {
     if (index >= slots_.size() || slots_[index].body == nullptr) return;
     if (slots_[index].simulated != nullptr) stopSimulating(slots_[index]);
-    slots_[index] = Slot{};
-    free_.push_back(index);
+    slots_.remove(index);
 }
 
 void Body2DIntegrator::setGravity(glm::vec2 gravity) { box2d_->world.SetGravity(b2Vec2(gravity.x, gravity.y)); }

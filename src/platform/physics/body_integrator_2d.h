@@ -5,10 +5,10 @@
 
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 #include <glm/glm.hpp>
 
+#include "platform/core/slot_list.h"
 #include "platform/physics/pose_tracker.h"
 
 class b2Body;
@@ -26,7 +26,7 @@ public:
 
     uint32_t add(Rigidbody2D& body);
     void remove(uint32_t slot);
-    size_t size() const { return slots_.size() - free_.size(); }
+    size_t size() const { return slots_.inUse(); }
 
     void setGravity(glm::vec2 gravity);
     bool velocity(uint32_t slot, glm::vec2& out) const;
@@ -48,8 +48,7 @@ private:
     void teleport(Slot& slot);
 
     std::unique_ptr<Box2D> box2d_;
-    std::vector<Slot> slots_;
-    std::vector<uint32_t> free_;
+    SlotList<Slot> slots_;
     size_t simulatedCount_ = 0;
 };
 

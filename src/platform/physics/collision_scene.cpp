@@ -8,7 +8,6 @@
 #include "platform/core/log.h"
 #include "platform/physics/bullet_convert.h"
 #include "platform/physics/bullet_shapes.h"
-#include "platform/physics/contact_rules.h"
 #include "platform/physics/layered_broadphase.h"
 #include "platform/physics/raycast_hit.h"
 
@@ -86,16 +85,8 @@ CollisionScene::~CollisionScene() {
 }
 
 uint32_t CollisionScene::add(Collider& collider, uint64_t serial) {
-    uint32_t index;
-    if (!free_.empty()) {
-        index = free_.back();
-        free_.pop_back();
-    } else {
-        index = static_cast<uint32_t>(slots_.size());
-        slots_.emplace_back();
-    }
+    const uint32_t index = slots_.add();
     Slot& s = slots_[index];
-    s = Slot{};
     s.collider = &collider;
     s.serial = serial;
     s.object = std::make_unique<btCollisionObject>();
@@ -124,8 +115,7 @@ void CollisionScene::remove(uint32_t index) {
     if (index >= slots_.size() || slots_[index].serial == 0) return;
     Slot& s = slots_[index];
     bt_->world.removeCollisionObject(s.object.get());
-    s = Slot{};
-    free_.push_back(index);
+    slots_.remove(index);
 }
 
 void CollisionScene::invalidateFilters() {
@@ -212,10 +202,7 @@ void CollisionScene::findContacts(ContactTracker& tracker) {
         if (!Touching(manifold)) continue;
         const auto a = static_cast<uint32_t>(manifold.getBody0()->getUserIndex());
         const auto b = static_cast<uint32_t>(manifold.getBody1()->getUserIndex());
-        const Slot& sa = slots_[a];
-        const Slot& sb = slots_[b];
-        if (!TriggerPairReports(*sa.collider, *sb.collider, layers_)) continue;
-        tracker.add({a, sa.serial}, {b, sb.serial});
+        AddIfReports(slots_, a, b, layers_, tracker);
     }
 }
 
@@ -227,7 +214,7 @@ bool CollisionScene::raycast(glm::vec3 from, glm::vec3 to, uint32_t layerMask, R
     // The broad phase finds the colliders whose bounds the segment crosses; each is then tested
     // exactly. Layers are read from the objects, so a layer changed since the last step counts.
     struct Candidates final : btBroadphaseRayCallback {
-        Candidates(const std::vector<Slot>& slots, glm::vec3 from, glm::vec3 to, uint32_t mask)
+        Candidates(const SlotList<Slot>& slots, glm::vec3 from, glm::vec3 to, uint32_t mask)
             : slots(slots), from(from), to(to), mask(mask) {
             const glm::vec3 dir = glm::normalize(to - from);
             for (int i = 0; i < 3; ++i) {
@@ -252,7 +239,7 @@ bool CollisionScene::raycast(glm::vec3 from, glm::vec3 to, uint32_t layerMask, R
             }
             return true;
         }
-        const std::vector<Slot>& slots;
+        const SlotList<Slot>& slots;
         glm::vec3 from, to;
         uint32_t mask;
         const Slot* best = nullptr;

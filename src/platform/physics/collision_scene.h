@@ -11,7 +11,9 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/core/slot_list.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/collider_slots.h"
 #include "platform/physics/contact_tracker.h"
 #include "platform/physics/layer_matrix.h"
 #include "platform/physics/pose_tracker.h"
@@ -35,12 +37,8 @@ public:
     uint32_t add(Collider& collider, uint64_t serial);
     void remove(uint32_t slot);
     // The collider registered under the handle, or null.
-    Collider* find(ColliderHandle handle) const {
-        if (handle.slot >= slots_.size()) return nullptr;
-        const Slot& s = slots_[handle.slot];
-        return s.serial == handle.serial ? s.collider : nullptr;
-    }
-    size_t size() const { return slots_.size() - free_.size(); }
+    Collider* find(ColliderHandle handle) const { return FindCollider(slots_, handle); }
+    size_t size() const { return slots_.inUse(); }
 
     // Every collider re-reads its layer filter at the next sync (after the matrix changed).
     void invalidateFilters();
@@ -85,8 +83,7 @@ private:
 
     const LayerMatrix& layers_;
     std::unique_ptr<Bullet> bt_;
-    std::vector<Slot> slots_;
-    std::vector<uint32_t> free_;
+    SlotList<Slot> slots_;
     std::vector<ColliderHandle> fresh_;
 };
 

@@ -7,7 +7,6 @@
 
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
-#include "platform/physics/contact_rules.h"
 
 namespace engine {
 
@@ -49,16 +48,8 @@ ContactScene2D::ContactScene2D(const LayerMatrix& layers)
 ContactScene2D::~ContactScene2D() = default;  // The Box2D world frees its bodies.
 
 uint32_t ContactScene2D::add(Collider2D& collider, uint64_t serial) {
-    uint32_t index;
-    if (!free_.empty()) {
-        index = free_.back();
-        free_.pop_back();
-    } else {
-        index = static_cast<uint32_t>(slots_.size());
-        slots_.emplace_back();
-    }
+    const uint32_t index = slots_.add();
     Slot& s = slots_[index];
-    s = Slot{};
     s.collider = &collider;
     s.serial = serial;
     b2BodyDef def;
@@ -83,8 +74,7 @@ uint32_t ContactScene2D::add(Collider2D& collider, uint64_t serial) {
 void ContactScene2D::remove(uint32_t index) {
     if (index >= slots_.size() || slots_[index].serial == 0) return;
     box2d_->world.DestroyBody(slots_[index].body);
-    slots_[index] = Slot{};
-    free_.push_back(index);
+    slots_.remove(index);
 }
 
 void ContactScene2D::invalidateFilters() {
@@ -99,7 +89,7 @@ void ContactScene2D::rebuildFixture(Slot& s, const Collider2DShape& shape, glm::
     b2FixtureDef def;
     def.isSensor = s.trigger;
     def.density = 1.f;
-    def.userData.pointer = static_cast<uintptr_t>(&s - slots_.data());
+    def.userData.pointer = static_cast<uintptr_t>(slots_.indexOf(s));
     // The layer rides in the group index; TriggerPairFilter replaces Box2D's own filtering, so
     // the field carries nothing else.
     def.filter.groupIndex = static_cast<int16>(s.layer);
@@ -159,10 +149,7 @@ void ContactScene2D::findContacts(float dt, ContactTracker& tracker) {
         if (!c->IsTouching()) continue;
         const auto a = static_cast<uint32_t>(c->GetFixtureA()->GetUserData().pointer);
         const auto b = static_cast<uint32_t>(c->GetFixtureB()->GetUserData().pointer);
-        const Slot& sa = slots_[a];
-        const Slot& sb = slots_[b];
-        if (!TriggerPairReports(*sa.collider, *sb.collider, layers_)) continue;
-        tracker.add({a, sa.serial}, {b, sb.serial});
+        AddIfReports(slots_, a, b, layers_, tracker);
     }
 }
 

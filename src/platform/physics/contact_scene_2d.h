@@ -6,11 +6,12 @@
 
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 #include <glm/glm.hpp>
 
+#include "platform/core/slot_list.h"
 #include "platform/physics/collider_2d.h"
+#include "platform/physics/collider_slots.h"
 #include "platform/physics/contact_tracker.h"
 #include "platform/physics/layer_matrix.h"
 #include "platform/physics/pose_tracker.h"
@@ -29,12 +30,8 @@ public:
 
     uint32_t add(Collider2D& collider, uint64_t serial);
     void remove(uint32_t slot);
-    Collider2D* find(ColliderHandle handle) const {
-        if (handle.slot >= slots_.size()) return nullptr;
-        const Slot& s = slots_[handle.slot];
-        return s.serial == handle.serial ? s.collider : nullptr;
-    }
-    size_t size() const { return slots_.size() - free_.size(); }
+    Collider2D* find(ColliderHandle handle) const { return FindCollider(slots_, handle); }
+    size_t size() const { return slots_.inUse(); }
 
     void invalidateFilters();
     void syncTransforms();
@@ -63,8 +60,7 @@ private:
 
     const LayerMatrix& layers_;
     std::unique_ptr<Box2D> box2d_;
-    std::vector<Slot> slots_;
-    std::vector<uint32_t> free_;
+    SlotList<Slot> slots_;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "platform/core/log.h"
 #include "platform/physics/body_integrator_2d.h"
 #include "platform/physics/collider_2d.h"
+#include "platform/physics/component_sweep.h"
 #include "platform/physics/contact_scene_2d.h"
 #include "platform/physics/rigidbody_2d.h"
 #include "platform/physics/trigger_delivery.h"
@@ -18,27 +19,12 @@ Physics2DWorld::Physics2DWorld(World& world)
     events_.reserve(256);
     bodies_->setGravity(gravity_);
     world_.addSystem(this);
-    // Components enabled before this world existed join it now.
-    for (GameObject* object : world_.objects()) {
-        if (object == nullptr || !object->activeInHierarchy()) continue;
-        for (const auto& component : object->components()) {
-            if (!component->isActiveAndEnabled()) continue;
-            if (auto* collider = dynamic_cast<Collider2D*>(component.get())) add(*collider);
-            if (auto* body = dynamic_cast<Rigidbody2D*>(component.get())) add(*body);
-        }
-    }
+    AddEnabledComponents<Collider2D, Rigidbody2D>(world_, *this);
 }
 
 Physics2DWorld::~Physics2DWorld() {
     world_.removeSystem(this);
-    for (GameObject* object : world_.objects()) {
-        if (object == nullptr) continue;
-        for (const auto& component : object->components()) {
-            if (auto* collider = dynamic_cast<Collider2D*>(component.get()); collider && collider->world_ == this)
-                remove(*collider);
-            if (auto* body = dynamic_cast<Rigidbody2D*>(component.get()); body && body->world_ == this) remove(*body);
-        }
-    }
+    RemoveAllComponents<Collider2D, Rigidbody2D>(world_, *this);
 }
 
 Physics2DWorld* Physics2DWorld::current() {

@@ -8,6 +8,7 @@
 #include "platform/physics/body_integrator.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/collision_scene.h"
+#include "platform/physics/component_sweep.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/trigger_delivery.h"
 
@@ -27,27 +28,12 @@ PhysicsWorld::PhysicsWorld(World& world, PhysicsSettings settings)
     events_.reserve(1024);
     bodies_->setGravity(gravity_);
     world_.addSystem(this);
-    // Components enabled before this world existed join it now.
-    for (GameObject* object : world_.objects()) {
-        if (object == nullptr || !object->activeInHierarchy()) continue;
-        for (const auto& component : object->components()) {
-            if (!component->isActiveAndEnabled()) continue;
-            if (auto* collider = dynamic_cast<Collider*>(component.get())) add(*collider);
-            if (auto* body = dynamic_cast<Rigidbody*>(component.get())) add(*body);
-        }
-    }
+    AddEnabledComponents<Collider, Rigidbody>(world_, *this);
 }
 
 PhysicsWorld::~PhysicsWorld() {
     world_.removeSystem(this);
-    for (GameObject* object : world_.objects()) {
-        if (object == nullptr) continue;
-        for (const auto& component : object->components()) {
-            if (auto* collider = dynamic_cast<Collider*>(component.get()); collider && collider->world_ == this)
-                remove(*collider);
-            if (auto* body = dynamic_cast<Rigidbody*>(component.get()); body && body->world_ == this) remove(*body);
-        }
-    }
+    RemoveAllComponents<Collider, Rigidbody>(world_, *this);
 }
 
 PhysicsWorld* PhysicsWorld::current() {
