@@ -123,28 +123,28 @@ bool AudioClip::Synthesize() {
 
 bool AudioClip::LoadWav(const std::string& path) {
     error_.clear();
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wav;
     Uint8* data = nullptr;
     Uint32 bytes = 0;
-    if (SDL_LoadWAV(path.c_str(), &spec, &data, &bytes) == nullptr)
+    if (SDL_LoadWAV(path.c_str(), &wav, &data, &bytes) == nullptr)
         return fail("file", "cannot load WAV '" + path + "': " + SDL_GetError());
     const double inputSeconds =
-        static_cast<double>(bytes) / (SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels) / spec.freq;
+        static_cast<double>(bytes) / (SDL_AUDIO_BITSIZE(wav.format) / 8 * wav.channels) / wav.freq;
     if (!(inputSeconds <= kMaxWavSeconds)) {
         SDL_FreeWAV(data);
         return fail("file", "WAV '" + path + "' is longer than " +
                                 std::to_string(static_cast<int>(kMaxWavSeconds)) + " s");
     }
     SDL_AudioStream* stream =
-        SDL_NewAudioStream(spec.format, spec.channels, spec.freq, AUDIO_F32SYS, kChannels, kSampleRate);
+        SDL_NewAudioStream(wav.format, wav.channels, wav.freq, AUDIO_F32SYS, kChannels, kSampleRate);
     // SDL's resampler holds back the last few milliseconds of a stream even after a flush, so
     // the input gets a tail of silence and the output is cut back to the input's length.
-    const int frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
+    const int frameBytes = SDL_AUDIO_BITSIZE(wav.format) / 8 * wav.channels;
     const size_t inputFrames = frameBytes > 0 ? bytes / static_cast<Uint32>(frameBytes) : 0;
     const size_t outputFrames =
-        static_cast<size_t>(std::llround(static_cast<double>(inputFrames) * kSampleRate / spec.freq));
-    std::vector<Uint8> tail(static_cast<size_t>(frameBytes) * static_cast<size_t>(spec.freq / 10 + 64),
-                            spec.silence);
+        static_cast<size_t>(std::llround(static_cast<double>(inputFrames) * kSampleRate / wav.freq));
+    std::vector<Uint8> tail(static_cast<size_t>(frameBytes) * static_cast<size_t>(wav.freq / 10 + 64),
+                            wav.silence);
     bool ok = stream != nullptr && SDL_AudioStreamPut(stream, data, static_cast<int>(bytes)) == 0 &&
               SDL_AudioStreamPut(stream, tail.data(), static_cast<int>(tail.size())) == 0 &&
               SDL_AudioStreamFlush(stream) == 0;

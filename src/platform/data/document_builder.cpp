@@ -158,10 +158,10 @@ GameObject* DocumentBuilder::create(World& world, ObjectSpec& node, Transform* p
     t.setLocalRotation(node.rotation);
     t.setLocalScale(node.scale);
     node.built = object;
-    for (ComponentSpec& spec : node.components) {
-        Component* c = object->AddComponent(spec.type->createComponent());
-        c->setEnabled(spec.enabled);
-        spec.built = c;
+    for (ComponentSpec& entry : node.components) {
+        Component* c = object->AddComponent(entry.type->createComponent());
+        c->setEnabled(entry.enabled);
+        entry.built = c;
     }
     decodeComponents(node, true, refs, errors);
     for (ObjectSpec* child : node.children) create(world, *child, &t, refs, errors);
