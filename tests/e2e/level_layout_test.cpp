@@ -1,0 +1,84 @@
+// The shipped levels as laid out: an obstacle stands in one crowd's lane, so none of its trigger
+// volumes may cross the middle of the track (x = 0, between the lanes) at the height where members
+// run, in any pose it takes while it swings; otherwise it would kill members of the other crowd.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "e2e/engine_run.h"
+#include "match/obstacle.h"
+#include "persistence/save_keys.h"
+#include "persistence/save_load.h"
+#include "platform/physics/collider.h"
+
+namespace {
+
+const std::filesystem::path kAssets = std::filesystem::path(LANECLASH_SOURCE_DIR) / "assets";
+
+constexpr float kMemberHeight = 1.0f;  // members' trigger spheres reach 0.7 above the ground
+
+struct Bounds {
+    glm::vec3 min{1e9f};
+    glm::vec3 max{-1e9f};
+    void add(glm::vec3 p) {
+        min = glm::min(min, p);
+        max = glm::max(max, p);
+    }
+};
+
+Bounds WorldBounds(const engine::Collider& collider) {
+    const engine::Transform& t = collider.transform();
+    Bounds b;
+    if (const auto* box = dynamic_cast<const engine::BoxCollider*>(&collider)) {
+        const glm::mat4 m = t.localToWorldMatrix();
+        for (int corner = 0; corner < 8; ++corner) {
+            const glm::vec3 sign((corner & 1) ? 1.f : -1.f, (corner & 2) ? 1.f : -1.f, (corner & 4) ? 1.f : -1.f);
+            b.add(glm::vec3(m * glm::vec4(box->center + 0.5f * box->size * sign, 1.f)));
+        }
+    } else if (const auto* sphere = dynamic_cast<const engine::SphereCollider*>(&collider)) {
+        const glm::vec3 s = glm::abs(t.lossyScale());
+        const float r = sphere->radius * std::max({s.x, s.y, s.z});
+        const glm::vec3 c = t.TransformPoint(sphere->center);
+        b.add(c - glm::vec3(r));
+        b.add(c + glm::vec3(r));
+    }
+    return b;
+}
+
+class LevelLayoutTest : public e2e::EngineRun, public ::testing::WithParamInterface<int> {
+protected:
+    LevelLayoutTest() : EngineRun(kAssets) {}
+};
+
+TEST_P(LevelLayoutTest, ObstaclesStayInTheirOwnLaneAtMemberHeight) {
+    const std::string name = "Level " + std::to_string(GetParam());
+    SaveLoad::Save<int>(SaveKeys::_level.Key, GetParam());
+    SaveLoad::SaveProgress();
+    restart();
+    Load();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(Shown(name));
+
+    std::vector<Obstacle*> obstacles;
+    Find(name)->GetComponentsInChildren<Obstacle>(obstacles, true);
+    ASSERT_FALSE(obstacles.empty());
+    // Four seconds cover more than a full swing of every hammer, both ways.
+    for (int frame = 0; frame < 200; ++frame) {
+        for (const Obstacle* obstacle : obstacles) {
+            std::vector<engine::Collider*> volumes;
+            obstacle->gameObject().GetComponentsInChildren<engine::Collider>(volumes, true);
+            for (const engine::Collider* volume : volumes) {
+                const Bounds b = WorldBounds(*volume);
+                if (b.min.y >= kMemberHeight) continue;
+                const float reach = obstacle->IsPlayerObstacle ? b.max.x : -b.min.x;
+                ASSERT_LT(reach, 0.f) << obstacle->gameObject().name() << "/" << volume->gameObject().name()
+                                              << " at frame " << frame << ", x from " << b.min.x << " to " << b.max.x;
+            }
+        }
+        step();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LevelLayoutTest, ::testing::Values(1, 2, 3, 4, 5));
+
+}  // namespace
