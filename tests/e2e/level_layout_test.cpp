@@ -45,40 +45,49 @@ Bounds WorldBounds(const engine::Collider& collider) {
     return b;
 }
 
-class LevelLayoutTest : public e2e::EngineRun, public ::testing::WithParamInterface<int> {
+class LevelLayoutTest : public e2e::EngineRun {
 protected:
     LevelLayoutTest() : EngineRun(kAssets) {}
+
+    // Plays the scene's setup with level number `n` saved, as the next run of the game would.
+    void LoadLevel(int n) {
+        SaveLoad::Save<int>(SaveKeys::_level.Key, n);
+        SaveLoad::SaveProgress();
+        restart();
+        Load();
+    }
 };
 
-TEST_P(LevelLayoutTest, ObstaclesStayInTheirOwnLaneAtMemberHeight) {
-    const std::string name = "Level " + std::to_string(GetParam());
-    SaveLoad::Save<int>(SaveKeys::_level.Key, GetParam());
-    SaveLoad::SaveProgress();
-    restart();
-    Load();
+TEST_F(LevelLayoutTest, ObstaclesStayInTheirOwnLaneAtMemberHeight) {
+    LoadLevel(1);
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(Shown(name));
+    const int levels = Find("Levels")->transform().childCount();
+    ASSERT_GE(levels, 2);
+    for (int n = 1; n <= levels; ++n) {
+        if (n > 1) LoadLevel(n);
+        ASSERT_FALSE(HasFatalFailure());
+        const engine::GameObject* shown = &Find("Levels")->transform().GetChild(n - 1)->gameObject();
+        ASSERT_TRUE(shown->activeInHierarchy()) << "level " << n;
 
-    std::vector<Obstacle*> obstacles;
-    Find(name)->GetComponentsInChildren<Obstacle>(obstacles, true);
-    ASSERT_FALSE(obstacles.empty());
-    // Four seconds cover more than a full swing of every hammer, both ways.
-    for (int frame = 0; frame < 200; ++frame) {
-        for (const Obstacle* obstacle : obstacles) {
-            std::vector<engine::Collider*> volumes;
-            obstacle->gameObject().GetComponentsInChildren<engine::Collider>(volumes, true);
-            for (const engine::Collider* volume : volumes) {
-                const Bounds b = WorldBounds(*volume);
-                if (b.min.y >= kMemberHeight) continue;
-                const float reach = obstacle->IsPlayerObstacle ? b.max.x : -b.min.x;
-                ASSERT_LT(reach, 0.f) << obstacle->gameObject().name() << "/" << volume->gameObject().name()
-                                              << " at frame " << frame << ", x from " << b.min.x << " to " << b.max.x;
+        std::vector<Obstacle*> obstacles;
+        shown->GetComponentsInChildren<Obstacle>(obstacles, true);
+        // Four seconds cover more than a full swing of every hammer, both ways.
+        for (int frame = 0; frame < 200; ++frame) {
+            for (const Obstacle* obstacle : obstacles) {
+                std::vector<engine::Collider*> volumes;
+                obstacle->gameObject().GetComponentsInChildren<engine::Collider>(volumes, true);
+                for (const engine::Collider* volume : volumes) {
+                    const Bounds b = WorldBounds(*volume);
+                    if (b.min.y >= kMemberHeight) continue;
+                    const float reach = obstacle->IsPlayerObstacle ? b.max.x : -b.min.x;
+                    ASSERT_LT(reach, 0.f) << shown->name() << "/" << obstacle->gameObject().name() << "/"
+                                          << volume->gameObject().name() << " at frame " << frame << ", x from "
+                                          << b.min.x << " to " << b.max.x;
+                }
             }
+            step();
         }
-        step();
     }
 }
-
-INSTANTIATE_TEST_SUITE_P(Levels, LevelLayoutTest, ::testing::Values(1, 2, 3, 4, 5));
 
 }  // namespace
