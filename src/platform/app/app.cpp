@@ -117,7 +117,10 @@ int App::play(const RunSettings& s) {
         if (bot) bot->beforeFrame(frame, systems.script);
         world.Step(clock.nextFrame());
         ++frame;
-        const bool last = s.frames >= 0 && frame == static_cast<uint64_t>(s.frames);
+        // With --frames the shot is of the run's last frame: frame N, or the frame on which the
+        // bot ended the run early.
+        const bool botDone = bot && bot->finished();
+        const bool last = s.frames >= 0 && (frame == static_cast<uint64_t>(s.frames) || botDone);
         if (!shotTaken && (s.frames < 0 ? frame == 1 : last)) {
             shotTaken = true;
             if (window->headless()) {
@@ -128,7 +131,7 @@ int App::play(const RunSettings& s) {
             }
         }
         window->present();
-        if (bot && bot->finished()) break;
+        if (botDone) break;
         clock.holdToCap();
     }
 

@@ -43,7 +43,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     cli.add_option("--data-dir", s.dataDir, "Keep the save file and preferences in folder D");
     cli.add_option("--assets", s.assetDir, "Read the game's data from folder D");
     cli.add_option("--scene", s.sceneFile, "Load this scene file instead of the build's first scene");
-    cli.add_option("--screenshot", s.screenshot, "Write the frame after start-up (or after --frames N) to F.png");
+    cli.add_option("--screenshot", s.screenshot, "Write the frame after start-up (or the last frame of a --frames N run) to F.png");
     cli.add_flag("--autoplay", s.autoplay, "A bot plays through the real input path; prints what happened");
     cli.add_flag("--log-ui", s.logUi, "Log every button click and text entry change");
     std::string size;
