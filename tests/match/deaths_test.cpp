@@ -31,7 +31,10 @@ protected:
             return r.pattern == engine::HapticPattern::Pop;
         });
     }
-    static bool Alive(const Collegue* member) { return !member->gameObject().isDestroyPending(); }
+    // A member counts as alive while it still exists and no destroy was asked for it.
+    static bool Alive(const engine::Ref<Collegue>& member) {
+        return member && !member->gameObject().isDestroyPending();
+    }
 };
 
 // The leaders stand at x = -2 (player) and x = +2 (opponent); members at local x 2 and -1.7
@@ -71,8 +74,8 @@ TEST_F(DeathTest, TouchingPairOfTheTwoCrowdsDiesOneForOne) {
 
 TEST_F(DeathTest, MemberTouchingTwoRivalsAtOnceTakesOnlyOne) {
     AddMember(*player, {2.f, 0.f, 0.f});
-    Collegue* left = AddMember(*opponent, {-2.3f, 0.f, 0.f});
-    Collegue* right = AddMember(*opponent, {-1.7f, 0.f, 0.f});
+    const engine::Ref<Collegue> left = AddMember(*opponent, {-2.3f, 0.f, 0.f});
+    const engine::Ref<Collegue> right = AddMember(*opponent, {-1.7f, 0.f, 0.f});
     AddMember(*player);
     AddMember(*opponent);
 

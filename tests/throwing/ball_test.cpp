@@ -170,10 +170,12 @@ TEST_F(BallTest, KillingAStandingMemberLeavesTheCrowdAloneAndARunningOneReformsI
 }
 
 TEST_F(BallTest, AtTheFinalPhaseBallsAndCompanionsGoAndNewBallsDieAtOnce) {
+    const engine::Ref<Ball> ballRef = ball;
+    const engine::Ref<follow> companionRef = companion;
     level->IsReachedToEnd = true;
     step();
-    EXPECT_FALSE(engine::Ref<Ball>(ball)) << "gone by the end of the frame";
-    EXPECT_FALSE(engine::Ref<follow>(companion));
+    EXPECT_FALSE(ballRef) << "gone by the end of the frame";
+    EXPECT_FALSE(companionRef);
 
     engine::GameObject* ballTemplate = world.CreateGameObject("BallTemplate", &templates->transform());
     ballTemplate->AddComponent<Ball>();

@@ -39,18 +39,22 @@ protected:
     std::string output;
 };
 
-// Taps the Play button once the game has settled.
+// Taps the Play button once the game has settled. The app destroys its driver before the run
+// returns, so what the tapper saw goes to a flag the test owns.
 class TapPlay final : public engine::AutoplayDriver {
 public:
+    explicit TapPlay(bool& sawPressInGame) : sawPressInGame_(sawPressInGame) {}
     void beforeFrame(uint64_t frame, engine::ScriptedInput& pointer) override {
         if (frame == 5) pointer.tap({app_test::kButtonX, app_test::kButtonY});
-        if (frame == 6) sawPressInGame = engine::Input::GetMouseButtonDown(0);
+        if (frame == 6) sawPressInGame_ = engine::Input::GetMouseButtonDown(0);
         done = frame >= 8;
     }
     bool finished() const override { return done; }
     void report(std::ostream& out) const override { out << "tapper: done\n"; }
-    bool sawPressInGame = true;
     bool done = false;
+
+private:
+    bool& sawPressInGame_;
 };
 
 TEST_F(HeadlessRunTest, RunsTheFramesAndExitsCleanly) {
@@ -71,18 +75,18 @@ TEST_F(HeadlessRunTest, RunsTheFramesAndExitsCleanly) {
 }
 
 TEST_F(HeadlessRunTest, AutoplayDrivesTheInterfaceThroughTheInputPath) {
-    TapPlay* tapper = nullptr;
+    bool madeTapper = false;
+    bool sawPressInGame = true;
     engine::App::Options options;
     options.makeAutoplay = [&](engine::AppContext&) {
-        auto driver = std::make_unique<TapPlay>();
-        tapper = driver.get();
-        return driver;
+        madeTapper = true;
+        return std::make_unique<TapPlay>(sawPressInGame);
     };
     engine::App app(std::move(options));
     EXPECT_EQ(run(app, {"--autoplay", "--frames", "100"}), 0);
     EXPECT_TRUE(log.contains("UI: Canvas/Play clicked", engine::LogLevel::Info));
-    ASSERT_NE(tapper, nullptr);
-    EXPECT_FALSE(tapper->sawPressInGame) << "the press belonged to the button";
+    ASSERT_TRUE(madeTapper);
+    EXPECT_FALSE(sawPressInGame) << "the press belonged to the button";
     EXPECT_NE(output.find("tapper: done"), std::string::npos) << output;
     EXPECT_NE(output.find("laneclash: 9 frames"), std::string::npos) << "the bot ended the run: " << output;
 }
