@@ -304,28 +304,28 @@ private:
                 error(scope, path, typeName, "component type " + typeName + " cannot be created (it is abstract)");
                 continue;
             }
-            ComponentSpec* spec = nullptr;
+            ComponentSpec* componentEntry = nullptr;
             if (merge)
                 for (ComponentSpec& existing : node.components)
                     if (existing.type == type) {
-                        spec = &existing;
+                        componentEntry = &existing;
                         break;
                     }
-            if (spec == nullptr) {
-                spec = &node.components.emplace_back();
-                spec->type = type;
-                spec->scope = &scope;
+            if (componentEntry == nullptr) {
+                componentEntry = &node.components.emplace_back();
+                componentEntry->type = type;
+                componentEntry->scope = &scope;
             }
             for (auto it = c.begin(); it != c.end(); ++it) {
                 const std::string& key = it.key();
                 if (key == "type") continue;
                 if (key == "enabled") {
                     if (it.value().is_boolean())
-                        spec->enabled = it.value().get<bool>();
+                        componentEntry->enabled = it.value().get<bool>();
                     else
                         error(scope, path, typeName + ".enabled", "expected true or false, got " + Describe(it.value()));
                 } else if (key == "fields") {
-                    readFields(it.value(), *spec, scope, path);
+                    readFields(it.value(), *componentEntry, scope, path);
                 } else {
                     error(scope, path, typeName, "unknown key \"" + key + "\" of a component (its values go in \"fields\")");
                 }
@@ -333,19 +333,19 @@ private:
         }
     }
 
-    void readFields(const Json& v, ComponentSpec& spec, FileScope& scope, const std::string& path) {
-        if (!v.is_object()) return error(scope, path, spec.type->name, "expected an object of fields, got " + Describe(v));
+    void readFields(const Json& v, ComponentSpec& componentEntry, FileScope& scope, const std::string& path) {
+        if (!v.is_object()) return error(scope, path, componentEntry.type->name, "expected an object of fields, got " + Describe(v));
         for (auto it = v.begin(); it != v.end(); ++it) {
-            const FieldInfo* field = spec.type->findField(it.key());
+            const FieldInfo* field = componentEntry.type->findField(it.key());
             if (field == nullptr) {
-                error(scope, path, spec.type->name + "." + it.key(), "unknown field of " + spec.type->name);
+                error(scope, path, componentEntry.type->name + "." + it.key(), "unknown field of " + componentEntry.type->name);
                 continue;
             }
-            auto same = std::find_if(spec.fields.begin(), spec.fields.end(), [&](const FieldSpec& f) { return f.field == field; });
-            if (same != spec.fields.end())
+            auto same = std::find_if(componentEntry.fields.begin(), componentEntry.fields.end(), [&](const FieldSpec& f) { return f.field == field; });
+            if (same != componentEntry.fields.end())
                 *same = FieldSpec{field, &it.value(), &scope};
             else
-                spec.fields.push_back(FieldSpec{field, &it.value(), &scope});
+                componentEntry.fields.push_back(FieldSpec{field, &it.value(), &scope});
         }
     }
 
