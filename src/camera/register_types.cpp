@@ -36,7 +36,10 @@ void RegisterCameraTypes() {
                                                {"Falling", PlayerState::Falling},
                                                {"Complete", PlayerState::Complete},
                                                {"Fail", PlayerState::Fail}});
-    r.component<PlayerMovement>("PlayerMovement").field<&PlayerMovement::playerState>("playerState");
+    using SetPlayerState = void (PlayerMovement::*)(::PlayerState);
+    r.component<PlayerMovement>("PlayerMovement")
+        .field<&PlayerMovement::playerState>("playerState")
+        .method<static_cast<SetPlayerState>(&PlayerMovement::PlayerState)>("PlayerState");
 
     r.asset<BaseCameraState>("BaseCameraState")
         .field<&BaseCameraState::deafultFOV>("deafultFOV")
