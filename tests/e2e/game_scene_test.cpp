@@ -3,6 +3,11 @@
 // scene, and setup picks the level the save file now holds.
 #include <string>
 
+#include "camera/follow_camera_pro_axis.h"
+#include "camera/follow_rotator_camera.h"
+#include "camera/player_movement.h"
+#include "camera/simple_follow.h"
+#include "camera/smooth_camera.h"
 #include "e2e/engine_run.h"
 #include "persistence/save_keys.h"
 #include "persistence/save_load.h"
@@ -68,6 +73,32 @@ TEST_P(GameSceneTest, EachLevelPlaysToAnEndScreenThatReloadsTheScene) {
         EXPECT_TRUE(Shown("Level " + std::to_string(next)));
     else
         EXPECT_FALSE(Shown("Level 1")) << "after the last level, any level object but the first";
+}
+
+// The camera rig runs the running camera that the settings screen edits, frames the fight once
+// the player's crowd forms on its final path, and circles the crowd when the level is over.
+TEST_F(GameSceneTest, TheCameraRigSwitchesBehaviourWithTheLeadersPhase) {
+    Load();
+    ASSERT_FALSE(HasFatalFailure());
+    auto* rig = Find("CameraRig")->GetComponent<SmoothCamera>();
+    auto* movement = Find("PlayerLeader")->GetComponent<PlayerMovement>();
+    ASSERT_NE(rig, nullptr);
+    ASSERT_NE(movement, nullptr);
+    const auto running = data->assets().Load<SimpleFollow>("Camera/SimpleFollow");
+    EXPECT_EQ(rig->cameraState, running);
+    EXPECT_EQ(rig->target.get(), &Find("PlayerLeader")->transform());
+
+    TapToPlay();
+    ASSERT_TRUE(RunUntil([&] { return movement->PlayerState() != PlayerState::Running; }, 90.f));
+    EXPECT_TRUE(level->IsReachedToEnd);
+    EXPECT_EQ(movement->PlayerState(), PlayerState::FinalMomentum);
+    EXPECT_EQ(rig->cameraState, data->assets().Load<FollowCameraProAxis>("Camera/FollowProAxis"));
+
+    ASSERT_TRUE(RunUntil([&] { return level->IsGameEnd; }, 90.f));
+    step(1);
+    const bool won = Count(opponent) == 0;
+    EXPECT_EQ(movement->PlayerState(), won ? PlayerState::Complete : PlayerState::Fail);
+    EXPECT_EQ(rig->cameraState, data->assets().Load<FollowRotatorCamera>("Camera/FollowRotator"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, GameSceneTest, ::testing::Values(1, 2, 3, 4, 5));
