@@ -101,7 +101,9 @@ TEST_F(SmoothCameraTest, TicksOnlyInTheChosenUpdateMomentWithItsStep) {
         step(2, 0.05f);
         EXPECT_EQ(recorder->calls, c.calls);
         EXPECT_FLOAT_EQ(recorder->lastDt, c.dt);
-        if (c.seenX >= 0.f) EXPECT_FLOAT_EQ(recorder->targetSeenX, c.seenX);
+        if (c.seenX >= 0.f) {
+            EXPECT_FLOAT_EQ(recorder->targetSeenX, c.seenX);
+        }
     }
 }
 

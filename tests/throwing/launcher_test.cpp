@@ -159,7 +159,9 @@ TEST_F(LauncherTest, FirstContactCutsTheRowShowsTheHitMarkerAndMarksAnOpposingMe
         script.release();
         step();
         EXPECT_EQ(launched->IsOppentDetect, c.homing);
-        if (c.homing) EXPECT_EQ(launched->target.get(), &member->transform());
+        if (c.homing) {
+            EXPECT_EQ(launched->target.get(), &member->transform());
+        }
         // Out of the way of the next path.
         world.Destroy(member);
         world.Destroy(&launched->gameObject());
