@@ -34,9 +34,11 @@ void BM_OutBackLocalMoves(benchmark::State& state) {
     for (auto _ : state) world.Step(kFrame);
     const uint64_t allocations = bench::allocationCount() - before;
 
-    state.counters["ns_per_tween"] = benchmark::Counter(static_cast<double>(state.iterations()) * n,
-                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+    state.counters["ns_per_tween"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * n,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(allocations) / static_cast<double>(state.iterations());
     world.removeSystem(&tweens);
 }
 BENCHMARK(BM_OutBackLocalMoves)->Arg(10000)->Unit(benchmark::kMicrosecond);
@@ -67,7 +69,8 @@ void BM_SteadyFrameStartingTweens(benchmark::State& state) {
     for (auto _ : state) frame();
     const uint64_t allocations = bench::allocationCount() - before;
 
-    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(allocations) / static_cast<double>(state.iterations());
     state.counters["tweens_alive"] = static_cast<double>(tweens.activeCount());
     if (allocations != 0) state.SkipWithError("starting tweens allocated in a steady frame");
     benchmark::DoNotOptimize(completed);

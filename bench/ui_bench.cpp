@@ -18,7 +18,8 @@ namespace {
 struct CountingPainter final : engine::UiPainter {
     void beginFrame(int, int) override {}
     void fillRect(const engine::UiRect&, const engine::Color&, float) override { ++items; }
-    void text(const engine::UiRect&, std::string_view, float, const engine::Color&, engine::TextAnchor, bool) override {
+    void text(const engine::UiRect&, std::string_view, float, const engine::Color&, engine::TextAnchor,
+              bool) override {
         ++items;
     }
     void endFrame() override {}
@@ -83,14 +84,17 @@ void BM_SettingsScreenFrame(benchmark::State& state) {
     const uint64_t before = bench::allocationCount();
     for (auto _ : state) {
         // Drag the slider back and forth: a value change with its notification every frame.
-        input.push(engine::InputEvent::Pointer(engine::PointerAction::Move, engine::kMousePointerId,
-                                               {right ? track.max.x - 10.f : track.min.x + 10.f, track.center().y}));
+        input.push(
+            engine::InputEvent::Pointer(engine::PointerAction::Move, engine::kMousePointerId,
+                                        {right ? track.max.x - 10.f : track.min.x + 10.f, track.center().y}));
         right = !right;
         world.Step(0.02f);
     }
     const uint64_t allocations = bench::allocationCount() - before;
-    state.counters["items_per_frame"] = static_cast<double>(painter.items) / static_cast<double>(state.iterations() + 5);
-    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+    state.counters["items_per_frame"] =
+        static_cast<double>(painter.items) / static_cast<double>(state.iterations() + 5);
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(allocations) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_SettingsScreenFrame)->Unit(benchmark::kMicrosecond);
 

@@ -34,9 +34,11 @@ void BM_FrameWithUpdateScripts(benchmark::State& state) {
     for (auto _ : state) world.Step(0.02f);
     const uint64_t allocations = bench::allocationCount() - before;
 
-    state.counters["ns_per_script"] = benchmark::Counter(static_cast<double>(state.iterations()) * n,
-                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+    state.counters["ns_per_script"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * n,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(allocations) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_FrameWithUpdateScripts)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
@@ -56,12 +58,15 @@ std::string sceneOf5000Objects() {
     for (int g = 0; g < 50; ++g) {
         const std::string group = "Group " + std::to_string(g);
         text += g ? ",\n" : "";
-        text += "{ \"name\": \"" + group + "\", \"position\": [0, 0, " + std::to_string(g * 10) + "], \"children\": [\n";
+        text += "{ \"name\": \"" + group + "\", \"position\": [0, 0, " + std::to_string(g * 10) +
+                "], \"children\": [\n";
         for (int i = 0; i < 99; ++i) {
             text += i ? ",\n" : "";
-            text += "  { \"name\": \"Item " + std::to_string(i) + "\", \"position\": [" + std::to_string(i % 3) +
-                    ", 0, " + std::to_string(i) + "], \"components\": [ { \"type\": \"Waypoint\", \"fields\": { \"Index\": " +
-                    std::to_string(i) + ", \"Speed\": 2.5, \"Offset\": [0, 1, 0], \"Label\": \"item\", \"Next\": \"" + group +
+            text += "  { \"name\": \"Item " + std::to_string(i) + "\", \"position\": [" +
+                    std::to_string(i % 3) + ", 0, " + std::to_string(i) +
+                    "], \"components\": [ { \"type\": \"Waypoint\", \"fields\": { \"Index\": " +
+                    std::to_string(i) +
+                    ", \"Speed\": 2.5, \"Offset\": [0, 1, 0], \"Label\": \"item\", \"Next\": \"" + group +
                     "/Item " + std::to_string((i + 1) % 99) + "\" } } ] }";
         }
         text += " ] }";
@@ -78,7 +83,8 @@ void BM_LoadSceneOf5000Objects(benchmark::State& state) {
         .field<&Waypoint::Offset>("Offset")
         .field<&Waypoint::Label>("Label")
         .field<&Waypoint::Next>("Next");
-    const auto root = std::filesystem::temp_directory_path() / ("laneclash-bench-" + std::to_string(::getpid()));
+    const auto root =
+        std::filesystem::temp_directory_path() / ("laneclash-bench-" + std::to_string(::getpid()));
     std::filesystem::create_directories(root);
     const auto file = root / "Big.scene.json";
     std::ofstream(file) << sceneOf5000Objects();
@@ -92,8 +98,8 @@ void BM_LoadSceneOf5000Objects(benchmark::State& state) {
                 break;
             }
             state.PauseTiming();  // Unloading is not part of the load.
-            state.counters["objects"] = static_cast<double>(
-                std::count_if(world.objects().begin(), world.objects().end(), [](auto* o) { return o != nullptr; }));
+            state.counters["objects"] = static_cast<double>(std::count_if(
+                world.objects().begin(), world.objects().end(), [](auto* o) { return o != nullptr; }));
             world.DestroySceneNow(result.scene);
             state.ResumeTiming();
         }

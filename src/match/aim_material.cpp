@@ -10,7 +10,8 @@ void SetAimMaterial(engine::MeshRenderer* aim, const engine::AssetRef<engine::Ma
     if (aim == nullptr) return;
     std::vector<engine::AssetRef<engine::Material>> materials = aim->sharedMaterials();
     if (materials.size() < 2) {
-        engine::Log::Warning("Aim \"" + aim->gameObject().name() + "\" has no second material slot to colour");
+        engine::Log::Warning("Aim \"" + aim->gameObject().name() +
+                             "\" has no second material slot to colour");
         return;
     }
     materials[1] = material;

@@ -3,7 +3,9 @@
 #include "match/aim_material.h"
 #include "platform/render/mesh_renderer.h"
 
-void AimSwitchIdentifer::ChangeMaterial() { SetAimMaterial(AimRenderer.get(), IsPositve ? PositiveMaterial : NegativeMaterial); }
+void AimSwitchIdentifer::ChangeMaterial() {
+    SetAimMaterial(AimRenderer.get(), IsPositve ? PositiveMaterial : NegativeMaterial);
+}
 
 bool AimSwitchIdentifer::Change() {
     IsPositve = !IsPositve;

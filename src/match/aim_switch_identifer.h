@@ -11,7 +11,7 @@ class MeshRenderer;
 
 class AimSwitchIdentifer : public engine::Script {
 public:
-    bool IsPositve = false;  // the aim shows the positive colour
+    bool IsPositve = false;   // the aim shows the positive colour
     bool IsRightAim = false;  // the right one of its pair (read by the opponent's aim detection)
     engine::Ref<engine::MeshRenderer> AimRenderer;  // slot 1 shows the colour
     engine::AssetRef<engine::Material> PositiveMaterial;

@@ -25,9 +25,15 @@ void Show(const engine::Ref<engine::Transform>& gate, bool shown) {
 void ConvertingGates::Start() {
     placeGates();
     switch (AimPos) {
-        case AimPosition::Right: ActivateAim(nullptr, AimRightPos.get()); break;
-        case AimPosition::Center: ActivateAim(nullptr, AimCenterPos.get()); break;
-        case AimPosition::Left: ActivateAim(nullptr, AimLeftPos.get()); break;
+        case AimPosition::Right:
+            ActivateAim(nullptr, AimRightPos.get());
+            break;
+        case AimPosition::Center:
+            ActivateAim(nullptr, AimCenterPos.get());
+            break;
+        case AimPosition::Left:
+            ActivateAim(nullptr, AimLeftPos.get());
+            break;
     }
     ChangeMaterial();
 }
@@ -36,10 +42,15 @@ void ConvertingGates::placeGates() {
     const engine::Transform* place = nullptr;
     switch (type) {
         case Type::RightPositive:
-        case Type::RightNegative: place = RightGatePos.get(); break;
+        case Type::RightNegative:
+            place = RightGatePos.get();
+            break;
         case Type::LeftPositive:
-        case Type::LeftNegative: place = LeftGatePos.get(); break;
-        default: return;
+        case Type::LeftNegative:
+            place = LeftGatePos.get();
+            break;
+        default:
+            return;
     }
     const bool positiveFirst = type == Type::RightPositive || type == Type::LeftPositive;
     FirstGate = positiveFirst ? PositiveGate : NegativeGate;
@@ -55,7 +66,9 @@ void ConvertingGates::ActivateAim(engine::Transform*, engine::Transform* pos) {
     aim->gameObject().SetActive(true);
 }
 
-void ConvertingGates::ChangeMaterial() { SetAimMaterial(AimRenderer.get(), IsPositive ? PositiveMaterial : NegativeMaterial); }
+void ConvertingGates::ChangeMaterial() {
+    SetAimMaterial(AimRenderer.get(), IsPositive ? PositiveMaterial : NegativeMaterial);
+}
 
 void ConvertingGates::OnTriggerEnter(engine::Collider& other) {
     Ball* ball = other.gameObject().GetComponent<Ball>();

@@ -51,7 +51,7 @@ private:
     engine::Ref<engine::Transform> AimRightPos;
     engine::Ref<engine::Transform> AimCenterPos;
     engine::Ref<engine::Transform> AimLeftPos;
-    engine::Ref<engine::GameObject> Hand;  // the tutorial's pointing hand
+    engine::Ref<engine::GameObject> Hand;       // the tutorial's pointing hand
     engine::Ref<engine::Transform> FirstGate;   // shown at the start
     engine::Ref<engine::Transform> SecondGate;  // hidden at the start
     // The last accepted ball. Every accepted hit converts, the same ball again included.

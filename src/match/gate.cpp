@@ -12,9 +12,12 @@ namespace {
 
 const char* SignPrefix(Gate::Type type) {
     switch (type) {
-        case Gate::Type::Positive: return "+";
-        case Gate::Type::Negative: return "-";
-        case Gate::Type::Multiply: return "X";
+        case Gate::Type::Positive:
+            return "+";
+        case Gate::Type::Negative:
+            return "-";
+        case Gate::Type::Multiply:
+            return "X";
     }
     return "";
 }

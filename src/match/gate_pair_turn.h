@@ -5,5 +5,7 @@
 
 #include "platform/core/game_object.h"
 
-void TurnGatePair(const engine::Ref<engine::Transform>& gatesParent, const engine::Ref<engine::GameObject>& positiveSign,
-                  const engine::Ref<engine::GameObject>& negativeSign, float angle, float parentSeconds, float signSeconds);
+void TurnGatePair(const engine::Ref<engine::Transform>& gatesParent,
+                  const engine::Ref<engine::GameObject>& positiveSign,
+                  const engine::Ref<engine::GameObject>& negativeSign, float angle, float parentSeconds,
+                  float signSeconds);

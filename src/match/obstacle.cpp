@@ -33,7 +33,8 @@ void Obstacle::OnTriggerEnter(engine::Collider& other) {
 void Obstacle::onMember(Collegue& member) {
     // Idle group members have no leader above them and are not the obstacle's business.
     const engine::Transform* parent = member.transform().parent();
-    const PlayerController* crowd = parent != nullptr ? parent->gameObject().GetComponent<PlayerController>() : nullptr;
+    const PlayerController* crowd =
+        parent != nullptr ? parent->gameObject().GetComponent<PlayerController>() : nullptr;
     if (crowd == nullptr) return;
     if (Quantity >= 1 && crowd->AllCollegues.size() >= 2) {
         member.Death();
@@ -64,7 +65,9 @@ void Obstacle::onBall(Ball& ball, engine::Collider& ballCollider) {
         swingOut();  // and straight back with IsTooAndFro
 }
 
-void Obstacle::changeMaterial() { SetAimMaterial(Aim.get(), IsPositive ? PositiveMaterial : NegativeMaterial); }
+void Obstacle::changeMaterial() {
+    SetAimMaterial(Aim.get(), IsPositive ? PositiveMaterial : NegativeMaterial);
+}
 
 bool Obstacle::stopPivot() {
     if (!ObstaclePivot) return false;

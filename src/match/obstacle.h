@@ -19,10 +19,10 @@ class Collegue;
 
 class Obstacle : public engine::Script {
 public:
-    bool IsTutorial = false;  // a ball hit resumes a tutorial demonstration
-    bool IsPlayerObstacle = false;  // the obstacle stands in the player's lane
-    bool IsPositive = true;   // harmless
-    int Quantity = 5;         // members it may still kill
+    bool IsTutorial = false;                // a ball hit resumes a tutorial demonstration
+    bool IsPlayerObstacle = false;          // the obstacle stands in the player's lane
+    bool IsPositive = true;                 // harmless
+    int Quantity = 5;                       // members it may still kill
     engine::Ref<engine::MeshRenderer> Aim;  // slot 1 shows the aim's colour
     engine::AssetRef<engine::Material> PositiveMaterial;
     engine::AssetRef<engine::Material> NegativeMaterial;
@@ -45,7 +45,7 @@ private:
     void swingBack();
     bool stopPivot();
 
-    engine::Ref<engine::GameObject> Hand;  // the tutorial's pointing hand
+    engine::Ref<engine::GameObject> Hand;          // the tutorial's pointing hand
     engine::Ref<engine::Transform> ObstaclePivot;  // the turning part
     // After a swing out, swing back; a hammer swings for ever when turned harmful again.
     bool IsTooAndFro = false;

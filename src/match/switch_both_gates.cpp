@@ -20,7 +20,8 @@ void SwitchBothGates::OnTriggerEnter(engine::Collider& other) {
     const bool wasSwitched = IsSwitch;
     IsSwitch = !IsSwitch;
     if (wasSwitched)
-        TurnGatePair(GatesParent, PositiveGateCanvas, NegativeGateCanvas, 0.f, kTurnSeconds, kSignTurnBackSeconds);
+        TurnGatePair(GatesParent, PositiveGateCanvas, NegativeGateCanvas, 0.f, kTurnSeconds,
+                     kSignTurnBackSeconds);
     else
         TurnGatePair(GatesParent, PositiveGateCanvas, NegativeGateCanvas, 180.f, kTurnSeconds, kTurnSeconds);
     if (RightAim) RightAim->Change();

@@ -2,8 +2,8 @@
 
 #include "match/gate_pair_turn.h"
 #include "match/target_hit.h"
-#include "platform/physics/collider.h"
 #include "platform/core/log.h"
+#include "platform/physics/collider.h"
 #include "throwing/ai_projectile.h"
 #include "throwing/ball.h"
 
@@ -19,10 +19,18 @@ void PlaceAndShow(const engine::Ref<engine::Transform>& gate, const engine::Ref<
 
 void SwitchingGate::Start() {
     switch (type) {
-        case Type::RightPositive: PlaceAndShow(PositiveGate, RightGatePos); break;
-        case Type::RightNegative: PlaceAndShow(NegativeGate, RightGatePos); break;
-        case Type::LeftPositive: PlaceAndShow(PositiveGate, LeftGatePos); break;
-        case Type::LeftNegative: PlaceAndShow(NegativeGate, LeftGatePos); break;
+        case Type::RightPositive:
+            PlaceAndShow(PositiveGate, RightGatePos);
+            break;
+        case Type::RightNegative:
+            PlaceAndShow(NegativeGate, RightGatePos);
+            break;
+        case Type::LeftPositive:
+            PlaceAndShow(PositiveGate, LeftGatePos);
+            break;
+        case Type::LeftNegative:
+            PlaceAndShow(NegativeGate, LeftGatePos);
+            break;
         case Type::RightPositiveLeftNegative:
             PlaceAndShow(NegativeGate, LeftGatePos);
             PlaceAndShow(PositiveGate, RightGatePos);

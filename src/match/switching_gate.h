@@ -32,7 +32,7 @@ public:
 private:
     friend void RegisterGateTypes();
 
-    engine::Ref<engine::Transform> GatesParent;  // the common parent that turns
+    engine::Ref<engine::Transform> GatesParent;          // the common parent that turns
     engine::Ref<engine::GameObject> PositiveGateCanvas;  // the signs' holders
     engine::Ref<engine::GameObject> NegativeGateCanvas;
     engine::Ref<engine::Transform> PositiveGate;

@@ -5,7 +5,9 @@
 #include "throwing/ai_projectile.h"
 #include "throwing/ball.h"
 
-AIProjectile* ThrowerOf(const Ball& ball) { return ball.IsPlayerBall ? nullptr : ball.aiProjectile.get(); }
+AIProjectile* ThrowerOf(const Ball& ball) {
+    return ball.IsPlayerBall ? nullptr : ball.aiProjectile.get();
+}
 
 void ReleaseOpponentBall(Ball& ball) {
     if (auto* body = ball.GetComponent<engine::Rigidbody>()) body->useGravity = true;

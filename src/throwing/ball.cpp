@@ -6,7 +6,9 @@
 #include "platform/core/world.h"
 #include "platform/physics/collider.h"
 
-void Ball::OnEnable() { destroyAtFinalPhase(); }
+void Ball::OnEnable() {
+    destroyAtFinalPhase();
+}
 
 void Ball::Update() {
     // The destruction waits for the frame's end, so the homing step below still runs.
@@ -18,7 +20,8 @@ void Ball::Follow() {
     const engine::Transform* goal = target.get();
     if (goal == nullptr) return;
     engine::Transform& t = transform();
-    t.setPosition(engine::math::MoveTowards(t.position(), goal->position(), kHomingSpeed * engine::Time::deltaTime()));
+    t.setPosition(
+        engine::math::MoveTowards(t.position(), goal->position(), kHomingSpeed * engine::Time::deltaTime()));
 }
 
 void Ball::OnTriggerEnter(engine::Collider& other) {

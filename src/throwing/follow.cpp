@@ -10,13 +10,17 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
 
-void follow::OnEnable() { destroyAtFinalPhase(); }
+void follow::OnEnable() {
+    destroyAtFinalPhase();
+}
 
 void follow::Update() {
     if (const engine::GameObject* ball = Ball.get()) transform().setPosition(ball->transform().position());
 }
 
-void follow::LateUpdate() { destroyAtFinalPhase(); }
+void follow::LateUpdate() {
+    destroyAtFinalPhase();
+}
 
 void follow::OnTriggerEnter(engine::Collider& other) {
     engine::GameObject& object = other.gameObject();

@@ -25,6 +25,6 @@ private:
     void destroyAtFinalPhase();
     void killOpponent(Collegue& member);
 
-    int Quantity = 5;                  // opposing members it may still kill
+    int Quantity = 5;                   // opposing members it may still kill
     engine::Ref<engine::Rigidbody> rb;  // kinematic while riding along
 };

@@ -2,4 +2,6 @@
 
 #include "throwing/trajectory_dot_pool.h"
 
-void Points::SetPool(PointsPool* projectilePool) { pool = projectilePool; }
+void Points::SetPool(PointsPool* projectilePool) {
+    pool = projectilePool;
+}

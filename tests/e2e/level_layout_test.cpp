@@ -32,7 +32,8 @@ Bounds WorldBounds(const engine::Collider& collider) {
     if (const auto* box = dynamic_cast<const engine::BoxCollider*>(&collider)) {
         const glm::mat4 m = t.localToWorldMatrix();
         for (int corner = 0; corner < 8; ++corner) {
-            const glm::vec3 sign((corner & 1) ? 1.f : -1.f, (corner & 2) ? 1.f : -1.f, (corner & 4) ? 1.f : -1.f);
+            const glm::vec3 sign((corner & 1) ? 1.f : -1.f, (corner & 2) ? 1.f : -1.f,
+                                 (corner & 4) ? 1.f : -1.f);
             b.add(glm::vec3(m * glm::vec4(box->center + 0.5f * box->size * sign, 1.f)));
         }
     } else if (const auto* sphere = dynamic_cast<const engine::SphereCollider*>(&collider)) {
@@ -81,8 +82,8 @@ TEST_F(LevelLayoutTest, ObstaclesStayInTheirOwnLaneAtMemberHeight) {
                     if (b.min.y >= kMemberHeight) continue;
                     const float reach = obstacle->IsPlayerObstacle ? b.max.x : -b.min.x;
                     ASSERT_LT(reach, 0.f) << shown->name() << "/" << obstacle->gameObject().name() << "/"
-                                          << volume->gameObject().name() << " at frame " << frame << ", x from "
-                                          << b.min.x << " to " << b.max.x;
+                                          << volume->gameObject().name() << " at frame " << frame
+                                          << ", x from " << b.min.x << " to " << b.max.x;
                 }
             }
             step();

@@ -49,7 +49,8 @@ protected:
         engine::Services::Provide(std::make_unique<engine::Analytics>());
         write("Events/GameState.asset.json", R"({ "type": "GameEvent" })");
         write("Variables/Level.asset.json", R"({ "type": "IntVariable", "fields": { "_defaultValue": 3 } })");
-        write("Variables/State.asset.json", R"({ "type": "GameStateVariable", "fields": { "_defaultValue": "Pause" } })");
+        write("Variables/State.asset.json",
+              R"({ "type": "GameStateVariable", "fields": { "_defaultValue": "Pause" } })");
         write("Scenes/Game.scene.json", kScene);
         data = engine::InstallDataLayer(world, assets);
     }
@@ -74,7 +75,8 @@ protected:
 };
 
 TEST_F(SceneWiringTest, LoadedSceneReactsToTheStatesItsControlsRaise) {
-    const engine::SceneLoadResult loaded = engine::SceneManager::LoadSceneFileNow(assets / "Scenes/Game.scene.json");
+    const engine::SceneLoadResult loaded =
+        engine::SceneManager::LoadSceneFileNow(assets / "Scenes/Game.scene.json");
     ASSERT_TRUE(loaded.ok()) << loaded.errors.text();
     const auto state = data->assets().Load<GameStateVariable>("Variables/State");
     EXPECT_EQ(state->Value(), GameState::MainMenu) << "the main menu announced itself when created";

@@ -28,8 +28,10 @@ protected:
         SetAuthored(*gates, "Aim", engine::Ref<engine::Transform>(&aim->transform()));
         SetAuthored(*gates, "RightGatePos", engine::Ref<engine::Transform>(Child("Right", {1.f, 0.f, 0.f})));
         SetAuthored(*gates, "LeftGatePos", engine::Ref<engine::Transform>(Child("Left", {-1.f, 0.f, 0.f})));
-        SetAuthored(*gates, "AimRightPos", engine::Ref<engine::Transform>(Child("AimRight", {1.f, 2.f, 0.f})));
-        SetAuthored(*gates, "AimCenterPos", engine::Ref<engine::Transform>(Child("AimCenter", {0.f, 2.f, 0.f})));
+        SetAuthored(*gates, "AimRightPos",
+                    engine::Ref<engine::Transform>(Child("AimRight", {1.f, 2.f, 0.f})));
+        SetAuthored(*gates, "AimCenterPos",
+                    engine::Ref<engine::Transform>(Child("AimCenter", {0.f, 2.f, 0.f})));
         SetAuthored(*gates, "AimLeftPos", engine::Ref<engine::Transform>(Child("AimLeft", {-1.f, 2.f, 0.f})));
         SetAuthored(*gates, "Hand", engine::Ref<engine::GameObject>(&hand->gameObject()));
         gates->AimRenderer = aim;
@@ -80,7 +82,8 @@ TEST_F(ConvertingGatesTest, StartPlacesShowsAndColoursTheAim) {
     const struct {
         CG::AimPosition pos;
         float x;
-    } cases[] = {{CG::AimPosition::Right, 1.f}, {CG::AimPosition::Center, 0.f}, {CG::AimPosition::Left, -1.f}};
+    } cases[] = {
+        {CG::AimPosition::Right, 1.f}, {CG::AimPosition::Center, 0.f}, {CG::AimPosition::Left, -1.f}};
     for (const auto& c : cases) {
         aim->gameObject().SetActive(false);
         gates->AimPos = c.pos;

@@ -55,9 +55,13 @@ protected:
         return renderer;
     }
     // The aim's colour slot.
-    static const engine::Material* Shown(const engine::MeshRenderer& aim) { return aim.sharedMaterials().at(1).get(); }
+    static const engine::Material* Shown(const engine::MeshRenderer& aim) {
+        return aim.sharedMaterials().at(1).get();
+    }
 
-    static engine::Collider& ColliderOf(const engine::Component& c) { return *c.GetComponent<engine::Collider>(); }
+    static engine::Collider& ColliderOf(const engine::Component& c) {
+        return *c.GetComponent<engine::Collider>();
+    }
     static bool Alive(const engine::Component* c) { return !c->gameObject().isDestroyPending(); }
     // True when the local rotation is the turn of `yDegrees` about y (either sign of the quaternion).
     static bool TurnedTo(const engine::Transform& t, float yDegrees) {
@@ -66,9 +70,9 @@ protected:
     }
     static size_t Pops() {
         const auto& requests = engine::Services::haptics().requests();
-        return static_cast<size_t>(std::count_if(requests.begin(), requests.end(), [](const engine::HapticRequest& r) {
-            return r.pattern == engine::HapticPattern::Pop;
-        }));
+        return static_cast<size_t>(std::count_if(
+            requests.begin(), requests.end(),
+            [](const engine::HapticRequest& r) { return r.pattern == engine::HapticPattern::Pop; }));
     }
 
     AIProjectile* thrower = nullptr;

@@ -35,7 +35,8 @@ protected:
         world.EndBuild();
         for (const char* field : {"PositiveGateCanvas", "NegativeGateCanvas"})
             SetAuthored(*target, field,
-                        engine::Ref<engine::GameObject>(&(field[0] == 'P' ? positiveSign : negativeSign)->gameObject()));
+                        engine::Ref<engine::GameObject>(
+                            &(field[0] == 'P' ? positiveSign : negativeSign)->gameObject()));
         SetAuthored(*target, "GatesParent", engine::Ref<engine::Transform>(parent));
     }
     engine::Transform* Under(engine::Transform* p, const char* name, glm::vec3 at) {
@@ -82,7 +83,8 @@ TEST_F(SwitchingGateTest, StartPlacesAndShowsTheGatesItsTypeNames) {
                  {T::RightNegativeLeftPositive, true, true, -1.f, 1.f},
                  {static_cast<T>(6), false, false, kAway, kAway}};
     const auto placed = [](const engine::Transform* t, float x) {
-        return x == kAway ? t->position() == glm::vec3(0.f, 0.f, 3.f) : t->position() == glm::vec3(x, 0.f, 0.f);
+        return x == kAway ? t->position() == glm::vec3(0.f, 0.f, 3.f)
+                          : t->position() == glm::vec3(x, 0.f, 0.f);
     };
     for (const auto& c : cases) {
         for (engine::Transform* g : {positiveGate, negativeGate}) {

@@ -1,9 +1,10 @@
 // Plain gates: their signs, the leader that passes a positive gate once, the members a negative
 // gate kills up to its number, and the multiply gate that only shows its sign.
+#include "match/gate.h"
+
 #include <string>
 
 #include "gate_hit_fixture.h"
-#include "match/gate.h"
 
 namespace match_test {
 namespace {
@@ -21,7 +22,8 @@ protected:
         auto* gate = object->AddComponent<Gate>();
         gate->type = type;
         gate->Quantity = quantity;
-        gate->QuantityText = world.CreateGameObject("Sign", &object->transform())->AddComponent<engine::TextLabel>();
+        gate->QuantityText =
+            world.CreateGameObject("Sign", &object->transform())->AddComponent<engine::TextLabel>();
         return gate;
     }
     // Members that spawn for positive gates.

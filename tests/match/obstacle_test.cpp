@@ -1,5 +1,7 @@
 // Obstacles: members killed up to the quantity but never a crowd's last one, the balls that are
 // accepted, and the move table that the hits walk through for each kind of hammer and barrier.
+#include "match/obstacle.h"
+
 #include <cmath>
 #include <string>
 #include <vector>
@@ -7,7 +9,6 @@
 #include "gate_hit_fixture.h"
 #include "match/collegues_group.h"
 #include "match/converting_gates.h"
-#include "match/obstacle.h"
 
 namespace match_test {
 namespace {
@@ -140,11 +141,23 @@ TEST_F(ObstacleTest, HitsWalkTheMoveTableForEachKind) {
         bool isHammer, tooAndFro, isPositive;
         std::vector<Move> moves;  // at the start, then after hits 1, 2, 3
     } cases[] = {
-        {"harmful hammer, to and fro", true, true, false, {M::SwingForEver, M::SwingBack, M::SwingForEver, M::SwingBack}},
+        {"harmful hammer, to and fro",
+         true,
+         true,
+         false,
+         {M::SwingForEver, M::SwingBack, M::SwingForEver, M::SwingBack}},
         {"harmful hammer", true, false, false, {M::SwingForEver, M::SwingBack, M::SwingOut, M::SwingBack}},
-        {"harmless hammer, to and fro", true, true, true, {M::Rest, M::SwingForEver, M::SwingBack, M::SwingForEver}},
+        {"harmless hammer, to and fro",
+         true,
+         true,
+         true,
+         {M::Rest, M::SwingForEver, M::SwingBack, M::SwingForEver}},
         {"harmless hammer", true, false, true, {M::Rest, M::SwingOut, M::SwingBack, M::SwingOut}},
-        {"harmful barrier, to and fro", false, true, false, {M::Rest, M::SwingOutAndBack, M::SwingBack, M::SwingOutAndBack}},
+        {"harmful barrier, to and fro",
+         false,
+         true,
+         false,
+         {M::Rest, M::SwingOutAndBack, M::SwingBack, M::SwingOutAndBack}},
         {"harmless barrier", false, false, true, {M::Rest, M::SwingOut, M::SwingBack, M::SwingOut}},
     };
     for (const auto& c : cases) {
@@ -162,7 +175,8 @@ TEST_F(ObstacleTest, HitsWalkTheMoveTableForEachKind) {
             EXPECT_EQ(Shown(*aim), (isPositive ? positive : negative).get()) << at;
 
             const Move move = c.moves[phase];
-            const bool outFirst = move == M::SwingForEver || move == M::SwingOutAndBack || move == M::SwingOut;
+            const bool outFirst =
+                move == M::SwingForEver || move == M::SwingOutAndBack || move == M::SwingOut;
             seconds(1.f);
             EXPECT_NEAR(PivotY(), outFirst ? 90.f : 0.f, 2.f) << at << " after 1 s";
             seconds(1.f);

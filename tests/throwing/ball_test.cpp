@@ -1,10 +1,11 @@
 // The ball's homing and its end with the level, and its companion: riding along, dropping away
 // at an aim, and killing opposing members up to its count.
+#include "throwing/ball.h"
+
 #include <algorithm>
 
 #include "match/collegues_group.h"
 #include "match/match_fixture.h"
-#include "throwing/ball.h"
 #include "throwing/follow.h"
 
 namespace match_test {
@@ -62,7 +63,8 @@ TEST_F(BallTest, HomingPullsAtThirtyUnitsPerSecondOnTopOfTheFlightAndLandsOnTheT
     body->setVelocity({0.f, 0.f, 0.f});
     ball->transform().setPosition({0.f, 0.f, 59.5f});
     step(1, 0.02f);
-    EXPECT_EQ(ball->transform().position(), glm::vec3(0.f, 0.f, 60.f)) << "nearer than one step: exactly on it";
+    EXPECT_EQ(ball->transform().position(), glm::vec3(0.f, 0.f, 60.f))
+        << "nearer than one step: exactly on it";
     step(1, 0.02f);
     EXPECT_EQ(ball->transform().position(), glm::vec3(0.f, 0.f, 60.f));
 
@@ -70,7 +72,8 @@ TEST_F(BallTest, HomingPullsAtThirtyUnitsPerSecondOnTopOfTheFlightAndLandsOnTheT
     step();
     ball->transform().setPosition({1.f, 0.f, 0.f});
     step(1, 0.02f);
-    EXPECT_EQ(ball->transform().position(), glm::vec3(1.f, 0.f, 0.f)) << "a target gone stops the homing quietly";
+    EXPECT_EQ(ball->transform().position(), glm::vec3(1.f, 0.f, 0.f))
+        << "a target gone stops the homing quietly";
 }
 
 TEST_F(BallTest, HomingEndsAtTheFirstContactWithEitherCrowdOnly) {

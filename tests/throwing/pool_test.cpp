@@ -49,7 +49,8 @@ TEST_F(PoolTest, InitMakesInactiveNamedChildrenAtTheTemplatesLocalPose) {
     for (int i = 0; i < 3; ++i) {
         EXPECT_FALSE(Active(At(i)));
         EXPECT_EQ(At(i)->transform().parent(), &pool->transform());
-        EXPECT_EQ(At(i)->transform().position(), glm::vec3(5.f, 1.f, 0.f)) << "local pose kept under the pool";
+        EXPECT_EQ(At(i)->transform().position(), glm::vec3(5.f, 1.f, 0.f))
+            << "local pose kept under the pool";
     }
     pool->Init();
     EXPECT_EQ(pool->GetList().size(), 3u) << "a second Init makes nothing";

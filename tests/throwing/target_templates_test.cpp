@@ -54,8 +54,12 @@ protected:
         EXPECT_NE(t, nullptr) << path;
         return t->gameObject();
     }
-    static const engine::Material* Colour(const engine::MeshRenderer& aim) { return aim.sharedMaterials().at(1).get(); }
-    engine::AssetRef<engine::Material> Material(const char* path) { return data->assets().Load<engine::Material>(path); }
+    static const engine::Material* Colour(const engine::MeshRenderer& aim) {
+        return aim.sharedMaterials().at(1).get();
+    }
+    engine::AssetRef<engine::Material> Material(const char* path) {
+        return data->assets().Load<engine::Material>(path);
+    }
 
     std::unique_ptr<engine::DataLayer> data;
     std::unique_ptr<engine::EngineSystems> systems;
@@ -112,7 +116,8 @@ TEST_F(TargetTemplatesTest, GatesStartWithTheirSignsPlacesAndAims) {
     engine::GameObject& aim = Child(*converting, "Aim");
     EXPECT_TRUE(aim.activeSelf());
     EXPECT_EQ(aim.transform().position(), glm::vec3(0.85f, 3.f, 10.f));
-    EXPECT_EQ(Colour(*aim.GetComponent<engine::MeshRenderer>()), Material("Materials/Targets/Positive").get());
+    EXPECT_EQ(Colour(*aim.GetComponent<engine::MeshRenderer>()),
+              Material("Materials/Targets/Positive").get());
 
     EXPECT_TRUE(switching->CompareTag("Aim"));
     EXPECT_TRUE(Child(*switching, "Gates/PositiveGate").activeSelf());

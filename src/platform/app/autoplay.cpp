@@ -21,6 +21,8 @@ void SwipeAutoplay::beforeFrame(uint64_t frame, ScriptedInput& pointer) {
     ++swipes_;
 }
 
-void SwipeAutoplay::report(std::ostream& out) const { out << "autoplay: " << swipes_ << " swipes\n"; }
+void SwipeAutoplay::report(std::ostream& out) const {
+    out << "autoplay: " << swipes_ << " swipes\n";
+}
 
 }  // namespace engine

@@ -36,7 +36,8 @@ struct EngineSystems {
 
     World& world;
     InputSystem input;
-    ScriptedInput script;  // The scripted pointer (autoplay), read in the input phase after the window's events.
+    ScriptedInput
+        script;  // The scripted pointer (autoplay), read in the input phase after the window's events.
     std::unique_ptr<PhysicsWorld> physics;
     std::unique_ptr<Physics2DWorld> physics2d;
     TweenSystem tweens;

@@ -5,7 +5,9 @@
 namespace engine {
 
 FrameClock::FrameClock(float fixedDt, int maxFps)
-    : fixedDt_(fixedDt), minFrame_(maxFps > 0 ? 1.0 / maxFps : 0.0), frequency_(SDL_GetPerformanceFrequency()) {}
+    : fixedDt_(fixedDt),
+      minFrame_(maxFps > 0 ? 1.0 / maxFps : 0.0),
+      frequency_(SDL_GetPerformanceFrequency()) {}
 
 double FrameClock::seconds() const {
     return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(frequency_);

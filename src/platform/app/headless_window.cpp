@@ -1,5 +1,4 @@
 #include "platform/app/window.h"
-
 #include "platform/input/input_system.h"
 
 namespace engine {

@@ -17,7 +17,8 @@ std::string parseSize(const std::string& text, int& width, int& height) {
         const std::string rest = text.substr(x + 1);
         const int h = std::stoi(rest, &used);
         if (used != rest.size()) throw std::invalid_argument("height");
-        if (w < 16 || h < 16 || w > 16384 || h > 16384) return "window size must be between 16 and 16384 pixels";
+        if (w < 16 || h < 16 || w > 16384 || h > 16384)
+            return "window size must be between 16 and 16384 pixels";
         width = w;
         height = h;
         return {};
@@ -43,15 +44,18 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     cli.add_option("--data-dir", s.dataDir, "Keep the save file and preferences in folder D");
     cli.add_option("--assets", s.assetDir, "Read the game's data from folder D");
     cli.add_option("--scene", s.sceneFile, "Load this scene file instead of the build's first scene");
-    cli.add_option("--screenshot", s.screenshot, "Write the frame after start-up (or the last frame of a --frames N run) to F.png");
+    cli.add_option("--screenshot", s.screenshot,
+                   "Write the frame after start-up (or the last frame of a --frames N run) to F.png");
     cli.add_flag("--autoplay", s.autoplay, "A bot plays through the real input path; prints what happened");
     cli.add_flag("--log-ui", s.logUi, "Log every button click and text entry change");
     std::string size;
     cli.add_option("--size", size, "Window size in pixels, like 540x960");
     cli.add_option("--max-fps", s.maxFps, "Frame cap (0 = none)")->check(CLI::Range(0, 1000));
 
-    CLI::App* validate = cli.add_subcommand("validate", "Check scenes, templates and assets; list every problem");
-    validate->add_option("files", s.validateFiles, "Files to check (default: every data file under the asset folder)");
+    CLI::App* validate =
+        cli.add_subcommand("validate", "Check scenes, templates and assets; list every problem");
+    validate->add_option("files", s.validateFiles,
+                         "Files to check (default: every data file under the asset folder)");
     validate->add_option("--assets", s.assetDir, "The asset folder");
 
     try {

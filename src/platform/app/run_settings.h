@@ -9,22 +9,22 @@
 namespace engine {
 
 struct RunSettings {
-    bool headless = false;             // No window and no sound device: stand-ins.
-    int frames = -1;                   // Frames to run, then exit 0; -1 runs until closed.
-    float fixedDt = 0.f;               // Seconds per frame; 0 measures the wall clock.
-    std::optional<uint64_t> seed;      // Random seed; none seeds from the clock.
-    std::optional<int> level;          // Level to start at (the game applies it).
-    std::string dataDir;               // The player's data folder; empty for the default.
-    std::string assetDir;              // The asset folder; empty for the default.
-    std::string sceneFile;             // Scene file to load instead of the build's first scene.
-    std::string screenshot;            // PNG written after start-up or after `frames` (window).
-    bool autoplay = false;             // A bot plays through the input path.
-    bool logUi = false;                // Log every button click and text entry change.
-    int width = 540;                   // Window (or headless screen) size in pixels.
+    bool headless = false;         // No window and no sound device: stand-ins.
+    int frames = -1;               // Frames to run, then exit 0; -1 runs until closed.
+    float fixedDt = 0.f;           // Seconds per frame; 0 measures the wall clock.
+    std::optional<uint64_t> seed;  // Random seed; none seeds from the clock.
+    std::optional<int> level;      // Level to start at (the game applies it).
+    std::string dataDir;           // The player's data folder; empty for the default.
+    std::string assetDir;          // The asset folder; empty for the default.
+    std::string sceneFile;         // Scene file to load instead of the build's first scene.
+    std::string screenshot;        // PNG written after start-up or after `frames` (window).
+    bool autoplay = false;         // A bot plays through the input path.
+    bool logUi = false;            // Log every button click and text entry change.
+    int width = 540;               // Window (or headless screen) size in pixels.
     int height = 960;
-    int maxFps = 60;                   // Frame cap; 0 = none. Headless runs with --fixed-dt are not capped.
+    int maxFps = 60;  // Frame cap; 0 = none. Headless runs with --fixed-dt are not capped.
 
-    bool validate = false;             // `laneclash validate [files...]`
+    bool validate = false;  // `laneclash validate [files...]`
     std::vector<std::string> validateFiles;
 };
 

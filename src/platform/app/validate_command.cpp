@@ -8,7 +8,8 @@
 namespace engine {
 
 int App::validate(const RunSettings& s) {
-    const std::filesystem::path root = s.assetDir.empty() ? DefaultAssetRoot() : std::filesystem::path(s.assetDir);
+    const std::filesystem::path root =
+        s.assetDir.empty() ? DefaultAssetRoot() : std::filesystem::path(s.assetDir);
     const int code = RunValidate(s.validateFiles, std::cout, root);
     std::cout.flush();
     return code;

@@ -7,11 +7,17 @@ namespace engine {
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return gameObject_->transform(); }
+Transform& Component::transform() const {
+    return gameObject_->transform();
+}
 
-const std::string& Component::name() const { return gameObject_->name(); }
+const std::string& Component::name() const {
+    return gameObject_->name();
+}
 
-bool Component::isActiveAndEnabled() const { return enabled_ && gameObject_->activeInHierarchy(); }
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && gameObject_->activeInHierarchy();
+}
 
 void Component::setEnabled(bool value) {
     if (enabled_ == value) return;
@@ -29,14 +35,24 @@ Routine Script::StartCoroutine(Routine routine) {
     return routine;
 }
 
-void Script::StopCoroutine(const Routine& routine) { World::current().StopRoutine(*this, routine); }
+void Script::StopCoroutine(const Routine& routine) {
+    World::current().StopRoutine(*this, routine);
+}
 
-void Script::StopAllCoroutines() { World::current().StopRoutines(*this); }
+void Script::StopAllCoroutines() {
+    World::current().StopRoutines(*this);
+}
 
-void Script::Invoke(std::string_view method, float seconds) { World::current().InvokeLater(*this, method, seconds); }
+void Script::Invoke(std::string_view method, float seconds) {
+    World::current().InvokeLater(*this, method, seconds);
+}
 
-void Script::CancelInvoke() { World::current().CancelInvokes(*this); }
+void Script::CancelInvoke() {
+    World::current().CancelInvokes(*this);
+}
 
-bool Script::IsInvoking() const { return World::current().HasInvokes(*this); }
+bool Script::IsInvoking() const {
+    return World::current().HasInvokes(*this);
+}
 
 }  // namespace engine

@@ -22,7 +22,8 @@ bool GameObject::activeInHierarchy() const {
 
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
-    const bool parentActive = transform_->parent() == nullptr || transform_->parent()->gameObject().activeInHierarchy();
+    const bool parentActive =
+        transform_->parent() == nullptr || transform_->parent()->gameObject().activeInHierarchy();
     activeSelf_ = active;
     World* world = World::currentOrNull();
     if (world == nullptr || !built_ || !parentActive) return;
@@ -52,14 +53,16 @@ void GameObject::attach(std::unique_ptr<Component> component) {
 
 namespace {
 
-void sendToAll(GameObject& object, std::string_view method, const MessageArg& arg, SendMessageOptions options) {
+void sendToAll(GameObject& object, std::string_view method, const MessageArg& arg,
+               SendMessageOptions options) {
     World& world = World::current();
     bool received = false;
     // Index walk: a receiver may add components.
     for (size_t i = 0; i < object.components().size(); ++i)
         received |= world.CallByName(*object.components()[i], method, arg);
     if (!received && options == SendMessageOptions::RequireReceiver)
-        Log::Error("SendMessage " + std::string(method) + " has no receiver on object \"" + object.name() + "\"");
+        Log::Error("SendMessage " + std::string(method) + " has no receiver on object \"" + object.name() +
+                   "\"");
 }
 
 }  // namespace

@@ -99,7 +99,7 @@ private:
     std::string tag_ = "Untagged";
     int layer_ = 0;
     bool activeSelf_ = true;
-    bool built_ = false;  // False while a scene or template is still being assembled.
+    bool built_ = false;     // False while a scene or template is still being assembled.
     size_t worldIndex_ = 0;  // Position in the world's object list.
     Scene* scene_ = nullptr;
     Transform* transform_ = nullptr;

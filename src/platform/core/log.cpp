@@ -22,19 +22,32 @@ spdlog::logger& console() {
 }  // namespace
 
 void Log::write(LogLevel level, std::string_view text) {
-    for (LogCapture* c = g_capture; c != nullptr; c = c->previous_) c->entries_.push_back({level, std::string(text)});
+    for (LogCapture* c = g_capture; c != nullptr; c = c->previous_)
+        c->entries_.push_back({level, std::string(text)});
     if (!g_consoleEnabled || level < g_consoleMinimum) return;
     switch (level) {
-        case LogLevel::Info: console().info("{}", text); break;
-        case LogLevel::Warning: console().warn("{}", text); break;
-        case LogLevel::Error: console().error("{}", text); break;
+        case LogLevel::Info:
+            console().info("{}", text);
+            break;
+        case LogLevel::Warning:
+            console().warn("{}", text);
+            break;
+        case LogLevel::Error:
+            console().error("{}", text);
+            break;
     }
 }
 
-void Log::setConsoleLevel(LogLevel minimum) { g_consoleMinimum = minimum; }
-void Log::setConsoleEnabled(bool enabled) { g_consoleEnabled = enabled; }
+void Log::setConsoleLevel(LogLevel minimum) {
+    g_consoleMinimum = minimum;
+}
+void Log::setConsoleEnabled(bool enabled) {
+    g_consoleEnabled = enabled;
+}
 
-LogCapture::LogCapture() : previous_(g_capture) { g_capture = this; }
+LogCapture::LogCapture() : previous_(g_capture) {
+    g_capture = this;
+}
 
 LogCapture::~LogCapture() {
     // Captures nest; unlink this one wherever it stands.

@@ -23,6 +23,8 @@ void ObjectRegistry::remove(ObjectId id) {
 
 Object::Object() : id_(ObjectRegistry::add(this)) {}
 
-Object::~Object() { ObjectRegistry::remove(id_); }
+Object::~Object() {
+    ObjectRegistry::remove(id_);
+}
 
 }  // namespace engine

@@ -1,9 +1,9 @@
 #include "platform/core/routine.h"
 
+#include <exception>
+
 #include "platform/core/log.h"
 #include "platform/core/time.h"
-
-#include <exception>
 
 namespace engine {
 

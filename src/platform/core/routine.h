@@ -29,7 +29,9 @@ public:
         double until = 0.0;       // For seconds waits: the time at which it may resume.
         uint64_t untilFrame = 0;  // For frame waits: the first frame in which it may resume.
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
@@ -88,7 +90,9 @@ struct WaitFrames {
 struct WaitForSeconds {
     float seconds = 0.f;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) const { detail::setWait(h.promise(), RoutineWait::Seconds, seconds); }
+    void await_suspend(Routine::Handle h) const {
+        detail::setWait(h.promise(), RoutineWait::Seconds, seconds);
+    }
     void await_resume() const noexcept {}
 };
 

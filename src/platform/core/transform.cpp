@@ -1,7 +1,6 @@
 #include "platform/core/transform.h"
 
 #include <algorithm>
-
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/core/game_object.h"
@@ -9,17 +8,24 @@
 
 namespace engine {
 
-glm::vec3 Transform::localEulerAngles() const { return math::ToEuler(localRotation_); }
+glm::vec3 Transform::localEulerAngles() const {
+    return math::ToEuler(localRotation_);
+}
 
-void Transform::setLocalEulerAngles(glm::vec3 degrees) { setLocalRotation(math::Euler(degrees)); }
+void Transform::setLocalEulerAngles(glm::vec3 degrees) {
+    setLocalRotation(math::Euler(degrees));
+}
 
 glm::vec3 Transform::position() const {
     glm::vec3 p = localPosition_;
-    for (const Transform* t = parent_; t != nullptr; t = t->parent_) p = t->localRotation_ * (t->localScale_ * p) + t->localPosition_;
+    for (const Transform* t = parent_; t != nullptr; t = t->parent_)
+        p = t->localRotation_ * (t->localScale_ * p) + t->localPosition_;
     return p;
 }
 
-void Transform::setPosition(glm::vec3 p) { setLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p); }
+void Transform::setPosition(glm::vec3 p) {
+    setLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p);
+}
 
 glm::quat Transform::rotation() const {
     glm::quat q = localRotation_;
@@ -31,9 +37,13 @@ void Transform::setRotation(glm::quat q) {
     setLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * q : q);
 }
 
-glm::vec3 Transform::eulerAngles() const { return math::ToEuler(rotation()); }
+glm::vec3 Transform::eulerAngles() const {
+    return math::ToEuler(rotation());
+}
 
-void Transform::setEulerAngles(glm::vec3 degrees) { setRotation(math::Euler(degrees)); }
+void Transform::setEulerAngles(glm::vec3 degrees) {
+    setRotation(math::Euler(degrees));
+}
 
 glm::vec3 Transform::lossyScale() const {
     glm::vec3 s = localScale_;
@@ -46,11 +56,19 @@ void Transform::SetPositionAndRotation(glm::vec3 p, glm::quat q) {
     setRotation(q);
 }
 
-glm::vec3 Transform::forward() const { return rotation() * glm::vec3(0, 0, 1); }
-glm::vec3 Transform::up() const { return rotation() * glm::vec3(0, 1, 0); }
-glm::vec3 Transform::right() const { return rotation() * glm::vec3(1, 0, 0); }
+glm::vec3 Transform::forward() const {
+    return rotation() * glm::vec3(0, 0, 1);
+}
+glm::vec3 Transform::up() const {
+    return rotation() * glm::vec3(0, 1, 0);
+}
+glm::vec3 Transform::right() const {
+    return rotation() * glm::vec3(1, 0, 0);
+}
 
-void Transform::setForward(glm::vec3 direction) { setRotation(math::LookRotation(direction)); }
+void Transform::setForward(glm::vec3 direction) {
+    setRotation(math::LookRotation(direction));
+}
 
 glm::mat4 Transform::localToWorldMatrix() const {
     glm::mat4 m = glm::translate(glm::mat4(1.f), localPosition_) * glm::mat4_cast(localRotation_) *
@@ -58,10 +76,13 @@ glm::mat4 Transform::localToWorldMatrix() const {
     return parent_ ? parent_->localToWorldMatrix() * m : m;
 }
 
-glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+glm::mat4 Transform::worldToLocalMatrix() const {
+    return glm::inverse(localToWorldMatrix());
+}
 
 glm::vec3 Transform::TransformPoint(glm::vec3 p) const {
-    for (const Transform* t = this; t != nullptr; t = t->parent_) p = t->localRotation_ * (t->localScale_ * p) + t->localPosition_;
+    for (const Transform* t = this; t != nullptr; t = t->parent_)
+        p = t->localRotation_ * (t->localScale_ * p) + t->localPosition_;
     return p;
 }
 
@@ -69,12 +90,17 @@ glm::vec3 Transform::InverseTransformPoint(glm::vec3 p) const {
     const glm::vec3 inParent = parent_ ? parent_->InverseTransformPoint(p) : p;
     const glm::vec3 unrotated = glm::inverse(localRotation_) * (inParent - localPosition_);
     auto safeDiv = [](float a, float b) { return b == 0.f ? 0.f : a / b; };
-    return {safeDiv(unrotated.x, localScale_.x), safeDiv(unrotated.y, localScale_.y), safeDiv(unrotated.z, localScale_.z)};
+    return {safeDiv(unrotated.x, localScale_.x), safeDiv(unrotated.y, localScale_.y),
+            safeDiv(unrotated.z, localScale_.z)};
 }
 
-glm::vec3 Transform::TransformDirection(glm::vec3 d) const { return rotation() * d; }
+glm::vec3 Transform::TransformDirection(glm::vec3 d) const {
+    return rotation() * d;
+}
 
-glm::vec3 Transform::InverseTransformDirection(glm::vec3 d) const { return glm::inverse(rotation()) * d; }
+glm::vec3 Transform::InverseTransformDirection(glm::vec3 d) const {
+    return glm::inverse(rotation()) * d;
+}
 
 void Transform::Translate(glm::vec3 delta, Space space) {
     if (space == Space::Self)

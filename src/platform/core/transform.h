@@ -3,10 +3,9 @@
 // World values are computed from the parent chain on demand. Positions in world units, angles in
 // degrees; Euler angles turn about Z, then X, then Y and read back in [0, 360).
 
-#include <vector>
-
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <vector>
 
 #include "platform/core/component.h"
 
@@ -20,11 +19,20 @@ class Transform final : public Component {
 public:
     // Local values (relative to the parent).
     glm::vec3 localPosition() const { return localPosition_; }
-    void setLocalPosition(glm::vec3 p) { localPosition_ = p; ++version_; }
+    void setLocalPosition(glm::vec3 p) {
+        localPosition_ = p;
+        ++version_;
+    }
     glm::quat localRotation() const { return localRotation_; }
-    void setLocalRotation(glm::quat q) { localRotation_ = glm::normalize(q); ++version_; }
+    void setLocalRotation(glm::quat q) {
+        localRotation_ = glm::normalize(q);
+        ++version_;
+    }
     glm::vec3 localScale() const { return localScale_; }
-    void setLocalScale(glm::vec3 s) { localScale_ = s; ++version_; }
+    void setLocalScale(glm::vec3 s) {
+        localScale_ = s;
+        ++version_;
+    }
     glm::vec3 localEulerAngles() const;
     void setLocalEulerAngles(glm::vec3 degrees);
 
@@ -56,7 +64,9 @@ public:
     void Rotate(glm::vec3 eulerDegrees, Space space = Space::Self);
     void RotateAround(glm::vec3 point, glm::vec3 axis, float degrees);
     void LookAt(glm::vec3 worldTarget, glm::vec3 worldUp = {0, 1, 0});
-    void LookAt(const Transform& target, glm::vec3 worldUp = {0, 1, 0}) { LookAt(target.position(), worldUp); }
+    void LookAt(const Transform& target, glm::vec3 worldUp = {0, 1, 0}) {
+        LookAt(target.position(), worldUp);
+    }
 
     // Hierarchy.
     Transform* parent() const { return parent_; }

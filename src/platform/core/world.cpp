@@ -84,7 +84,9 @@ GameObject* World::Instantiate(const GameObject& original, Transform* parent) {
     return cloner_->clone(original, parent);
 }
 
-void World::BeginBuild() { ++buildDepth_; }
+void World::BeginBuild() {
+    ++buildDepth_;
+}
 
 void World::EndBuild() {
     assert(buildDepth_ > 0);
@@ -96,7 +98,8 @@ void World::EndBuild() {
     batch.swap(built_);
     std::vector<GameObject*> roots;
     for (GameObject* o : batch)
-        if (o->transform().parent() == nullptr || o->transform().parent()->gameObject().built_) roots.push_back(o);
+        if (o->transform().parent() == nullptr || o->transform().parent()->gameObject().built_)
+            roots.push_back(o);
     for (GameObject* o : batch) o->built_ = true;
     for (GameObject* o : roots)
         if (o->activeInHierarchy()) activate(*o);
@@ -120,7 +123,8 @@ void World::Destroy(GameObject* object, float delaySeconds) {
 void World::Destroy(Component* component, float delaySeconds) {
     if (component == nullptr) return;
     if (dynamic_cast<Transform*>(component) != nullptr) {
-        Log::Error("Destroying the transform of \"" + component->name() + "\" is not allowed; destroy the object");
+        Log::Error("Destroying the transform of \"" + component->name() +
+                   "\" is not allowed; destroy the object");
         return;
     }
     if (delaySeconds > 0.f) {
@@ -244,7 +248,8 @@ void World::destroyComponentNow(Component& c) {
 void World::destroyObjectNow(GameObject& object) {
     // Children go first, so each object's OnDestroy still sees its parent.
     object.destroyPending_ = true;
-    while (!object.transform_->children_.empty()) destroyObjectNow(object.transform_->children_.back()->gameObject());
+    while (!object.transform_->children_.empty())
+        destroyObjectNow(object.transform_->children_.back()->gameObject());
     if (object.built_ && object.activeInHierarchy()) deactivate(object);
     for (auto& c : object.components_) {
         if (auto* s = dynamic_cast<Script*>(c.get())) {
@@ -369,7 +374,9 @@ void World::MoveToScene(GameObject* object, Scene* scene) {
 
 // --- Frame loop ----------------------------------------------------------------------------
 
-void World::removeSystem(System* system) { std::erase(systems_, system); }
+void World::removeSystem(System* system) {
+    std::erase(systems_, system);
+}
 
 void World::runFixedSteps() {
     const double step = Time::fixedDeltaTime();
@@ -404,16 +411,24 @@ void World::resumeRoutines(bool fixedPhase) {
         const auto& p = e.routine.promise();
         bool ready = false;
         switch (p.wait) {
-            case RoutineWait::Fixed: ready = fixedPhase; break;
+            case RoutineWait::Fixed:
+                ready = fixedPhase;
+                break;
             case RoutineWait::NextFrame:
-            case RoutineWait::Frames: ready = !fixedPhase && Time::frameCount() >= p.untilFrame; break;
+            case RoutineWait::Frames:
+                ready = !fixedPhase && Time::frameCount() >= p.untilFrame;
+                break;
             case RoutineWait::Seconds:
-                ready = !fixedPhase && Time::frameCount() >= p.untilFrame && Time::time() + kTimeTolerance >= p.until;
+                ready = !fixedPhase && Time::frameCount() >= p.untilFrame &&
+                        Time::time() + kTimeTolerance >= p.until;
                 break;
             case RoutineWait::SecondsRealtime:
-                ready = !fixedPhase && Time::frameCount() >= p.untilFrame && Time::unscaledTime() + kTimeTolerance >= p.until;
+                ready = !fixedPhase && Time::frameCount() >= p.untilFrame &&
+                        Time::unscaledTime() + kTimeTolerance >= p.until;
                 break;
-            case RoutineWait::None: ready = !fixedPhase; break;
+            case RoutineWait::None:
+                ready = !fixedPhase;
+                break;
         }
         if (!ready) continue;
         Routine keep = e.routine;  // The routine may stop itself while running.
@@ -543,7 +558,8 @@ size_t World::routineCount() const {
 }
 
 void World::InvokeLater(Component& target, std::string_view method, float seconds) {
-    delayedCalls_.push_back({Ref<Component>(&target), std::string(method), Time::time() + std::max(0.f, seconds)});
+    delayedCalls_.push_back(
+        {Ref<Component>(&target), std::string(method), Time::time() + std::max(0.f, seconds)});
 }
 
 void World::CancelInvokes(Component& target) {

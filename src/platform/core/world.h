@@ -191,7 +191,7 @@ private:
     Scene* activeScene_ = nullptr;
     int nextSceneHandle_ = 1;
 
-    std::vector<Script*> scripts_;     // Live (enabled, active) scripts; null = removed.
+    std::vector<Script*> scripts_;       // Live (enabled, active) scripts; null = removed.
     std::vector<Script*> pendingStart_;  // Live scripts whose Start has not run; null = removed.
     bool scriptsDirty_ = false;
     bool objectsDirty_ = false;
@@ -245,7 +245,11 @@ void World::FindObjectsOfType(std::vector<T*>& out, bool includeInactive) const 
 inline GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr) {
     return World::current().Instantiate(original, parent);
 }
-inline void Destroy(GameObject* object, float delay = 0.f) { World::current().Destroy(object, delay); }
-inline void Destroy(Component* component, float delay = 0.f) { World::current().Destroy(component, delay); }
+inline void Destroy(GameObject* object, float delay = 0.f) {
+    World::current().Destroy(object, delay);
+}
+inline void Destroy(Component* component, float delay = 0.f) {
+    World::current().Destroy(component, delay);
+}
 
 }  // namespace engine

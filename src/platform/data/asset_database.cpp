@@ -10,7 +10,9 @@ namespace engine {
 
 AssetDatabase::AssetDatabase(std::filesystem::path root) : root_(std::move(root)) {}
 
-AssetDatabase::~AssetDatabase() { Clear(); }
+AssetDatabase::~AssetDatabase() {
+    Clear();
+}
 
 bool AssetDatabase::Exists(std::string_view path) const {
     return IsSafeAssetPath(path) && files::Exists(AssetFile(root_, path, kAssetFileEnding));
@@ -30,7 +32,8 @@ std::shared_ptr<Asset> AssetDatabase::Load(std::string_view path) {
 
 std::shared_ptr<Asset> AssetDatabase::Load(std::string_view path, DataErrors& errors) {
     if (!IsSafeAssetPath(path)) {
-        errors.add(std::string(path), "", "", "an asset path must be a relative path inside the asset folder");
+        errors.add(std::string(path), "", "",
+                   "an asset path must be a relative path inside the asset folder");
         return nullptr;
     }
     if (auto it = loaded_.find(path); it != loaded_.end()) return it->second;
@@ -46,11 +49,13 @@ std::shared_ptr<Asset> AssetDatabase::Load(std::string_view path, DataErrors& er
         return nullptr;
     }
     if (!doc->is_object()) {
-        errors.add(label, "", "", "an asset file holds { \"type\": ..., \"fields\": {...} }, got " + Describe(*doc));
+        errors.add(label, "", "",
+                   "an asset file holds { \"type\": ..., \"fields\": {...} }, got " + Describe(*doc));
         return nullptr;
     }
     for (auto it = doc->begin(); it != doc->end(); ++it)
-        if (it.key() != "type" && it.key() != "fields") problems.add(label, "", it.key(), "unknown key of an asset file");
+        if (it.key() != "type" && it.key() != "fields")
+            problems.add(label, "", it.key(), "unknown key of an asset file");
     auto typeKey = doc->find("type");
     if (typeKey == doc->end() || !typeKey->is_string()) {
         problems.add(label, "", "type", "an asset file needs a \"type\"");

@@ -16,7 +16,8 @@ bool IsSafeAssetPath(std::string_view path) {
     size_t start = 0;
     while (start <= path.size()) {
         const size_t slash = path.find('/', start);
-        const std::string_view segment = path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+        const std::string_view segment =
+            path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
         if (segment.empty() || segment == "." || segment == "..") return false;
         for (char c : segment)
             if (c == '\\' || c == ':' || c == '\0') return false;
@@ -26,7 +27,8 @@ bool IsSafeAssetPath(std::string_view path) {
     return true;
 }
 
-std::filesystem::path AssetFile(const std::filesystem::path& root, std::string_view path, std::string_view ending) {
+std::filesystem::path AssetFile(const std::filesystem::path& root, std::string_view path,
+                                std::string_view ending) {
     std::string name(path);
     name += ending;
     return root / std::filesystem::path(name);
@@ -45,7 +47,8 @@ std::string FileLabel(const std::filesystem::path& root, const std::filesystem::
 
 std::string StemOf(const std::filesystem::path& file) {
     std::string name = file.filename().string();
-    for (std::string_view ending : {kSceneFileEnding, kTemplateFileEnding, kAssetFileEnding, std::string_view(".json")})
+    for (std::string_view ending :
+         {kSceneFileEnding, kTemplateFileEnding, kAssetFileEnding, std::string_view(".json")})
         if (EndsWith(name, ending)) return name.substr(0, name.size() - ending.size());
     return name;
 }

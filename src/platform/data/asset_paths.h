@@ -25,7 +25,8 @@ inline constexpr std::string_view kResourcesFolder = "Resources";
 // True for a relative, '/'-separated path whose segments are all real names.
 bool IsSafeAssetPath(std::string_view path);
 // The file an asset path names: root / (path + ending).
-std::filesystem::path AssetFile(const std::filesystem::path& root, std::string_view path, std::string_view ending);
+std::filesystem::path AssetFile(const std::filesystem::path& root, std::string_view path,
+                                std::string_view ending);
 // How a file is named in messages: relative to the asset folder when inside it.
 std::string FileLabel(const std::filesystem::path& root, const std::filesystem::path& file);
 // The file name without its data ending ("Scenes/Level 2.scene.json" -> "Level 2").

@@ -16,7 +16,8 @@ std::string DataError::text() const {
 
 void DataErrors::add(DataError error) {
     const auto same = [&](const DataError& e) {
-        return e.file == error.file && e.object == error.object && e.field == error.field && e.message == error.message;
+        return e.file == error.file && e.object == error.object && e.field == error.field &&
+               e.message == error.message;
     };
     if (std::none_of(list_.begin(), list_.end(), same)) list_.push_back(std::move(error));
 }

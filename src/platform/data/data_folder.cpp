@@ -57,6 +57,8 @@ const std::filesystem::path& DataFolder::Path() {
     return g_folder;
 }
 
-uint32_t DataFolder::generation() { return g_generation; }
+uint32_t DataFolder::generation() {
+    return g_generation;
+}
 
 }  // namespace engine

@@ -39,7 +39,9 @@ DataLayer::~DataLayer() {
     world_.removeSystem(this);
 }
 
-DataLayer* DataLayer::of(const World& world) { return world.system<DataLayer>(); }
+DataLayer* DataLayer::of(const World& world) {
+    return world.system<DataLayer>();
+}
 
 DataLayer* DataLayer::current() {
     World* world = World::currentOrNull();

@@ -70,6 +70,7 @@ private:
 };
 
 // Installs the data layer into `world`; keep the result alive as long as the world runs.
-std::unique_ptr<DataLayer> InstallDataLayer(World& world, std::filesystem::path assetRoot = DefaultAssetRoot());
+std::unique_ptr<DataLayer> InstallDataLayer(World& world,
+                                            std::filesystem::path assetRoot = DefaultAssetRoot());
 
 }  // namespace engine

@@ -18,7 +18,9 @@ bool needsComponent(const PendingRef& ref) {
     return ref.type->kind == FieldKind::Component;
 }
 
-std::string componentName(const PendingRef& ref) { return ref.component ? ref.component->name : "component"; }
+std::string componentName(const PendingRef& ref) {
+    return ref.component ? ref.component->name : "component";
+}
 
 }  // namespace
 
@@ -29,9 +31,15 @@ void BindReference(const PendingRef& ref, GameObject* object, Component* compone
         return;
     }
     switch (ref.type->kind) {
-        case FieldKind::Object: ref.type->refSet(ref.destination, object); break;
-        case FieldKind::Transform: ref.type->refSet(ref.destination, object ? &object->transform() : nullptr); break;
-        default: ref.type->refSet(ref.destination, component); break;
+        case FieldKind::Object:
+            ref.type->refSet(ref.destination, object);
+            break;
+        case FieldKind::Transform:
+            ref.type->refSet(ref.destination, object ? &object->transform() : nullptr);
+            break;
+        default:
+            ref.type->refSet(ref.destination, component);
+            break;
     }
 }
 
@@ -45,7 +53,8 @@ Component* ComponentFor(const PendingRef& ref, GameObject& object) {
     return nullptr;
 }
 
-void DocumentBuilder::decodeComponents(ObjectSpec& node, bool write, std::vector<PendingRef>& refs, DataErrors& errors) {
+void DocumentBuilder::decodeComponents(ObjectSpec& node, bool write, std::vector<PendingRef>& refs,
+                                       DataErrors& errors) {
     DecodeContext ctx;
     ctx.errors = &errors;
     ctx.assets = &assets_;
@@ -64,7 +73,8 @@ void DocumentBuilder::decodeComponents(ObjectSpec& node, bool write, std::vector
             ctx.scope = field.scope;
             ctx.path.push(component.type->name);
             ctx.path.push(field.field->name);
-            DecodeValue(*field.value, *field.field->type, self ? FieldAddress(*field.field, self) : nullptr, ctx);
+            DecodeValue(*field.value, *field.field->type, self ? FieldAddress(*field.field, self) : nullptr,
+                        ctx);
             ctx.path.pop();
             ctx.path.pop();
         }
@@ -92,7 +102,9 @@ void DocumentBuilder::resolve(std::vector<PendingRef>& refs, bool write, DataErr
         const FileScope& scope = *static_cast<const FileScope*>(ref.scope);
         ObjectSpec* target = doc_.find(scope, ref.ref.object);
         if (target == nullptr) {
-            refError(ref, "no object \"" + ref.ref.object + "\" in this " + (scope.root ? "template" : "scene"), errors);
+            refError(ref,
+                     "no object \"" + ref.ref.object + "\" in this " + (scope.root ? "template" : "scene"),
+                     errors);
             continue;
         }
         ComponentSpec* component = nullptr;
@@ -114,7 +126,9 @@ void DocumentBuilder::resolve(std::vector<PendingRef>& refs, bool write, DataErr
 void ResolveTemplateRef(const PendingRef& ref, TemplateLibrary& templates, bool write, DataErrors& errors) {
     const std::string& path = ref.ref.templatePath;
     if (!templates.Exists(path)) {
-        refError(ref, "no template \"" + path + "\" (" + path + std::string(kTemplateFileEnding) + " not found)", errors);
+        refError(ref,
+                 "no template \"" + path + "\" (" + path + std::string(kTemplateFileEnding) + " not found)",
+                 errors);
         return;
     }
     bool building = false;
@@ -123,7 +137,8 @@ void ResolveTemplateRef(const PendingRef& ref, TemplateLibrary& templates, bool 
     if (root == nullptr) {
         // A template that refers to itself is checked before its objects exist. A broken one
         // names its problems under its own file.
-        if (!building && errors.size() == before) refError(ref, "template \"" + path + "\" has problems", errors);
+        if (!building && errors.size() == before)
+            refError(ref, "template \"" + path + "\" has problems", errors);
         return;
     }
     GameObject* object = root;
@@ -139,16 +154,18 @@ void ResolveTemplateRef(const PendingRef& ref, TemplateLibrary& templates, bool 
     if (needsComponent(ref)) {
         component = ComponentFor(ref, *object);
         if (component == nullptr) {
-            refError(ref, "template \"" + path + "\" has no " + componentName(ref) +
-                              (ref.ref.object.empty() ? "" : " on \"" + ref.ref.object + "\""), errors);
+            refError(ref,
+                     "template \"" + path + "\" has no " + componentName(ref) +
+                         (ref.ref.object.empty() ? "" : " on \"" + ref.ref.object + "\""),
+                     errors);
             return;
         }
     }
     if (write) BindReference(ref, object, component);
 }
 
-GameObject* DocumentBuilder::create(World& world, ObjectSpec& node, Transform* parent, std::vector<PendingRef>& refs,
-                                    DataErrors& errors) {
+GameObject* DocumentBuilder::create(World& world, ObjectSpec& node, Transform* parent,
+                                    std::vector<PendingRef>& refs, DataErrors& errors) {
     GameObject* object = world.CreateGameObject(node.name, parent);
     object->setTag(node.tag);
     object->setLayer(node.layer);
@@ -168,8 +185,9 @@ GameObject* DocumentBuilder::create(World& world, ObjectSpec& node, Transform* p
     return object;
 }
 
-std::vector<GameObject*> DocumentBuilder::build(World& world, Transform* parent, DataErrors& errors,
-                                                const std::function<void(const std::vector<GameObject*>&)>& created) {
+std::vector<GameObject*> DocumentBuilder::build(
+    World& world, Transform* parent, DataErrors& errors,
+    const std::function<void(const std::vector<GameObject*>&)>& created) {
     world.BeginBuild();
     std::vector<PendingRef> refs;
     std::vector<GameObject*> roots;

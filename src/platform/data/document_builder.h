@@ -31,7 +31,8 @@ public:
 private:
     void decodeComponents(ObjectSpec& node, bool write, std::vector<PendingRef>& refs, DataErrors& errors);
     void resolve(std::vector<PendingRef>& refs, bool write, DataErrors& errors);
-    GameObject* create(World& world, ObjectSpec& node, Transform* parent, std::vector<PendingRef>& refs, DataErrors& errors);
+    GameObject* create(World& world, ObjectSpec& node, Transform* parent, std::vector<PendingRef>& refs,
+                       DataErrors& errors);
 
     ObjectDocument& doc_;
     AssetDatabase& assets_;

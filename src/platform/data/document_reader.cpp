@@ -23,7 +23,8 @@ ObjectSpec* ObjectDocument::find(const FileScope& scope, std::string_view path) 
             at = scope.root;
         } else {
             const std::vector<ObjectSpec*>& candidates = at == nullptr ? roots : at->children;
-            auto it = std::find_if(candidates.begin(), candidates.end(), [&](const ObjectSpec* o) { return o->name == segment; });
+            auto it = std::find_if(candidates.begin(), candidates.end(),
+                                   [&](const ObjectSpec* o) { return o->name == segment; });
             if (it == candidates.end()) return nullptr;
             at = *it;
         }
@@ -38,7 +39,8 @@ ObjectSpec* ObjectDocument::findBelow(ObjectSpec& root, std::string_view path) {
         const size_t slash = path.find('/');
         const std::string_view segment = path.substr(0, slash);
         if (segment.empty()) return nullptr;
-        auto it = std::find_if(at->children.begin(), at->children.end(), [&](const ObjectSpec* o) { return o->name == segment; });
+        auto it = std::find_if(at->children.begin(), at->children.end(),
+                               [&](const ObjectSpec* o) { return o->name == segment; });
         if (it == at->children.end()) return nullptr;
         at = *it;
         if (slash == std::string_view::npos) return at;
@@ -67,7 +69,8 @@ enum class ObjectForm { Plain, Instance, Override };
 bool readVec3(const Json& v, glm::vec3& out) {
     if (!v.is_array() || v.size() != 3) return false;
     for (int i = 0; i < 3; ++i) {
-        if (!v[i].is_number() || std::abs(v[i].get<double>()) > std::numeric_limits<float>::max()) return false;
+        if (!v[i].is_number() || std::abs(v[i].get<double>()) > std::numeric_limits<float>::max())
+            return false;
         out[i] = v[i].get<float>();
     }
     return true;
@@ -79,18 +82,22 @@ constexpr int kMaxObjectDepth = 128;
 
 class DocumentReader {
 public:
-    DocumentReader(ObjectDocument& doc, DocumentSources& sources, DataErrors& errors, std::string_view templatePath)
+    DocumentReader(ObjectDocument& doc, DocumentSources& sources, DataErrors& errors,
+                   std::string_view templatePath)
         : doc_(doc), sources_(sources), errors_(errors) {
         if (!templatePath.empty()) stack_.emplace_back(templatePath);
     }
 
     void readScene(const Json& root, FileScope& scope) {
-        if (!root.is_object()) return error(scope, "", "", "a scene file holds an object { \"objects\": [...] }, got " + Describe(root));
+        if (!root.is_object())
+            return error(scope, "", "",
+                         "a scene file holds an object { \"objects\": [...] }, got " + Describe(root));
         for (auto it = root.begin(); it != root.end(); ++it)
             if (it.key() != "objects") error(scope, "", it.key(), "unknown key of a scene file");
         auto objects = root.find("objects");
         if (objects == root.end()) return;
-        if (!objects->is_array()) return error(scope, "", "objects", "expected a list of objects, got " + Describe(*objects));
+        if (!objects->is_array())
+            return error(scope, "", "objects", "expected a list of objects, got " + Describe(*objects));
         for (const Json& o : *objects)
             if (ObjectSpec* node = readObject(o, nullptr, scope, "")) doc_.roots.push_back(node);
     }
@@ -126,13 +133,15 @@ private:
     }
 
     // `parentPath` is the parent's path in `scope`, for messages before the object exists.
-    ObjectSpec* readObject(const Json& j, ObjectSpec* parent, FileScope& scope, const std::string& parentPath) {
+    ObjectSpec* readObject(const Json& j, ObjectSpec* parent, FileScope& scope,
+                           const std::string& parentPath) {
         if (!j.is_object()) {
             error(scope, parentPath, "", "expected an object description, got " + Describe(j));
             return nullptr;
         }
         if (depth_ >= kMaxObjectDepth) {
-            error(scope, parentPath, "children", "objects nest deeper than " + std::to_string(kMaxObjectDepth) + " levels");
+            error(scope, parentPath, "children",
+                  "objects nest deeper than " + std::to_string(kMaxObjectDepth) + " levels");
             return nullptr;
         }
         ++depth_;
@@ -148,16 +157,19 @@ private:
     }
 
     std::shared_ptr<const Json> templateFile(const std::string& path, const std::filesystem::path& file) {
-        if (auto it = sources_.templateFiles.find(path); it != sources_.templateFiles.end()) return it->second;
+        if (auto it = sources_.templateFiles.find(path); it != sources_.templateFiles.end())
+            return it->second;
         std::optional<Json> parsed = ReadJsonFile(file, FileLabel(sources_.assetRoot, file), errors_);
         auto shared = parsed ? std::make_shared<const Json>(std::move(*parsed)) : nullptr;
         sources_.templateFiles.emplace(path, shared);
         return shared;
     }
 
-    ObjectSpec* readInstance(const Json& j, ObjectSpec* parent, FileScope& outer, const std::string& parentPath) {
+    ObjectSpec* readInstance(const Json& j, ObjectSpec* parent, FileScope& outer,
+                             const std::string& parentPath) {
         const Json& templateKey = j["template"];
-        std::string site = childPath(parentPath, j.contains("name") && j["name"].is_string() ? j["name"].get<std::string>() : "?");
+        std::string site = childPath(
+            parentPath, j.contains("name") && j["name"].is_string() ? j["name"].get<std::string>() : "?");
         if (!templateKey.is_string()) {
             error(outer, site, "template", "expected a template path, got " + Describe(templateKey));
             return nullptr;
@@ -165,19 +177,22 @@ private:
         const std::string path = templateKey.get<std::string>();
         if (!j.contains("name")) site = childPath(parentPath, path.substr(path.rfind('/') + 1));
         if (!IsSafeAssetPath(path)) {
-            error(outer, site, "template", "template path \"" + path + "\" must be a relative path inside the asset folder");
+            error(outer, site, "template",
+                  "template path \"" + path + "\" must be a relative path inside the asset folder");
             return nullptr;
         }
         if (std::find(stack_.begin(), stack_.end(), path) != stack_.end()) {
             std::string cycle;
-            for (auto it = std::find(stack_.begin(), stack_.end(), path); it != stack_.end(); ++it) cycle += *it + " -> ";
+            for (auto it = std::find(stack_.begin(), stack_.end(), path); it != stack_.end(); ++it)
+                cycle += *it + " -> ";
             error(outer, site, "template", "template instances form a cycle: " + cycle + path);
             return nullptr;
         }
         const std::filesystem::path file = AssetFile(sources_.assetRoot, path, kTemplateFileEnding);
         std::error_code ec;
         if (!std::filesystem::is_regular_file(file, ec)) {
-            error(outer, site, "template", "no template \"" + path + "\" (" + path + std::string(kTemplateFileEnding) + " not found)");
+            error(outer, site, "template",
+                  "no template \"" + path + "\" (" + path + std::string(kTemplateFileEnding) + " not found)");
             return nullptr;
         }
         std::shared_ptr<const Json> source = templateFile(path, file);
@@ -198,7 +213,8 @@ private:
         return root;
     }
 
-    void applyObjectKeys(const Json& j, ObjectSpec& node, FileScope& scope, ObjectForm form, const std::string& parentPath) {
+    void applyObjectKeys(const Json& j, ObjectSpec& node, FileScope& scope, ObjectForm form,
+                         const std::string& parentPath) {
         std::string path = form == ObjectForm::Override ? parentPath : childPath(parentPath, node.name);
         if (auto name = j.find("name"); name != j.end()) {
             if (!name->is_string())
@@ -219,7 +235,8 @@ private:
                 if (!v.is_string())
                     error(scope, path, key, "expected a tag name, got " + Describe(v));
                 else if (!settings.HasTag(v.get_ref<const std::string&>()))
-                    error(scope, path, key, "unknown tag " + Describe(v) + " (tags are listed in ProjectSettings.json)");
+                    error(scope, path, key,
+                          "unknown tag " + Describe(v) + " (tags are listed in ProjectSettings.json)");
                 else
                     node.tag = v.get<std::string>();
             } else if (key == "layer") {
@@ -228,9 +245,11 @@ private:
                 else if (v.is_string() && settings.NameToLayer(v.get_ref<const std::string&>()) >= 0)
                     node.layer = settings.NameToLayer(v.get_ref<const std::string&>());
                 else if (v.is_string())
-                    error(scope, path, key, "unknown layer " + Describe(v) + " (layers are named in ProjectSettings.json)");
+                    error(scope, path, key,
+                          "unknown layer " + Describe(v) + " (layers are named in ProjectSettings.json)");
                 else
-                    error(scope, path, key, "expected a layer name or a number from 0 to 31, got " + Describe(v));
+                    error(scope, path, key,
+                          "expected a layer name or a number from 0 to 31, got " + Describe(v));
             } else if (key == "active") {
                 if (v.is_boolean())
                     node.active = v.get<bool>();
@@ -239,13 +258,17 @@ private:
             } else if (key == "position" || key == "rotation" || key == "scale") {
                 glm::vec3 xyz;
                 if (!readVec3(v, xyz)) {
-                    error(scope, path, key, std::string("expected ") + (key == "rotation" ? "Euler degrees " : "") +
-                                                "[x, y, z] of numbers that fit a float, got " + Describe(v));
+                    error(scope, path, key,
+                          std::string("expected ") + (key == "rotation" ? "Euler degrees " : "") +
+                              "[x, y, z] of numbers that fit a float, got " + Describe(v));
                     continue;
                 }
-                if (key == "position") node.position = xyz;
-                else if (key == "rotation") node.rotation = math::Euler(xyz);
-                else node.scale = xyz;
+                if (key == "position")
+                    node.position = xyz;
+                else if (key == "rotation")
+                    node.rotation = math::Euler(xyz);
+                else
+                    node.scale = xyz;
             } else if (key == "components") {
                 readComponents(v, node, scope, form != ObjectForm::Plain, path);
             } else if (key == "children" && form != ObjectForm::Override) {
@@ -257,13 +280,17 @@ private:
             } else if (key == "overrides" && form == ObjectForm::Instance) {
                 readOverrides(v, node, scope, path);
             } else {
-                error(scope, path, key, form == ObjectForm::Override ? "unknown key of an override" : "unknown key of an object");
+                error(
+                    scope, path, key,
+                    form == ObjectForm::Override ? "unknown key of an override" : "unknown key of an object");
             }
         }
     }
 
     void readOverrides(const Json& v, ObjectSpec& root, FileScope& scope, const std::string& path) {
-        if (!v.is_object()) return error(scope, path, "overrides", "expected an object of object path to changes, got " + Describe(v));
+        if (!v.is_object())
+            return error(scope, path, "overrides",
+                         "expected an object of object path to changes, got " + Describe(v));
         // Keys are paths below the instance's root ("Sign/Label").
         for (auto it = v.begin(); it != v.end(); ++it) {
             const std::string field = "overrides." + it.key();
@@ -280,13 +307,16 @@ private:
         }
     }
 
-    void readComponents(const Json& v, ObjectSpec& node, FileScope& scope, bool merge, const std::string& path) {
-        if (!v.is_array()) return error(scope, path, "components", "expected a list of components, got " + Describe(v));
+    void readComponents(const Json& v, ObjectSpec& node, FileScope& scope, bool merge,
+                        const std::string& path) {
+        if (!v.is_array())
+            return error(scope, path, "components", "expected a list of components, got " + Describe(v));
         for (size_t i = 0; i < v.size(); ++i) {
             const Json& c = v[i];
             const std::string at = "components[" + std::to_string(i) + "]";
             if (!c.is_object()) {
-                error(scope, path, at, "expected a component { \"type\": ..., \"fields\": {...} }, got " + Describe(c));
+                error(scope, path, at,
+                      "expected a component { \"type\": ..., \"fields\": {...} }, got " + Describe(c));
                 continue;
             }
             auto typeKey = c.find("type");
@@ -301,7 +331,8 @@ private:
                 continue;
             }
             if (type->createComponent == nullptr) {
-                error(scope, path, typeName, "component type " + typeName + " cannot be created (it is abstract)");
+                error(scope, path, typeName,
+                      "component type " + typeName + " cannot be created (it is abstract)");
                 continue;
             }
             ComponentSpec* componentEntry = nullptr;
@@ -323,25 +354,31 @@ private:
                     if (it.value().is_boolean())
                         componentEntry->enabled = it.value().get<bool>();
                     else
-                        error(scope, path, typeName + ".enabled", "expected true or false, got " + Describe(it.value()));
+                        error(scope, path, typeName + ".enabled",
+                              "expected true or false, got " + Describe(it.value()));
                 } else if (key == "fields") {
                     readFields(it.value(), *componentEntry, scope, path);
                 } else {
-                    error(scope, path, typeName, "unknown key \"" + key + "\" of a component (its values go in \"fields\")");
+                    error(scope, path, typeName,
+                          "unknown key \"" + key + "\" of a component (its values go in \"fields\")");
                 }
             }
         }
     }
 
     void readFields(const Json& v, ComponentSpec& componentEntry, FileScope& scope, const std::string& path) {
-        if (!v.is_object()) return error(scope, path, componentEntry.type->name, "expected an object of fields, got " + Describe(v));
+        if (!v.is_object())
+            return error(scope, path, componentEntry.type->name,
+                         "expected an object of fields, got " + Describe(v));
         for (auto it = v.begin(); it != v.end(); ++it) {
             const FieldInfo* field = componentEntry.type->findField(it.key());
             if (field == nullptr) {
-                error(scope, path, componentEntry.type->name + "." + it.key(), "unknown field of " + componentEntry.type->name);
+                error(scope, path, componentEntry.type->name + "." + it.key(),
+                      "unknown field of " + componentEntry.type->name);
                 continue;
             }
-            auto same = std::find_if(componentEntry.fields.begin(), componentEntry.fields.end(), [&](const FieldSpec& f) { return f.field == field; });
+            auto same = std::find_if(componentEntry.fields.begin(), componentEntry.fields.end(),
+                                     [&](const FieldSpec& f) { return f.field == field; });
             if (same != componentEntry.fields.end())
                 *same = FieldSpec{field, &it.value(), &scope};
             else
@@ -356,8 +393,9 @@ private:
     int depth_ = 0;                   // Objects being read, outermost first (templates included).
 };
 
-std::unique_ptr<ObjectDocument> readDocument(std::shared_ptr<const Json> source, std::string label, bool isTemplate,
-                                             std::string_view templatePath, DocumentSources& sources, DataErrors& errors) {
+std::unique_ptr<ObjectDocument> readDocument(std::shared_ptr<const Json> source, std::string label,
+                                             bool isTemplate, std::string_view templatePath,
+                                             DocumentSources& sources, DataErrors& errors) {
     auto doc = std::make_unique<ObjectDocument>();
     doc->file = label;
     doc->isTemplate = isTemplate;
@@ -377,18 +415,20 @@ std::unique_ptr<ObjectDocument> readDocument(std::shared_ptr<const Json> source,
 
 }  // namespace
 
-std::unique_ptr<ObjectDocument> ReadObjectDocument(const std::filesystem::path& file, std::string label, bool isTemplate,
-                                                   DocumentSources& sources, DataErrors& errors, std::string_view templatePath) {
+std::unique_ptr<ObjectDocument> ReadObjectDocument(const std::filesystem::path& file, std::string label,
+                                                   bool isTemplate, DocumentSources& sources,
+                                                   DataErrors& errors, std::string_view templatePath) {
     std::optional<Json> parsed = ReadJsonFile(file, label, errors);
-    return readDocument(parsed ? std::make_shared<const Json>(std::move(*parsed)) : nullptr, std::move(label), isTemplate,
-                        templatePath, sources, errors);
+    return readDocument(parsed ? std::make_shared<const Json>(std::move(*parsed)) : nullptr, std::move(label),
+                        isTemplate, templatePath, sources, errors);
 }
 
-std::unique_ptr<ObjectDocument> ReadObjectDocumentText(std::string_view text, std::string label, bool isTemplate,
-                                                       DocumentSources& sources, DataErrors& errors, std::string_view templatePath) {
+std::unique_ptr<ObjectDocument> ReadObjectDocumentText(std::string_view text, std::string label,
+                                                       bool isTemplate, DocumentSources& sources,
+                                                       DataErrors& errors, std::string_view templatePath) {
     std::optional<Json> parsed = ParseJson(text, label, errors);
-    return readDocument(parsed ? std::make_shared<const Json>(std::move(*parsed)) : nullptr, std::move(label), isTemplate,
-                        templatePath, sources, errors);
+    return readDocument(parsed ? std::make_shared<const Json>(std::move(*parsed)) : nullptr, std::move(label),
+                        isTemplate, templatePath, sources, errors);
 }
 
 }  // namespace engine

@@ -24,7 +24,9 @@ std::string ValuePath::text() const {
     return out;
 }
 
-DataError DecodeContext::site() const { return DataError{std::string(file), std::string(object), path.text(), {}}; }
+DataError DecodeContext::site() const {
+    return DataError{std::string(file), std::string(object), path.text(), {}};
+}
 
 void DecodeContext::error(std::string message) {
     DataError e = site();
@@ -44,7 +46,9 @@ void* FieldAddress(const FieldInfo& field, void* self) {
 
 namespace {
 
-const TypeRegistry& registry() { return TypeRegistry::get(); }
+const TypeRegistry& registry() {
+    return TypeRegistry::get();
+}
 
 bool readFloats(const Json& v, size_t n, float* out) {
     if (!v.is_array() || v.size() != n) return false;
@@ -124,7 +128,8 @@ bool compatible(ArgKind method, ArgKind given) {
 
 // Reads a reference as written: null, "Path", or { "object", "component", "template" }.
 // Returns false after an error; `isNull` for an empty reference.
-bool readAuthoredRef(const Json& v, bool componentAllowed, AuthoredRef& out, bool& isNull, DecodeContext& ctx) {
+bool readAuthoredRef(const Json& v, bool componentAllowed, AuthoredRef& out, bool& isNull,
+                     DecodeContext& ctx) {
     isNull = false;
     if (v.is_null()) {
         isNull = true;
@@ -254,7 +259,8 @@ bool decodeAsset(const Json& v, const ValueType& type, void* dst, DecodeContext&
     const TypeInfo* wanted = registry().find(*type.targetType);
     const TypeInfo* actual = registry().typeOf(*asset);
     if (wanted != nullptr && (actual == nullptr || !actual->isA(*wanted))) {
-        ctx.error("asset \"" + path + "\" is a " + (actual ? actual->name : std::string("?")) + ", not a " + wanted->name);
+        ctx.error("asset \"" + path + "\" is a " + (actual ? actual->name : std::string("?")) + ", not a " +
+                  wanted->name);
         return false;
     }
     if (wanted == nullptr && *type.targetType != typeid(Asset)) {
@@ -266,8 +272,8 @@ bool decodeAsset(const Json& v, const ValueType& type, void* dst, DecodeContext&
 }
 
 // Picks the overload of `method` a call binds to and converts its fixed argument.
-bool bindMethod(const TypeInfo* type, std::string_view method, const Json* argument, bool dynamic, ArgKind listArg,
-                MessageArg& out, DecodeContext& ctx) {
+bool bindMethod(const TypeInfo* type, std::string_view method, const Json* argument, bool dynamic,
+                ArgKind listArg, MessageArg& out, DecodeContext& ctx) {
     const std::string owner = type ? type->name : "GameObject";
     std::vector<ArgKind> overloads;
     if (type == nullptr) {
@@ -278,8 +284,8 @@ bool bindMethod(const TypeInfo* type, std::string_view method, const Json* argum
                 if (m.name == method) overloads.push_back(m.arg);
     }
     if (overloads.empty()) {
-        ctx.error(owner + " has no bindable method \"" + std::string(method) + "\" (bindable: " +
-                  (type ? methodNames(*type) : std::string("SetActive")) + ")");
+        ctx.error(owner + " has no bindable method \"" + std::string(method) +
+                  "\" (bindable: " + (type ? methodNames(*type) : std::string("SetActive")) + ")");
         return false;
     }
     const std::string kinds = type ? methodKinds(*type, method) : "bool";
@@ -311,10 +317,14 @@ bool bindMethod(const TypeInfo* type, std::string_view method, const Json* argum
         return false;
     }
     ArgKind given;
-    if (argument->is_boolean()) given = ArgKind::Bool;
-    else if (argument->is_number_integer()) given = ArgKind::Int;
-    else if (argument->is_number_float()) given = ArgKind::Float;
-    else if (argument->is_string()) given = ArgKind::String;
+    if (argument->is_boolean())
+        given = ArgKind::Bool;
+    else if (argument->is_number_integer())
+        given = ArgKind::Int;
+    else if (argument->is_number_float())
+        given = ArgKind::Float;
+    else if (argument->is_string())
+        given = ArgKind::String;
     else {
         ctx.error("a fixed argument is a bool, a number or a string, got " + Describe(*argument));
         return false;
@@ -322,7 +332,9 @@ bool bindMethod(const TypeInfo* type, std::string_view method, const Json* argum
     for (ArgKind k : overloads) {
         if (k == given || (k == ArgKind::Float && given == ArgKind::Int)) {
             switch (k) {
-                case ArgKind::Bool: out = argument->get<bool>(); break;
+                case ArgKind::Bool:
+                    out = argument->get<bool>();
+                    break;
                 case ArgKind::Int: {
                     int i = 0;
                     if (!readInt(*argument, i)) {
@@ -332,9 +344,14 @@ bool bindMethod(const TypeInfo* type, std::string_view method, const Json* argum
                     out = i;
                     break;
                 }
-                case ArgKind::Float: out = argument->get<float>(); break;
-                case ArgKind::String: out = argument->get<std::string>(); break;
-                default: break;
+                case ArgKind::Float:
+                    out = argument->get<float>();
+                    break;
+                case ArgKind::String:
+                    out = argument->get<std::string>();
+                    break;
+                default:
+                    break;
             }
             return true;
         }
@@ -351,7 +368,8 @@ bool decodeCall(const Json& v, ArgKind listArg, BoundCall* call, DecodeContext& 
     bool ok = true;
     for (auto it = v.begin(); it != v.end(); ++it) {
         const std::string& k = it.key();
-        if (k != "target" && k != "asset" && k != "component" && k != "method" && k != "argument" && k != "dynamic") {
+        if (k != "target" && k != "asset" && k != "component" && k != "method" && k != "argument" &&
+            k != "dynamic") {
             ctx.error("unknown key \"" + k + "\" in a call");
             ok = false;
         }
@@ -549,8 +567,10 @@ bool DecodeValue(const Json& v, const ValueType& type, void* dst, DecodeContext&
         }
         case FieldKind::Object:
         case FieldKind::Transform:
-        case FieldKind::Component: return decodeReference(v, type, dst, ctx);
-        case FieldKind::Asset: return decodeAsset(v, type, dst, ctx);
+        case FieldKind::Component:
+            return decodeReference(v, type, dst, ctx);
+        case FieldKind::Asset:
+            return decodeAsset(v, type, dst, ctx);
         case FieldKind::Record: {
             const TypeInfo* record = registry().find(*type.targetType);
             if (record == nullptr) {
@@ -583,11 +603,18 @@ bool DecodeValue(const Json& v, const ValueType& type, void* dst, DecodeContext&
             }
             return ok;
         }
-        case FieldKind::Response: return decodeResponse(v, type, dst, ctx);
+        case FieldKind::Response:
+            return decodeResponse(v, type, dst, ctx);
     }
-    static const char* const kExpected[] = {
-        "true or false", "an integer", "a number", "a string", "", "[x, y]", "[x, y, z]",
-        "Euler degrees [x, y, z]", "a colour [r, g, b, a] or \"#RRGGBBAA\""};
+    static const char* const kExpected[] = {"true or false",
+                                            "an integer",
+                                            "a number",
+                                            "a string",
+                                            "",
+                                            "[x, y]",
+                                            "[x, y, z]",
+                                            "Euler degrees [x, y, z]",
+                                            "a colour [r, g, b, a] or \"#RRGGBBAA\""};
     ctx.error(std::string("expected ") + kExpected[static_cast<size_t>(type.kind)] + ", got " + Describe(v));
     return false;
 }
@@ -623,15 +650,22 @@ Json NumberJson(float f) {
 
 namespace {
 
-Json number(float f) { return NumberJson(f); }
+Json number(float f) {
+    return NumberJson(f);
+}
 
 Json encodeArgument(const MessageArg& arg) {
     switch (arg.index()) {
-        case 1: return std::get<bool>(arg);
-        case 2: return std::get<int>(arg);
-        case 3: return number(std::get<float>(arg));
-        case 4: return std::get<std::string>(arg);
-        default: return nullptr;
+        case 1:
+            return std::get<bool>(arg);
+        case 2:
+            return std::get<int>(arg);
+        case 3:
+            return number(std::get<float>(arg));
+        case 4:
+            return std::get<std::string>(arg);
+        default:
+            return nullptr;
     }
 }
 
@@ -639,15 +673,20 @@ Json encodeArgument(const MessageArg& arg) {
 
 Json EncodeValue(const ValueType& type, const void* src, ReferenceNamer& namer) {
     switch (type.kind) {
-        case FieldKind::Bool: return *static_cast<const bool*>(src);
-        case FieldKind::Int: return *static_cast<const int*>(src);
-        case FieldKind::Float: return number(*static_cast<const float*>(src));
-        case FieldKind::String: return *static_cast<const std::string*>(src);
+        case FieldKind::Bool:
+            return *static_cast<const bool*>(src);
+        case FieldKind::Int:
+            return *static_cast<const int*>(src);
+        case FieldKind::Float:
+            return number(*static_cast<const float*>(src));
+        case FieldKind::String:
+            return *static_cast<const std::string*>(src);
         case FieldKind::Enum: {
             const int value = type.enumGet(src);
             const EnumInfo* e = registry().findEnum(*type.targetType);
             const std::string* name = e ? e->nameOf(value) : nullptr;
-            return name ? Json(*name) : Json(value);  // An unnamed value is written as is; reading reports it.
+            return name ? Json(*name)
+                        : Json(value);  // An unnamed value is written as is; reading reports it.
         }
         case FieldKind::Vec2: {
             const auto& v = *static_cast<const glm::vec2*>(src);
@@ -667,7 +706,8 @@ Json EncodeValue(const ValueType& type, const void* src, ReferenceNamer& namer) 
         }
         case FieldKind::Object:
         case FieldKind::Transform:
-        case FieldKind::Component: return namer.name(type.refGet(src), type.kind);
+        case FieldKind::Component:
+            return namer.name(type.refGet(src), type.kind);
         case FieldKind::Asset: {
             const std::shared_ptr<Asset> a = type.assetGet(src);
             return a && !a->assetPath().empty() ? Json(a->assetPath()) : Json(nullptr);
@@ -679,7 +719,8 @@ Json EncodeValue(const ValueType& type, const void* src, ReferenceNamer& namer) 
         case FieldKind::List: {
             Json out = Json::array();
             void* list = const_cast<void*>(src);  // listAt is shared with reading; nothing is written.
-            for (size_t i = 0, n = type.listSize(src); i < n; ++i) out.push_back(EncodeValue(*type.element, type.listAt(list, i), namer));
+            for (size_t i = 0, n = type.listSize(src); i < n; ++i)
+                out.push_back(EncodeValue(*type.element, type.listAt(list, i), namer));
             return out;
         }
         case FieldKind::Response: {

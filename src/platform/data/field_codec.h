@@ -43,20 +43,20 @@ struct AuthoredRef {
     // Inside the file: a path from a root object ("Level/Gate 1"). Into a template: a path below
     // the template's root, empty for the root itself.
     std::string object;
-    std::string component;     // Named component type; empty for the field's own type.
+    std::string component;  // Named component type; empty for the field's own type.
 };
 
 // A reference waiting for its objects to exist.
 struct PendingRef {
     enum class Slot : uint8_t { Field, CallTarget };
     Slot slot = Slot::Field;
-    const ValueType* type = nullptr;       // Field: Object, Transform or Component kind.
-    void* destination = nullptr;           // The Ref (Field) or BoundCall (CallTarget); null when checking.
+    const ValueType* type = nullptr;  // Field: Object, Transform or Component kind.
+    void* destination = nullptr;      // The Ref (Field) or BoundCall (CallTarget); null when checking.
     AuthoredRef ref;
-    const TypeInfo* component = nullptr;   // The component the target must carry, if any.
-    bool anyComponent = false;             // A Ref<Component> field: any component will do.
-    const void* scope = nullptr;           // The file scope the path is relative to.
-    DataError site;                        // Where it is written (message empty).
+    const TypeInfo* component = nullptr;  // The component the target must carry, if any.
+    bool anyComponent = false;            // A Ref<Component> field: any component will do.
+    const void* scope = nullptr;          // The file scope the path is relative to.
+    DataError site;                       // Where it is written (message empty).
 };
 
 struct DecodeContext {

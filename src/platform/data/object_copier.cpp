@@ -23,27 +23,51 @@ void copyFields(const TypeInfo& type, const void* src, void* dst, const CopyMap&
 
 void copyValue(const ValueType& type, const void* src, void* dst, const CopyMap& map) {
     switch (type.kind) {
-        case FieldKind::Bool: *static_cast<bool*>(dst) = *static_cast<const bool*>(src); break;
-        case FieldKind::Int: *static_cast<int*>(dst) = *static_cast<const int*>(src); break;
-        case FieldKind::Float: *static_cast<float*>(dst) = *static_cast<const float*>(src); break;
-        case FieldKind::String: *static_cast<std::string*>(dst) = *static_cast<const std::string*>(src); break;
-        case FieldKind::Enum: type.enumSet(dst, type.enumGet(src)); break;
-        case FieldKind::Vec2: *static_cast<glm::vec2*>(dst) = *static_cast<const glm::vec2*>(src); break;
-        case FieldKind::Vec3: *static_cast<glm::vec3*>(dst) = *static_cast<const glm::vec3*>(src); break;
-        case FieldKind::Quat: *static_cast<glm::quat*>(dst) = *static_cast<const glm::quat*>(src); break;
-        case FieldKind::Color: *static_cast<Color*>(dst) = *static_cast<const Color*>(src); break;
+        case FieldKind::Bool:
+            *static_cast<bool*>(dst) = *static_cast<const bool*>(src);
+            break;
+        case FieldKind::Int:
+            *static_cast<int*>(dst) = *static_cast<const int*>(src);
+            break;
+        case FieldKind::Float:
+            *static_cast<float*>(dst) = *static_cast<const float*>(src);
+            break;
+        case FieldKind::String:
+            *static_cast<std::string*>(dst) = *static_cast<const std::string*>(src);
+            break;
+        case FieldKind::Enum:
+            type.enumSet(dst, type.enumGet(src));
+            break;
+        case FieldKind::Vec2:
+            *static_cast<glm::vec2*>(dst) = *static_cast<const glm::vec2*>(src);
+            break;
+        case FieldKind::Vec3:
+            *static_cast<glm::vec3*>(dst) = *static_cast<const glm::vec3*>(src);
+            break;
+        case FieldKind::Quat:
+            *static_cast<glm::quat*>(dst) = *static_cast<const glm::quat*>(src);
+            break;
+        case FieldKind::Color:
+            *static_cast<Color*>(dst) = *static_cast<const Color*>(src);
+            break;
         case FieldKind::Object:
         case FieldKind::Transform:
-        case FieldKind::Component: type.refSet(dst, mapped(type.refGet(src), map)); break;
-        case FieldKind::Asset: type.assetSet(dst, type.assetGet(src)); break;
+        case FieldKind::Component:
+            type.refSet(dst, mapped(type.refGet(src), map));
+            break;
+        case FieldKind::Asset:
+            type.assetSet(dst, type.assetGet(src));
+            break;
         case FieldKind::Record:
-            if (const TypeInfo* record = TypeRegistry::get().find(*type.targetType)) copyFields(*record, src, dst, map);
+            if (const TypeInfo* record = TypeRegistry::get().find(*type.targetType))
+                copyFields(*record, src, dst, map);
             break;
         case FieldKind::List: {
             const size_t n = type.listSize(src);
             type.listResize(dst, n);
             void* from = const_cast<void*>(src);  // Only read.
-            for (size_t i = 0; i < n; ++i) copyValue(*type.element, type.listAt(from, i), type.listAt(dst, i), map);
+            for (size_t i = 0; i < n; ++i)
+                copyValue(*type.element, type.listAt(from, i), type.listAt(dst, i), map);
             break;
         }
         case FieldKind::Response: {

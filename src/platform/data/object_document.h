@@ -10,14 +10,13 @@
 
 #include <deque>
 #include <filesystem>
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <glm/glm.hpp>
-#include <glm/gtc/quaternion.hpp>
 
 #include "platform/data/json_io.h"
 #include "platform/data/reflect.h"
@@ -28,10 +27,10 @@ struct ObjectSpec;
 struct ProjectSettings;
 
 struct FileScope {
-    std::string file;             // Label of the file the values were written in.
-    std::string templatePath;     // The template's asset path; empty for the scene itself.
-    ObjectSpec* root = nullptr;   // Template scopes: the instance's root object.
-    std::string rootName;         // The root's name as written in the template (for messages).
+    std::string file;            // Label of the file the values were written in.
+    std::string templatePath;    // The template's asset path; empty for the scene itself.
+    ObjectSpec* root = nullptr;  // Template scopes: the instance's root object.
+    std::string rootName;        // The root's name as written in the template (for messages).
 };
 
 struct FieldSpec {
@@ -96,11 +95,12 @@ struct DocumentSources {
 // its asset path, so that an instance of itself is caught as a cycle). Problems go to `errors`;
 // the document holds whatever could be read.
 std::unique_ptr<ObjectDocument> ReadObjectDocument(const std::filesystem::path& file, std::string label,
-                                                   bool isTemplate, DocumentSources& sources, DataErrors& errors,
-                                                   std::string_view templatePath = {});
+                                                   bool isTemplate, DocumentSources& sources,
+                                                   DataErrors& errors, std::string_view templatePath = {});
 // The same from text already in memory.
-std::unique_ptr<ObjectDocument> ReadObjectDocumentText(std::string_view text, std::string label, bool isTemplate,
-                                                       DocumentSources& sources, DataErrors& errors,
+std::unique_ptr<ObjectDocument> ReadObjectDocumentText(std::string_view text, std::string label,
+                                                       bool isTemplate, DocumentSources& sources,
+                                                       DataErrors& errors,
                                                        std::string_view templatePath = {});
 
 }  // namespace engine

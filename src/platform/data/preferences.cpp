@@ -2,9 +2,8 @@
 
 #include <cstdint>
 #include <memory>
-#include <system_error>
-
 #include <nlohmann/json.hpp>
+#include <system_error>
 
 #include "platform/core/log.h"
 #include "platform/data/data_folder.h"
@@ -19,7 +18,9 @@ bool fitsInt(const nlohmann::json& v) {
 }
 }  // namespace
 
-PreferenceStore::PreferenceStore(std::filesystem::path file) : file_(std::move(file)) { load(); }
+PreferenceStore::PreferenceStore(std::filesystem::path file) : file_(std::move(file)) {
+    load();
+}
 
 void PreferenceStore::load() {
     const std::optional<std::string> text = files::ReadFile(file_);
@@ -47,8 +48,8 @@ void PreferenceStore::load() {
             skipped += (skipped.empty() ? "" : ", ") + it.key();
     }
     if (!skipped.empty())
-        Log::Warning("preference store " + file_.filename().string() + ": ignored values that are not numbers or strings: " +
-                     skipped);
+        Log::Warning("preference store " + file_.filename().string() +
+                     ": ignored values that are not numbers or strings: " + skipped);
 }
 
 bool PreferenceStore::write() {
@@ -102,11 +103,19 @@ std::string PreferenceStore::GetString(std::string_view key, std::string_view fa
     return s ? *s : std::string(fallback);
 }
 
-bool PreferenceStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+bool PreferenceStore::HasKey(std::string_view key) const {
+    return values_.find(key) != values_.end();
+}
 
-void PreferenceStore::SetFloat(std::string_view key, float value) { set(key, Value(value)); }
-void PreferenceStore::SetInt(std::string_view key, int value) { set(key, Value(value)); }
-void PreferenceStore::SetString(std::string_view key, std::string_view value) { set(key, Value(std::string(value))); }
+void PreferenceStore::SetFloat(std::string_view key, float value) {
+    set(key, Value(value));
+}
+void PreferenceStore::SetInt(std::string_view key, int value) {
+    set(key, Value(value));
+}
+void PreferenceStore::SetString(std::string_view key, std::string_view value) {
+    set(key, Value(std::string(value)));
+}
 
 void PreferenceStore::DeleteKey(std::string_view key) {
     auto it = values_.find(key);
@@ -120,7 +129,9 @@ void PreferenceStore::DeleteAll() {
     write();
 }
 
-bool PreferenceStore::Save() { return unsaved_ ? write() : true; }
+bool PreferenceStore::Save() {
+    return unsaved_ ? write() : true;
+}
 
 namespace {
 std::unique_ptr<PreferenceStore> g_store;
@@ -135,6 +146,8 @@ PreferenceStore& PlayerPrefs::store() {
     return *g_store;
 }
 
-void PlayerPrefs::Close() { g_store.reset(); }
+void PlayerPrefs::Close() {
+    g_store.reset();
+}
 
 }  // namespace engine

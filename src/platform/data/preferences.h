@@ -49,7 +49,9 @@ private:
 
 class PlayerPrefs {
 public:
-    static float GetFloat(std::string_view key, float fallback = 0.f) { return store().GetFloat(key, fallback); }
+    static float GetFloat(std::string_view key, float fallback = 0.f) {
+        return store().GetFloat(key, fallback);
+    }
     static int GetInt(std::string_view key, int fallback = 0) { return store().GetInt(key, fallback); }
     static std::string GetString(std::string_view key, std::string_view fallback = {}) {
         return store().GetString(key, fallback);

@@ -42,7 +42,8 @@ int ProjectSettings::BuildIndexOf(std::string_view sceneName) const {
     for (size_t i = 0; i < buildScenes.size(); ++i) {
         const std::string& path = buildScenes[i];
         const size_t slash = path.rfind('/');
-        const std::string_view name = slash == std::string::npos ? std::string_view(path) : std::string_view(path).substr(slash + 1);
+        const std::string_view name =
+            slash == std::string::npos ? std::string_view(path) : std::string_view(path).substr(slash + 1);
         if (name == sceneName || path == sceneName) return static_cast<int>(i);
     }
     return -1;
@@ -52,13 +53,16 @@ namespace {
 
 class SettingsReader {
 public:
-    SettingsReader(ProjectSettings& s, const std::string& label, DataErrors& errors) : s_(s), label_(label), errors_(errors) {}
+    SettingsReader(ProjectSettings& s, const std::string& label, DataErrors& errors)
+        : s_(s), label_(label), errors_(errors) {}
 
     void read(const Json& doc) {
         if (!doc.is_object()) return error("", "the settings must be an object, got " + Describe(doc));
-        static const char* const kKeys[] = {"scenes", "tags", "layers", "ignoreLayerCollisions", "fixedTimestep", "gravity"};
+        static const char* const kKeys[] = {"scenes",        "tags",   "layers", "ignoreLayerCollisions",
+                                            "fixedTimestep", "gravity"};
         for (auto it = doc.begin(); it != doc.end(); ++it)
-            if (std::find_if(std::begin(kKeys), std::end(kKeys), [&](const char* k) { return it.key() == k; }) == std::end(kKeys))
+            if (std::find_if(std::begin(kKeys), std::end(kKeys),
+                             [&](const char* k) { return it.key() == k; }) == std::end(kKeys))
                 error(it.key(), "unknown setting");
         // Layers are named before the collision pairs that may use the names.
         if (doc.contains("scenes")) readScenes(doc["scenes"]);
@@ -70,7 +74,9 @@ public:
     }
 
 private:
-    void error(const std::string& field, std::string message) { errors_.add(label_, "", field, std::move(message)); }
+    void error(const std::string& field, std::string message) {
+        errors_.add(label_, "", field, std::move(message));
+    }
 
     void readScenes(const Json& v) {
         if (!v.is_array()) return error("scenes", "expected a list of scene paths, got " + Describe(v));
@@ -94,7 +100,8 @@ private:
     }
 
     void readLayers(const Json& v) {
-        if (!v.is_object()) return error("layers", "expected an object of layer number to name, got " + Describe(v));
+        if (!v.is_object())
+            return error("layers", "expected an object of layer number to name, got " + Describe(v));
         for (auto it = v.begin(); it != v.end(); ++it) {
             const std::string field = "layers." + it.key();
             int layer = -1;
@@ -135,7 +142,8 @@ private:
     }
 
     void readIgnored(const Json& v) {
-        if (!v.is_array()) return error("ignoreLayerCollisions", "expected a list of layer pairs, got " + Describe(v));
+        if (!v.is_array())
+            return error("ignoreLayerCollisions", "expected a list of layer pairs, got " + Describe(v));
         for (size_t i = 0; i < v.size(); ++i) {
             const std::string field = "ignoreLayerCollisions[" + std::to_string(i) + "]";
             if (!v[i].is_array() || v[i].size() != 2) {
@@ -169,9 +177,11 @@ private:
 
 }  // namespace
 
-ProjectSettings LoadProjectSettings(const std::filesystem::path& file, const std::string& label, DataErrors& errors) {
+ProjectSettings LoadProjectSettings(const std::filesystem::path& file, const std::string& label,
+                                    DataErrors& errors) {
     ProjectSettings settings;
-    if (std::optional<Json> doc = ReadJsonFile(file, label, errors)) SettingsReader(settings, label, errors).read(*doc);
+    if (std::optional<Json> doc = ReadJsonFile(file, label, errors))
+        SettingsReader(settings, label, errors).read(*doc);
     return settings;
 }
 

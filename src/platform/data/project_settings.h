@@ -7,11 +7,10 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <glm/glm.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "platform/data/data_errors.h"
 
@@ -26,8 +25,8 @@ struct ProjectSettings {
     std::array<std::string, 32> layers;
     // Bit j of layerCollisionMasks[i] is set when layers i and j collide (symmetric).
     std::array<uint32_t, 32> layerCollisionMasks;
-    float fixedTimestep = 0.02f;             // s
-    glm::vec3 gravity{0.f, -9.81f, 0.f};     // m / s^2
+    float fixedTimestep = 0.02f;          // s
+    glm::vec3 gravity{0.f, -9.81f, 0.f};  // m / s^2
 
     // Built-in tags and layers, every layer colliding with every other.
     ProjectSettings();
@@ -44,6 +43,7 @@ struct ProjectSettings {
 
 // Reads settings from a file; problems are added to `errors` and the defaults stand in for
 // anything that cannot be read.
-ProjectSettings LoadProjectSettings(const std::filesystem::path& file, const std::string& label, DataErrors& errors);
+ProjectSettings LoadProjectSettings(const std::filesystem::path& file, const std::string& label,
+                                    DataErrors& errors);
 
 }  // namespace engine

@@ -8,45 +8,72 @@ namespace engine {
 
 const char* FieldKindName(FieldKind kind) {
     switch (kind) {
-        case FieldKind::Bool: return "bool";
-        case FieldKind::Int: return "integer";
-        case FieldKind::Float: return "number";
-        case FieldKind::String: return "string";
-        case FieldKind::Enum: return "enum name";
-        case FieldKind::Vec2: return "2-vector";
-        case FieldKind::Vec3: return "3-vector";
-        case FieldKind::Quat: return "rotation (Euler degrees)";
-        case FieldKind::Color: return "colour";
-        case FieldKind::Object: return "object reference";
-        case FieldKind::Transform: return "transform reference";
-        case FieldKind::Component: return "component reference";
-        case FieldKind::Asset: return "asset reference";
-        case FieldKind::Record: return "record";
-        case FieldKind::List: return "list";
-        case FieldKind::Response: return "response list";
+        case FieldKind::Bool:
+            return "bool";
+        case FieldKind::Int:
+            return "integer";
+        case FieldKind::Float:
+            return "number";
+        case FieldKind::String:
+            return "string";
+        case FieldKind::Enum:
+            return "enum name";
+        case FieldKind::Vec2:
+            return "2-vector";
+        case FieldKind::Vec3:
+            return "3-vector";
+        case FieldKind::Quat:
+            return "rotation (Euler degrees)";
+        case FieldKind::Color:
+            return "colour";
+        case FieldKind::Object:
+            return "object reference";
+        case FieldKind::Transform:
+            return "transform reference";
+        case FieldKind::Component:
+            return "component reference";
+        case FieldKind::Asset:
+            return "asset reference";
+        case FieldKind::Record:
+            return "record";
+        case FieldKind::List:
+            return "list";
+        case FieldKind::Response:
+            return "response list";
     }
     return "?";
 }
 
 const char* ArgKindName(ArgKind kind) {
     switch (kind) {
-        case ArgKind::None: return "none";
-        case ArgKind::Bool: return "bool";
-        case ArgKind::Int: return "int";
-        case ArgKind::Float: return "float";
-        case ArgKind::String: return "string";
-        case ArgKind::Payload: return "payload";
+        case ArgKind::None:
+            return "none";
+        case ArgKind::Bool:
+            return "bool";
+        case ArgKind::Int:
+            return "int";
+        case ArgKind::Float:
+            return "float";
+        case ArgKind::String:
+            return "string";
+        case ArgKind::Payload:
+            return "payload";
     }
     return "?";
 }
 
 ArgKind ArgKindOf(const MessageArg& value) {
     switch (value.index()) {
-        case 1: return ArgKind::Bool;
-        case 2: return ArgKind::Int;
-        case 3: return ArgKind::Float;
-        case 4: return ArgKind::String;
-        default: return ArgKind::None;
+        case 1:
+            return ArgKind::Bool;
+        case 2:
+            return ArgKind::Int;
+        case 3:
+            return ArgKind::Float;
+        case 4:
+            return ArgKind::String;
+        default:
+            return ArgKind::None;
     }
 }
 
@@ -69,7 +96,8 @@ std::vector<const FieldInfo*> TypeInfo::allFields() const {
     std::vector<const FieldInfo*> out;
     if (base) out = base->allFields();
     for (const FieldInfo& f : fields) {
-        auto same = std::find_if(out.begin(), out.end(), [&](const FieldInfo* o) { return o->name == f.name; });
+        auto same =
+            std::find_if(out.begin(), out.end(), [&](const FieldInfo* o) { return o->name == f.name; });
         if (same != out.end())
             *same = &f;  // A derived declaration of the same name wins.
         else

@@ -26,8 +26,10 @@
 
 #include <array>
 #include <functional>
-#include <map>
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <initializer_list>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -37,9 +39,6 @@
 #include <unordered_map>
 #include <utility>
 #include <vector>
-
-#include <glm/glm.hpp>
-#include <glm/gtc/quaternion.hpp>
 
 #include "platform/core/color.h"
 #include "platform/core/game_object.h"
@@ -53,7 +52,15 @@ class ResponseListBase;
 struct TypeInfo;
 
 enum class FieldKind : uint8_t {
-    Bool, Int, Float, String, Enum, Vec2, Vec3, Quat, Color,
+    Bool,
+    Int,
+    Float,
+    String,
+    Enum,
+    Vec2,
+    Vec3,
+    Quat,
+    Color,
     Object,     // Ref<GameObject>
     Transform,  // Ref<Transform>
     Component,  // Ref<T>, T a component type
@@ -270,7 +277,9 @@ ValueType makeValueType() {
         v.kind = FieldKind::Asset;
         v.targetType = &typeid(Target);
         v.assetGet = [](const void* p) -> std::shared_ptr<Asset> { return *static_cast<const T*>(p); };
-        v.assetSet = [](void* p, std::shared_ptr<Asset> a) { *static_cast<T*>(p) = std::dynamic_pointer_cast<Target>(a); };
+        v.assetSet = [](void* p, std::shared_ptr<Asset> a) {
+            *static_cast<T*>(p) = std::dynamic_pointer_cast<Target>(a);
+        };
     } else if constexpr (IsVector<T>::value) {
         using E = typename IsVector<T>::Element;
         static_assert(!std::is_same_v<E, bool>,
@@ -310,12 +319,20 @@ const ValueType& valueTypeOf() {
 template <class A>
 constexpr ArgKind argKindOf() {
     using D = std::remove_cvref_t<A>;
-    if constexpr (std::is_same_v<D, bool>) return ArgKind::Bool;
-    else if constexpr (std::is_same_v<D, int> || std::is_enum_v<D>) return ArgKind::Int;
-    else if constexpr (std::is_same_v<D, float>) return ArgKind::Float;
-    else if constexpr (std::is_same_v<D, std::string> || std::is_same_v<D, std::string_view>) return ArgKind::String;
-    else if constexpr (std::is_same_v<D, ObjectArray>) return ArgKind::Payload;
-    else static_assert(sizeof(D) == 0, "bindable methods take no argument, bool, int, enum, float, string or const ObjectArray&");
+    if constexpr (std::is_same_v<D, bool>)
+        return ArgKind::Bool;
+    else if constexpr (std::is_same_v<D, int> || std::is_enum_v<D>)
+        return ArgKind::Int;
+    else if constexpr (std::is_same_v<D, float>)
+        return ArgKind::Float;
+    else if constexpr (std::is_same_v<D, std::string> || std::is_same_v<D, std::string_view>)
+        return ArgKind::String;
+    else if constexpr (std::is_same_v<D, ObjectArray>)
+        return ArgKind::Payload;
+    else
+        static_assert(
+            sizeof(D) == 0,
+            "bindable methods take no argument, bool, int, enum, float, string or const ObjectArray&");
 }
 
 template <class A>

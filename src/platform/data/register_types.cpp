@@ -6,8 +6,8 @@
 namespace engine {
 
 void RegisterDataTypes() {
-    TypeRegistry::get().enumeration<LoadSceneMode>("LoadSceneMode", {{"Single", LoadSceneMode::Single},
-                                                                     {"Additive", LoadSceneMode::Additive}});
+    TypeRegistry::get().enumeration<LoadSceneMode>(
+        "LoadSceneMode", {{"Single", LoadSceneMode::Single}, {"Additive", LoadSceneMode::Additive}});
 }
 
 }  // namespace engine

@@ -8,7 +8,8 @@ namespace engine {
 std::shared_ptr<Asset> Resources::Load(std::string_view path) {
     DataLayer* layer = DataLayer::current();
     if (layer == nullptr) {
-        Log::Error("Resources.Load(\"" + std::string(path) + "\"): no data layer is installed in the current world");
+        Log::Error("Resources.Load(\"" + std::string(path) +
+                   "\"): no data layer is installed in the current world");
         return nullptr;
     }
     const std::string full = std::string(kResourcesFolder) + "/" + std::string(path);

@@ -25,7 +25,8 @@ bool InvokeBoundCall(const BoundCall& call, const CallArg& raised) {
     if (call.asset) {
         if (CallMethod(*call.asset, call.method, arg)) return true;
         Log::Error("response on asset \"" + call.asset->assetPath() + "\": " + call.method +
-                   " is not a bindable method taking " + ArgKindName(arg.payload ? ArgKind::Payload : ArgKindOf(arg.value)));
+                   " is not a bindable method taking " +
+                   ArgKindName(arg.payload ? ArgKind::Payload : ArgKindOf(arg.value)));
         return false;
     }
     GameObject* target = call.target.get();
@@ -39,17 +40,20 @@ bool InvokeBoundCall(const BoundCall& call, const CallArg& raised) {
             target->SetActive(b != nullptr && *b);
             return true;
         }
-        Log::Error("response on \"" + target->name() + "\": GameObject has no bindable method " + call.method);
+        Log::Error("response on \"" + target->name() + "\": GameObject has no bindable method " +
+                   call.method);
         return false;
     }
     const TypeInfo* type = TypeRegistry::get().find(call.component);
     Component* component = type ? findComponentByType(*target, *type) : nullptr;
     if (component == nullptr) {
-        Log::Error("response on \"" + target->name() + "\": no component " + call.component + " for " + call.method);
+        Log::Error("response on \"" + target->name() + "\": no component " + call.component + " for " +
+                   call.method);
         return false;
     }
     if (!CallMethod(*component, call.method, arg)) {
-        Log::Error("response on \"" + target->name() + "\": " + describe(call) + " is not a bindable method taking " +
+        Log::Error("response on \"" + target->name() + "\": " + describe(call) +
+                   " is not a bindable method taking " +
                    ArgKindName(arg.payload ? ArgKind::Payload : ArgKindOf(arg.value)));
         return false;
     }

@@ -21,8 +21,8 @@ struct BoundCall {
     AssetRef<Asset> asset;  // Set instead of `target` for a call on a data asset.
     std::string component;  // Registered type name, or "GameObject"; empty for asset calls.
     std::string method;
-    MessageArg argument;    // The fixed argument (monostate for methods taking none).
-    bool dynamic = false;   // Pass the raiser's value instead of `argument`.
+    MessageArg argument;   // The fixed argument (monostate for methods taking none).
+    bool dynamic = false;  // Pass the raiser's value instead of `argument`.
 };
 
 class ResponseListBase {
@@ -78,6 +78,5 @@ public:
 private:
     std::vector<std::function<void(const A&)>> listeners_;
 };
-
 
 }  // namespace engine

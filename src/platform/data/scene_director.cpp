@@ -25,7 +25,8 @@ Scene* SceneDirector::firstWithBuildIndex(int buildIndex) const {
 DataErrors SceneDirector::check(const std::filesystem::path& file) const {
     DataErrors errors;
     DocumentSources sources{layer_.assetRoot(), &layer_.settings(), {}, {}};
-    std::unique_ptr<ObjectDocument> doc = ReadObjectDocument(file, FileLabel(layer_.assetRoot(), file), false, sources, errors);
+    std::unique_ptr<ObjectDocument> doc =
+        ReadObjectDocument(file, FileLabel(layer_.assetRoot(), file), false, sources, errors);
     DocumentBuilder(*doc, layer_.assets(), layer_.templates()).check(errors);
     return errors;
 }
@@ -41,8 +42,8 @@ SceneLoadResult SceneDirector::load(int buildIndex, LoadSceneMode mode) {
         return result;
     }
     const std::string& path = build[static_cast<size_t>(buildIndex)];
-    return loadFrom(AssetFile(layer_.assetRoot(), path, kSceneFileEnding), path.substr(path.rfind('/') + 1), path,
-                    buildIndex, mode);
+    return loadFrom(AssetFile(layer_.assetRoot(), path, kSceneFileEnding), path.substr(path.rfind('/') + 1),
+                    path, buildIndex, mode);
 }
 
 SceneLoadResult SceneDirector::load(std::string_view name, LoadSceneMode mode) {
@@ -50,9 +51,11 @@ SceneLoadResult SceneDirector::load(std::string_view name, LoadSceneMode mode) {
     if (index >= 0) return load(index, mode);
     // A scene that came from a file outside the build list loads again from that file.
     for (Scene* s : loaded())
-        if (s->buildIndex() < 0 && s->name() == name) return loadFrom(s->path(), s->name(), s->path(), -1, mode);
+        if (s->buildIndex() < 0 && s->name() == name)
+            return loadFrom(s->path(), s->name(), s->path(), -1, mode);
     SceneLoadResult result;
-    result.errors.add(std::string(kProjectSettingsFile), "", "scenes", "no scene named \"" + std::string(name) + "\" in the build");
+    result.errors.add(std::string(kProjectSettingsFile), "", "scenes",
+                      "no scene named \"" + std::string(name) + "\" in the build");
     result.errors.log();
     return result;
 }
@@ -90,7 +93,8 @@ SceneLoadResult SceneDirector::loadFrom(const std::filesystem::path& file, std::
     DocumentBuilder builder(*doc, layer_.assets(), layer_.templates());
     builder.check(result.errors);
     if (!result.errors.empty()) {
-        Log::Error("scene " + label + " is not loaded: it has " + std::to_string(result.errors.size()) + " problem(s)");
+        Log::Error("scene " + label + " is not loaded: it has " + std::to_string(result.errors.size()) +
+                   " problem(s)");
         result.errors.log();
         return result;
     }
@@ -105,7 +109,8 @@ SceneLoadResult SceneDirector::loadFrom(const std::filesystem::path& file, std::
     world.SetActiveScene(scene);
     builder.build(world, nullptr, result.errors);
     result.errors.log();  // Only what checking cannot foresee (a template that refers to itself).
-    if (Scene* previous = world.sceneByHandle(keepHandle); previous != nullptr && mode == LoadSceneMode::Additive)
+    if (Scene* previous = world.sceneByHandle(keepHandle);
+        previous != nullptr && mode == LoadSceneMode::Additive)
         world.SetActiveScene(previous);
     // Awake or OnEnable may have unloaded it again.
     result.scene = world.sceneByHandle(handle);

@@ -37,8 +37,8 @@ public:
     Notifier<const SceneInfo&> sceneUnloaded;
 
 private:
-    SceneLoadResult loadFrom(const std::filesystem::path& file, std::string name, std::string path, int buildIndex,
-                             LoadSceneMode mode);
+    SceneLoadResult loadFrom(const std::filesystem::path& file, std::string name, std::string path,
+                             int buildIndex, LoadSceneMode mode);
     void unloadNow(Scene& scene);
     Scene* firstWithBuildIndex(int buildIndex) const;
 

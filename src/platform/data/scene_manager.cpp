@@ -10,7 +10,8 @@ namespace {
 SceneDirector* director(const char* operation) {
     DataLayer* layer = DataLayer::current();
     if (layer == nullptr) {
-        Log::Error(std::string("SceneManager.") + operation + ": no data layer is installed in the current world");
+        Log::Error(std::string("SceneManager.") + operation +
+                   ": no data layer is installed in the current world");
         return nullptr;
     }
     return &layer->scenes();
@@ -81,7 +82,8 @@ Scene* SceneManager::GetSceneAt(int index) {
     SceneDirector* d = director("GetSceneAt");
     if (d == nullptr) return nullptr;
     const std::vector<Scene*> scenes = d->loaded();
-    return index >= 0 && index < static_cast<int>(scenes.size()) ? scenes[static_cast<size_t>(index)] : nullptr;
+    return index >= 0 && index < static_cast<int>(scenes.size()) ? scenes[static_cast<size_t>(index)]
+                                                                 : nullptr;
 }
 
 Scene* SceneManager::GetActiveScene() {

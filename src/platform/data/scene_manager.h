@@ -58,7 +58,8 @@ public:
     static SceneLoadResult LoadSceneNow(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
     static SceneLoadResult LoadSceneNow(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
     // A scene file that need not be in the build list (`laneclash --scene FILE`).
-    static SceneLoadResult LoadSceneFileNow(const std::filesystem::path& file, LoadSceneMode mode = LoadSceneMode::Single);
+    static SceneLoadResult LoadSceneFileNow(const std::filesystem::path& file,
+                                            LoadSceneMode mode = LoadSceneMode::Single);
 
     // Loaded scenes, in load order.
     static int sceneCount();

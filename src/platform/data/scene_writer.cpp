@@ -21,7 +21,8 @@ public:
     Json name(const Object* target, FieldKind kind) override {
         if (target == nullptr) return nullptr;
         const auto* component = dynamic_cast<const Component*>(target);
-        const GameObject* object = component ? &component->gameObject() : dynamic_cast<const GameObject*>(target);
+        const GameObject* object =
+            component ? &component->gameObject() : dynamic_cast<const GameObject*>(target);
         if (object == nullptr) return nullptr;
         const bool wantsComponent = kind == FieldKind::Component;
         std::string componentType;
@@ -56,10 +57,12 @@ public:
 private:
     void add(const GameObject& object, const std::string& path) {
         paths_.emplace(&object, path);
-        for (const Transform* child : object.transform().children()) add(child->gameObject(), path + "/" + child->gameObject().name());
+        for (const Transform* child : object.transform().children())
+            add(child->gameObject(), path + "/" + child->gameObject().name());
     }
     Json unnamed(const GameObject& object) {
-        Log::Warning("writing objects: a reference to \"" + object.name() + "\" points outside them and is written as null");
+        Log::Warning("writing objects: a reference to \"" + object.name() +
+                     "\" points outside them and is written as null");
         return nullptr;
     }
 
@@ -67,7 +70,9 @@ private:
     std::unordered_map<const GameObject*, std::string> paths_;
 };
 
-Json vec3(glm::vec3 v) { return Json::array({NumberJson(v.x), NumberJson(v.y), NumberJson(v.z)}); }
+Json vec3(glm::vec3 v) {
+    return Json::array({NumberJson(v.x), NumberJson(v.y), NumberJson(v.z)});
+}
 
 Json writeObject(const GameObject& object, DocumentNamer& namer) {
     Json o = Json::object();
@@ -81,14 +86,16 @@ Json writeObject(const GameObject& object, DocumentNamer& namer) {
     if (!object.activeSelf()) o["active"] = false;
     const Transform& t = object.transform();
     if (t.localPosition() != glm::vec3(0.f)) o["position"] = vec3(t.localPosition());
-    if (t.localRotation() != glm::quat(1.f, 0.f, 0.f, 0.f)) o["rotation"] = vec3(math::ToEuler(t.localRotation()));
+    if (t.localRotation() != glm::quat(1.f, 0.f, 0.f, 0.f))
+        o["rotation"] = vec3(math::ToEuler(t.localRotation()));
     if (t.localScale() != glm::vec3(1.f)) o["scale"] = vec3(t.localScale());
     Json components = Json::array();
     for (const auto& c : object.components()) {
         if (c.get() == &t) continue;
         const TypeInfo* type = TypeRegistry::get().find(typeid(*c));
         if (type == nullptr) {
-            Log::Warning("writing \"" + object.name() + "\": a component of unregistered type " + typeid(*c).name() + " is left out");
+            Log::Warning("writing \"" + object.name() + "\": a component of unregistered type " +
+                         typeid(*c).name() + " is left out");
             continue;
         }
         Json entry{{"type", type->name}};
@@ -122,7 +129,10 @@ std::string WriteAssetText(const Asset& asset) {
     const TypeInfo* type = TypeRegistry::get().find(typeid(asset));
     if (type == nullptr) return {};
     DocumentNamer namer({});
-    return Json{{"type", type->name}, {"fields", EncodeFields(*type, static_cast<const Object*>(&asset), namer)}}.dump(2) + "\n";
+    return Json{{"type", type->name},
+                {"fields", EncodeFields(*type, static_cast<const Object*>(&asset), namer)}}
+               .dump(2) +
+           "\n";
 }
 
 }  // namespace engine

@@ -63,7 +63,8 @@ GameObject* TemplateLibrary::Get(std::string_view path, DataErrors& errors, bool
         return nullptr;
     }
     Transform& parent = holder();
-    builder.build(world_, &parent, problems, [&](const std::vector<GameObject*>& roots) { entry.root = roots.front(); });
+    builder.build(world_, &parent, problems,
+                  [&](const std::vector<GameObject*>& roots) { entry.root = roots.front(); });
     entry.building = false;
     errors.append(problems);
     return entry.root.get();

@@ -20,7 +20,8 @@ struct ProjectSettings;
 
 class TemplateLibrary {
 public:
-    TemplateLibrary(World& world, std::filesystem::path root, AssetDatabase& assets, const ProjectSettings& settings);
+    TemplateLibrary(World& world, std::filesystem::path root, AssetDatabase& assets,
+                    const ProjectSettings& settings);
     TemplateLibrary(const TemplateLibrary&) = delete;
     TemplateLibrary& operator=(const TemplateLibrary&) = delete;
 

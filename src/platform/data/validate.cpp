@@ -13,15 +13,17 @@ namespace engine {
 
 namespace {
 
-bool isDataFile(const std::filesystem::path& file) { return file.extension() == ".json"; }
+bool isDataFile(const std::filesystem::path& file) {
+    return file.extension() == ".json";
+}
 
-std::vector<std::filesystem::path> collect(const std::vector<std::string>& args, const std::filesystem::path& root,
-                                           DataErrors& errors) {
+std::vector<std::filesystem::path> collect(const std::vector<std::string>& args,
+                                           const std::filesystem::path& root, DataErrors& errors) {
     std::vector<std::filesystem::path> out;
     const auto walk = [&](const std::filesystem::path& folder) {
         std::error_code ec;
-        for (auto it = std::filesystem::recursive_directory_iterator(folder, ec); !ec && it != std::filesystem::end(it);
-             it.increment(ec))
+        for (auto it = std::filesystem::recursive_directory_iterator(folder, ec);
+             !ec && it != std::filesystem::end(it); it.increment(ec))
             if (it->is_regular_file() && isDataFile(it->path())) out.push_back(it->path());
     };
     if (args.empty()) {
@@ -46,7 +48,8 @@ std::vector<std::filesystem::path> collect(const std::vector<std::string>& args,
 }
 
 // The asset path of a file under the asset folder ("Templates/Gate" for Templates/Gate.template.json).
-std::string assetPathOf(const std::filesystem::path& root, const std::filesystem::path& file, std::string_view ending) {
+std::string assetPathOf(const std::filesystem::path& root, const std::filesystem::path& file,
+                        std::string_view ending) {
     std::string label = FileLabel(root, file);
     if (label == file.generic_string() && file.is_absolute()) return {};  // Outside the asset folder.
     return label.substr(0, label.size() - ending.size());
@@ -74,8 +77,9 @@ void checkFile(DataLayer& layer, const std::filesystem::path& file, DataErrors& 
         for (size_t i = 0; i < settings.buildScenes.size(); ++i) {
             const std::string& scene = settings.buildScenes[i];
             if (!files::Exists(AssetFile(file.parent_path(), scene, kSceneFileEnding)))
-                errors.add(label, "", "scenes[" + std::to_string(i) + "]",
-                           "no scene \"" + scene + "\" (" + scene + std::string(kSceneFileEnding) + " not found)");
+                errors.add(
+                    label, "", "scenes[" + std::to_string(i) + "]",
+                    "no scene \"" + scene + "\" (" + scene + std::string(kSceneFileEnding) + " not found)");
         }
     } else if (isDataFile(file)) {
         if (const std::optional<std::string> text = files::ReadFile(file))
@@ -83,9 +87,10 @@ void checkFile(DataLayer& layer, const std::filesystem::path& file, DataErrors& 
         else
             errors.add(label, "", "", "cannot read the file");
     } else {
-        errors.add(label, "", "", std::string("not a data file (scenes, templates and assets end in ") +
-                                      std::string(kSceneFileEnding) + ", " + std::string(kTemplateFileEnding) + ", " +
-                                      std::string(kAssetFileEnding) + ")");
+        errors.add(label, "", "",
+                   std::string("not a data file (scenes, templates and assets end in ") +
+                       std::string(kSceneFileEnding) + ", " + std::string(kTemplateFileEnding) + ", " +
+                       std::string(kAssetFileEnding) + ")");
     }
 }
 
@@ -95,7 +100,8 @@ int RunValidate(const std::vector<std::string>& files, std::ostream& out) {
     return RunValidate(files, out, DefaultAssetRoot());
 }
 
-int RunValidate(const std::vector<std::string>& files, std::ostream& out, const std::filesystem::path& assetRoot) {
+int RunValidate(const std::vector<std::string>& files, std::ostream& out,
+                const std::filesystem::path& assetRoot) {
     World world;
     DataLayer layer(world, assetRoot);
     DataErrors errors;

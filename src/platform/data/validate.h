@@ -13,6 +13,7 @@
 namespace engine {
 
 int RunValidate(const std::vector<std::string>& files, std::ostream& out);
-int RunValidate(const std::vector<std::string>& files, std::ostream& out, const std::filesystem::path& assetRoot);
+int RunValidate(const std::vector<std::string>& files, std::ostream& out,
+                const std::filesystem::path& assetRoot);
 
 }  // namespace engine

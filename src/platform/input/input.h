@@ -31,9 +31,9 @@ namespace engine {
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
 struct Touch {
-    int fingerId = -1;               // The pointer id (0 = the mouse, fingers from 1).
-    glm::vec2 position{0.f};         // Pixels, origin lower-left.
-    glm::vec2 deltaPosition{0.f};    // Pixels moved since the previous frame.
+    int fingerId = -1;             // The pointer id (0 = the mouse, fingers from 1).
+    glm::vec2 position{0.f};       // Pixels, origin lower-left.
+    glm::vec2 deltaPosition{0.f};  // Pixels moved since the previous frame.
     TouchPhase phase = TouchPhase::Canceled;
 };
 

@@ -5,9 +5,8 @@
 
 #include <array>
 #include <cstdint>
-#include <string_view>
-
 #include <glm/vec2.hpp>
+#include <string_view>
 
 namespace engine {
 

@@ -20,7 +20,9 @@ InputSystem::~InputSystem() {
     if (active_ == this) active_ = previous_;
 }
 
-void InputSystem::push(const InputEvent& event) { queue_.push_back(event); }
+void InputSystem::push(const InputEvent& event) {
+    queue_.push_back(event);
+}
 
 void InputSystem::cancelAll() {
     for (size_t i = 0; i < pointerCount_; ++i) {
@@ -43,7 +45,9 @@ void InputSystem::setScreenSize(int width, int height) {
     screenHeight_ = std::max(height, 0);
 }
 
-bool InputSystem::textInputWanted() const { return capture_ != nullptr && capture_->wantsTextInput(); }
+bool InputSystem::textInputWanted() const {
+    return capture_ != nullptr && capture_->wantsTextInput();
+}
 
 void InputSystem::onInput() {
     for (InputSource* source : sources_) source->pump(*this);
@@ -79,10 +83,18 @@ void InputSystem::apply(const InputEvent& e) {
     switch (e.kind) {
         case InputEvent::Kind::Pointer:
             switch (e.action) {
-                case PointerAction::Press: press(e.pointerId, e.position); break;
-                case PointerAction::Move: move(e.pointerId, e.position); break;
-                case PointerAction::Release: release(e.pointerId, e.position, false); break;
-                case PointerAction::Cancel: release(e.pointerId, e.position, true); break;
+                case PointerAction::Press:
+                    press(e.pointerId, e.position);
+                    break;
+                case PointerAction::Move:
+                    move(e.pointerId, e.position);
+                    break;
+                case PointerAction::Release:
+                    release(e.pointerId, e.position, false);
+                    break;
+                case PointerAction::Cancel:
+                    release(e.pointerId, e.position, true);
+                    break;
             }
             break;
         case InputEvent::Kind::Text:

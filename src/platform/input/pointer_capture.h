@@ -3,9 +3,8 @@
 // whether the press lands on an element of the interface; if it does, the whole gesture (press,
 // moves, release) goes to the interface and game code never sees it.
 
-#include <string_view>
-
 #include <glm/vec2.hpp>
+#include <string_view>
 
 #include "platform/input/input_event.h"
 

@@ -64,19 +64,26 @@ void SdlEventPump::pump(InputSystem& input) {
     auto mousePixels = [&](int x, int y) {
         const float sx = static_cast<float>(drawableWidth_) / static_cast<float>(windowWidth_);
         const float sy = static_cast<float>(drawableHeight_) / static_cast<float>(windowHeight_);
-        return glm::vec2(static_cast<float>(x) * sx, static_cast<float>(drawableHeight_) - static_cast<float>(y) * sy);
+        return glm::vec2(static_cast<float>(x) * sx,
+                         static_cast<float>(drawableHeight_) - static_cast<float>(y) * sy);
     };
     auto fingerPixels = [&](float x, float y) {
-        return glm::vec2(x * static_cast<float>(drawableWidth_), (1.f - y) * static_cast<float>(drawableHeight_));
+        return glm::vec2(x * static_cast<float>(drawableWidth_),
+                         (1.f - y) * static_cast<float>(drawableHeight_));
     };
 
     SDL_Event e;
     while (SDL_PollEvent(&e) != 0) {
         switch (e.type) {
-            case SDL_QUIT: quit_ = true; break;
-            case SDL_APP_WILLENTERBACKGROUND: input.cancelAll(); break;
+            case SDL_QUIT:
+                quit_ = true;
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                input.cancelAll();
+                break;
             case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED)
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                    e.window.event == SDL_WINDOWEVENT_RESIZED)
                     updateSize(input);
                 else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
                     input.cancelAll();
@@ -84,37 +91,49 @@ void SdlEventPump::pump(InputSystem& input) {
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
                 if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-                input.push(InputEvent::Pointer(e.type == SDL_MOUSEBUTTONDOWN ? PointerAction::Press : PointerAction::Release,
-                                               kMousePointerId, mousePixels(e.button.x, e.button.y)));
+                input.push(InputEvent::Pointer(
+                    e.type == SDL_MOUSEBUTTONDOWN ? PointerAction::Press : PointerAction::Release,
+                    kMousePointerId, mousePixels(e.button.x, e.button.y)));
                 break;
             case SDL_MOUSEMOTION:
                 if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-                input.push(InputEvent::Pointer(PointerAction::Move, kMousePointerId, mousePixels(e.motion.x, e.motion.y)));
+                input.push(InputEvent::Pointer(PointerAction::Move, kMousePointerId,
+                                               mousePixels(e.motion.x, e.motion.y)));
                 break;
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
             case SDL_FINGERUP: {
                 const int id = fingerFor(e.tfinger.touchId, e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
                 if (id == 0) break;
-                const PointerAction action = e.type == SDL_FINGERDOWN   ? PointerAction::Press
+                const PointerAction action = e.type == SDL_FINGERDOWN ? PointerAction::Press
                                              : e.type == SDL_FINGERUP ? PointerAction::Release
                                                                       : PointerAction::Move;
                 input.push(InputEvent::Pointer(action, id, fingerPixels(e.tfinger.x, e.tfinger.y)));
                 if (e.type == SDL_FINGERUP) freeFinger(id);
                 break;
             }
-            case SDL_TEXTINPUT: input.push(InputEvent::Text(e.text.text)); break;
+            case SDL_TEXTINPUT:
+                input.push(InputEvent::Text(e.text.text));
+                break;
             case SDL_KEYDOWN:
                 switch (e.key.keysym.sym) {
                     case SDLK_RETURN:
-                    case SDLK_KP_ENTER: input.push(InputEvent::KeyPress(Key::Enter)); break;
-                    case SDLK_BACKSPACE: input.push(InputEvent::KeyPress(Key::Backspace)); break;
+                    case SDLK_KP_ENTER:
+                        input.push(InputEvent::KeyPress(Key::Enter));
+                        break;
+                    case SDLK_BACKSPACE:
+                        input.push(InputEvent::KeyPress(Key::Backspace));
+                        break;
                     case SDLK_ESCAPE:
-                    case SDLK_AC_BACK: input.push(InputEvent::KeyPress(Key::Escape)); break;
-                    default: break;
+                    case SDLK_AC_BACK:
+                        input.push(InputEvent::KeyPress(Key::Escape));
+                        break;
+                    default:
+                        break;
                 }
                 break;
-            default: break;
+            default:
+                break;
         }
     }
 

@@ -1,9 +1,9 @@
 #include "platform/physics/body_integrator.h"
 
+#include <btBulletDynamicsCommon.h>
+
 #include <algorithm>
 #include <cmath>
-
-#include <btBulletDynamicsCommon.h>
 
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
@@ -31,7 +31,9 @@ BodyIntegrator::Slot::Slot(Slot&&) noexcept = default;
 BodyIntegrator::Slot& BodyIntegrator::Slot::operator=(Slot&&) noexcept = default;
 BodyIntegrator::Slot::~Slot() = default;
 
-BodyIntegrator::BodyIntegrator() : bt_(std::make_unique<Bullet>()) { bt_->world.setGravity(ToBullet(gravity_)); }
+BodyIntegrator::BodyIntegrator() : bt_(std::make_unique<Bullet>()) {
+    bt_->world.setGravity(ToBullet(gravity_));
+}
 
 BodyIntegrator::~BodyIntegrator() {
     for (Slot& s : slots_)
@@ -124,7 +126,8 @@ void BodyIntegrator::teleport(Slot& s) {
     const WorldPose& pose = s.pose.pose();
     if (!pose.finite()) {
         if (!s.warnedPose)
-            Log::Error("Rigidbody on \"" + s.body->gameObject().name() + "\": its transform is not finite; left where it was");
+            Log::Error("Rigidbody on \"" + s.body->gameObject().name() +
+                       "\": its transform is not finite; left where it was");
         s.warnedPose = true;
         return;
     }

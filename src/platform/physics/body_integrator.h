@@ -6,9 +6,8 @@
 // Kinematic bodies stay out of the dynamics world.
 
 #include <cstdint>
-#include <memory>
-
 #include <glm/glm.hpp>
+#include <memory>
 
 #include "platform/core/slot_list.h"
 #include "platform/physics/pose_tracker.h"

@@ -1,9 +1,9 @@
 #include "platform/physics/body_integrator_2d.h"
 
+#include <box2d/box2d.h>
+
 #include <algorithm>
 #include <cmath>
-
-#include <box2d/box2d.h>
 
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
@@ -14,7 +14,9 @@ namespace engine {
 namespace {
 constexpr float kMinMass = 1e-7f;
 
-float Finite(float value, float fallback) { return std::isfinite(value) ? value : fallback; }
+float Finite(float value, float fallback) {
+    return std::isfinite(value) ? value : fallback;
+}
 }  // namespace
 
 struct Body2DIntegrator::Box2D {
@@ -37,7 +39,9 @@ void Body2DIntegrator::remove(uint32_t index) {
     slots_.remove(index);
 }
 
-void Body2DIntegrator::setGravity(glm::vec2 gravity) { box2d_->world.SetGravity(b2Vec2(gravity.x, gravity.y)); }
+void Body2DIntegrator::setGravity(glm::vec2 gravity) {
+    box2d_->world.SetGravity(b2Vec2(gravity.x, gravity.y));
+}
 
 bool Body2DIntegrator::velocity(uint32_t index, glm::vec2& out) const {
     if (index >= slots_.size() || slots_[index].simulated == nullptr) return false;
@@ -77,7 +81,8 @@ void Body2DIntegrator::teleport(Slot& s) {
     const WorldPose& pose = s.pose.pose();
     if (!pose.finite()) {
         if (!s.warnedPose)
-            Log::Error("Rigidbody2D on \"" + s.body->gameObject().name() + "\": its transform is not finite; left where it was");
+            Log::Error("Rigidbody2D on \"" + s.body->gameObject().name() +
+                       "\": its transform is not finite; left where it was");
         s.warnedPose = true;
         return;
     }

@@ -4,9 +4,8 @@
 // transform was moved since the last step starts from there, velocity kept.
 
 #include <cstdint>
-#include <memory>
-
 #include <glm/glm.hpp>
+#include <memory>
 
 #include "platform/core/slot_list.h"
 #include "platform/physics/pose_tracker.h"

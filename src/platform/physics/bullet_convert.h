@@ -3,13 +3,20 @@
 
 #include <LinearMath/btQuaternion.h>
 #include <LinearMath/btVector3.h>
+
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 namespace engine {
 
-inline btVector3 ToBullet(glm::vec3 v) { return {v.x, v.y, v.z}; }
-inline btQuaternion ToBullet(glm::quat q) { return {q.x, q.y, q.z, q.w}; }
-inline glm::vec3 ToGlm(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+inline btVector3 ToBullet(glm::vec3 v) {
+    return {v.x, v.y, v.z};
+}
+inline btQuaternion ToBullet(glm::quat q) {
+    return {q.x, q.y, q.z, q.w};
+}
+inline glm::vec3 ToGlm(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
 
 }  // namespace engine

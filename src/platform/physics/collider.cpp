@@ -21,7 +21,8 @@ void Collider::OnDisable() {
 
 Rigidbody* Collider::attachedRigidbody() const {
     for (const Transform* t = &transform(); t != nullptr; t = t->parent())
-        if (Rigidbody* body = t->gameObject().GetComponent<Rigidbody>()) return body->enabled() ? body : nullptr;
+        if (Rigidbody* body = t->gameObject().GetComponent<Rigidbody>())
+            return body->enabled() ? body : nullptr;
     return nullptr;
 }
 

@@ -4,7 +4,6 @@
 // its next step. Sizes are in the object's local units and scale with the object.
 
 #include <cstdint>
-
 #include <glm/glm.hpp>
 
 #include "platform/core/component.h"

@@ -20,7 +20,8 @@ void Collider2D::OnDisable() {
 
 Rigidbody2D* Collider2D::attachedRigidbody() const {
     for (const Transform* t = &transform(); t != nullptr; t = t->parent())
-        if (Rigidbody2D* body = t->gameObject().GetComponent<Rigidbody2D>()) return body->enabled() ? body : nullptr;
+        if (Rigidbody2D* body = t->gameObject().GetComponent<Rigidbody2D>())
+            return body->enabled() ? body : nullptr;
     return nullptr;
 }
 

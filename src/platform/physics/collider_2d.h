@@ -4,7 +4,6 @@
 // next step. Sizes are in the object's local units and scale with the object's x and y scale.
 
 #include <cstdint>
-
 #include <glm/glm.hpp>
 
 #include "platform/core/component.h"

@@ -20,7 +20,8 @@ auto FindCollider(const Slots& slots, ColliderHandle handle) -> decltype(slots[0
 
 // Adds the touching pair of slots `a` and `b` to `tracker` if it reports trigger contacts.
 template <class Slots>
-void AddIfReports(const Slots& slots, uint32_t a, uint32_t b, const LayerMatrix& layers, ContactTracker& tracker) {
+void AddIfReports(const Slots& slots, uint32_t a, uint32_t b, const LayerMatrix& layers,
+                  ContactTracker& tracker) {
     const auto& sa = slots[a];
     const auto& sb = slots[b];
     if (TriggerPairReports(*sa.collider, *sb.collider, layers)) tracker.add({a, sa.serial}, {b, sb.serial});

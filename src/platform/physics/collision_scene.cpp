@@ -1,8 +1,8 @@
 #include "platform/physics/collision_scene.h"
 
-#include <string>
-
 #include <btBulletCollisionCommon.h>
+
+#include <string>
 
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
@@ -43,7 +43,9 @@ btDefaultCollisionConstructionInfo PoolSizes(int maxCandidatePairs) {
     return info;
 }
 
-int LayerBit(int layer) { return static_cast<int>(1u << layer); }
+int LayerBit(int layer) {
+    return static_cast<int>(1u << layer);
+}
 
 // True when the last shape test found the two shapes overlapping (not merely within Bullet's
 // contact margin).
@@ -97,7 +99,8 @@ uint32_t CollisionScene::add(Collider& collider, uint64_t serial) {
     s.pose.refresh(collider.transform());
     WorldPose pose = s.pose.pose();
     if (!pose.finite()) {
-        Log::Error("Collider on \"" + collider.gameObject().name() + "\": its transform is not finite; placed at the origin");
+        Log::Error("Collider on \"" + collider.gameObject().name() +
+                   "\": its transform is not finite; placed at the origin");
         s.warnedPose = true;
         pose = WorldPose{};
     }
@@ -164,7 +167,8 @@ void CollisionScene::sync(uint32_t index) {
     const WorldPose& pose = s.pose.pose();
     if (!pose.finite()) {
         if (!s.warnedPose)
-            Log::Error("Collider on \"" + collider.gameObject().name() + "\": its transform is not finite; left where it was");
+            Log::Error("Collider on \"" + collider.gameObject().name() +
+                       "\": its transform is not finite; left where it was");
         s.warnedPose = true;
         return;
     }
@@ -194,7 +198,8 @@ void CollisionScene::findContacts(ContactTracker& tracker) {
     // Manifolds keep contact points from earlier steps; with no solver to warm-start here, every
     // step starts from none, so a pair touches exactly when this step's shape test says so.
     btCollisionDispatcher& dispatcher = bt_->dispatcher;
-    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) dispatcher.getManifoldByIndexInternal(i)->clearManifold();
+    for (int i = 0; i < dispatcher.getNumManifolds(); ++i)
+        dispatcher.getManifoldByIndexInternal(i)->clearManifold();
     bt_->world.performDiscreteCollisionDetection();
 
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
@@ -232,7 +237,8 @@ bool CollisionScene::raycast(glm::vec3 from, glm::vec3 to, uint32_t layerMask, R
             glm::vec3 normal;
             if (!IntersectSegment(s.placed, from, to, fraction, normal)) return true;
             // Equal distances go to the collider enabled first, whatever order the tree gives.
-            if (best == nullptr || fraction < bestFraction || (fraction == bestFraction && s.serial < best->serial)) {
+            if (best == nullptr || fraction < bestFraction ||
+                (fraction == bestFraction && s.serial < best->serial)) {
                 best = &s;
                 bestFraction = fraction;
                 bestNormal = normal;

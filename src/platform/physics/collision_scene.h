@@ -6,10 +6,9 @@
 // before any shape test.
 
 #include <cstdint>
+#include <glm/glm.hpp>
 #include <memory>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "platform/core/slot_list.h"
 #include "platform/physics/collider.h"

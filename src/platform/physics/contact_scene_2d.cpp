@@ -1,9 +1,9 @@
 #include "platform/physics/contact_scene_2d.h"
 
+#include <box2d/box2d.h>
+
 #include <algorithm>
 #include <cmath>
-
-#include <box2d/box2d.h>
 
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
@@ -61,12 +61,14 @@ uint32_t ContactScene2D::add(Collider2D& collider, uint64_t serial) {
     s.pose.refresh(collider.transform());
     const WorldPose& pose = s.pose.pose();
     if (!pose.finite()) {
-        Log::Error("Collider2D on \"" + collider.gameObject().name() + "\": its transform is not finite; placed at the origin");
+        Log::Error("Collider2D on \"" + collider.gameObject().name() +
+                   "\": its transform is not finite; placed at the origin");
         s.warnedPose = true;
     }
     s.layer = collider.gameObject().layer();
     s.trigger = collider.isTrigger;
-    rebuildFixture(s, collider.shape(), pose.finite() ? glm::vec2(pose.scale) : glm::vec2(1.f), collider.offset);
+    rebuildFixture(s, collider.shape(), pose.finite() ? glm::vec2(pose.scale) : glm::vec2(1.f),
+                   collider.offset);
     if (pose.finite()) place(s, pose);
     return index;
 }
@@ -82,7 +84,8 @@ void ContactScene2D::invalidateFilters() {
         if (s.serial != 0) s.layer = -1;
 }
 
-void ContactScene2D::rebuildFixture(Slot& s, const Collider2DShape& shape, glm::vec2 scale, glm::vec2 offset) {
+void ContactScene2D::rebuildFixture(Slot& s, const Collider2DShape& shape, glm::vec2 scale,
+                                    glm::vec2 offset) {
     if (s.fixture != nullptr) s.body->DestroyFixture(s.fixture);
     const glm::vec2 absScale = glm::abs(scale);
     const b2Vec2 centre(offset.x * scale.x, offset.y * scale.y);
@@ -100,7 +103,8 @@ void ContactScene2D::rebuildFixture(Slot& s, const Collider2DShape& shape, glm::
         box.SetAsBox(half.x, half.y, centre, 0.f);
         def.shape = &box;
     } else {
-        circle.m_radius = std::max(std::fabs(shape.radius) * std::max(absScale.x, absScale.y), kMinHalfExtent);
+        circle.m_radius =
+            std::max(std::fabs(shape.radius) * std::max(absScale.x, absScale.y), kMinHalfExtent);
         circle.m_p = centre;
         def.shape = &circle;
     }
@@ -126,7 +130,8 @@ void ContactScene2D::sync(uint32_t index) {
     const WorldPose& pose = s.pose.pose();
     if (!pose.finite()) {
         if (!s.warnedPose)
-            Log::Error("Collider2D on \"" + collider.gameObject().name() + "\": its transform is not finite; left where it was");
+            Log::Error("Collider2D on \"" + collider.gameObject().name() +
+                       "\": its transform is not finite; left where it was");
         s.warnedPose = true;
         return;
     }

@@ -5,9 +5,8 @@
 // filtered out, and a sensor contact applies no force. Only colliders that changed are touched.
 
 #include <cstdint>
-#include <memory>
-
 #include <glm/glm.hpp>
+#include <memory>
 
 #include "platform/core/slot_list.h"
 #include "platform/physics/collider_2d.h"
@@ -42,7 +41,7 @@ private:
     struct Box2D;
     struct Slot {
         Collider2D* collider = nullptr;
-        uint64_t serial = 0;  // 0 while free.
+        uint64_t serial = 0;     // 0 while free.
         b2Body* body = nullptr;  // Owned by the Box2D world.
         b2Fixture* fixture = nullptr;
         Collider2DShape builtShape;

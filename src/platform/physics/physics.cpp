@@ -10,7 +10,8 @@ namespace {
 
 PhysicsWorld* CurrentOrComplain(const char* what) {
     PhysicsWorld* world = PhysicsWorld::current();
-    if (world == nullptr) Log::Error(std::string("Physics: ") + what + " needs a PhysicsWorld in the current World");
+    if (world == nullptr)
+        Log::Error(std::string("Physics: ") + what + " needs a PhysicsWorld in the current World");
     return world;
 }
 
@@ -25,7 +26,8 @@ void Physics::setGravity(glm::vec3 gravity) {
     if (PhysicsWorld* world = CurrentOrComplain("setting gravity")) world->setGravity(gravity);
 }
 
-bool Physics::Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance, int layerMask, RaycastHit& hit) {
+bool Physics::Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance, int layerMask,
+                      RaycastHit& hit) {
     if (const PhysicsWorld* world = PhysicsWorld::current())
         return world->Raycast(origin, direction, maxDistance, layerMask, hit);
     hit = RaycastHit{};
@@ -33,7 +35,8 @@ bool Physics::Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance, 
 }
 
 bool Physics::Linecast(glm::vec3 start, glm::vec3 end, int layerMask, RaycastHit& hit) {
-    if (const PhysicsWorld* world = PhysicsWorld::current()) return world->Linecast(start, end, layerMask, hit);
+    if (const PhysicsWorld* world = PhysicsWorld::current())
+        return world->Linecast(start, end, layerMask, hit);
     hit = RaycastHit{};
     return false;
 }
@@ -43,12 +46,14 @@ void Physics::SyncTransforms() {
 }
 
 void Physics::setLayerCollision(int layerA, int layerB, bool collide) {
-    if (PhysicsWorld* world = CurrentOrComplain("setting the layer matrix")) world->setLayerCollision(layerA, layerB, collide);
+    if (PhysicsWorld* world = CurrentOrComplain("setting the layer matrix"))
+        world->setLayerCollision(layerA, layerB, collide);
 }
 
 bool Physics::layerCollision(int layerA, int layerB) {
     const PhysicsWorld* world = PhysicsWorld::current();
-    return world != nullptr ? world->layerCollision(layerA, layerB) : LayerMatrix::valid(layerA) && LayerMatrix::valid(layerB);
+    return world != nullptr ? world->layerCollision(layerA, layerB)
+                            : LayerMatrix::valid(layerA) && LayerMatrix::valid(layerB);
 }
 
 }  // namespace engine

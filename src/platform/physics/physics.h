@@ -27,9 +27,8 @@
 // `Physics` below is the static face game code uses; without a PhysicsWorld its casts hit
 // nothing and setting gravity logs an error.
 
-#include <limits>
-
 #include <glm/glm.hpp>
+#include <limits>
 
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_world.h"
@@ -48,7 +47,8 @@ public:
     static void setGravity(glm::vec3 gravity);
 
     // See PhysicsWorld::Raycast and PhysicsWorld::Linecast.
-    static bool Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance, int layerMask, RaycastHit& hit);
+    static bool Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance, int layerMask,
+                        RaycastHit& hit);
     static bool Linecast(glm::vec3 start, glm::vec3 end, int layerMask, RaycastHit& hit);
     static void SyncTransforms();
 

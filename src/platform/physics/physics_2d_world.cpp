@@ -14,7 +14,9 @@
 namespace engine {
 
 Physics2DWorld::Physics2DWorld(World& world)
-    : world_(world), scene_(std::make_unique<ContactScene2D>(layers_)), bodies_(std::make_unique<Body2DIntegrator>()) {
+    : world_(world),
+      scene_(std::make_unique<ContactScene2D>(layers_)),
+      bodies_(std::make_unique<Body2DIntegrator>()) {
     tracker_.reserve(256);
     events_.reserve(256);
     bodies_->setGravity(gravity_);
@@ -87,7 +89,9 @@ void Physics2DWorld::setLayerMatrix(const std::array<uint32_t, LayerMatrix::kLay
     scene_->invalidateFilters();
 }
 
-size_t Physics2DWorld::colliderCount() const { return scene_->size(); }
+size_t Physics2DWorld::colliderCount() const {
+    return scene_->size();
+}
 
 void Physics2DWorld::onFixedStep(float dt) {
     bodies_->step(dt);

@@ -4,10 +4,9 @@
 
 #include <array>
 #include <cstdint>
+#include <glm/glm.hpp>
 #include <memory>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "platform/core/world.h"
 #include "platform/physics/contact_tracker.h"

@@ -16,7 +16,9 @@ namespace engine {
 
 namespace {
 
-bool Finite(glm::vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool Finite(glm::vec3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 
 }  // namespace
 
@@ -96,7 +98,9 @@ void PhysicsWorld::setLayerMatrix(const std::array<uint32_t, LayerMatrix::kLayer
     scene_->invalidateFilters();
 }
 
-void PhysicsWorld::SyncTransforms() { scene_->syncTransforms(); }
+void PhysicsWorld::SyncTransforms() {
+    scene_->syncTransforms();
+}
 
 void PhysicsWorld::onFixedStep(float dt) {
     bodies_->step(dt);
@@ -109,15 +113,17 @@ void PhysicsWorld::onFixedStep(float dt) {
 
 void PhysicsWorld::deliver() {
     const auto resolve = [this](ColliderHandle h) { return scene_->find(h); };
-    DeliverTriggerEvents(events_, resolve,
-                         TriggerCallbacks<Collider>{&Script::OnTriggerEnter, &Script::OnTriggerStay, &Script::OnTriggerExit});
+    DeliverTriggerEvents(
+        events_, resolve,
+        TriggerCallbacks<Collider>{&Script::OnTriggerEnter, &Script::OnTriggerStay, &Script::OnTriggerExit});
 }
 
 bool PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance, int layerMask,
                            RaycastHit& hit) const {
     hit = RaycastHit{};
     const float length = glm::length(direction);
-    if (!Finite(origin) || !std::isfinite(length) || length <= 0.f || std::isnan(maxDistance) || maxDistance <= 0.f)
+    if (!Finite(origin) || !std::isfinite(length) || length <= 0.f || std::isnan(maxDistance) ||
+        maxDistance <= 0.f)
         return false;
     scene_->syncFresh();
     const glm::vec3 unit = direction / length;
@@ -137,8 +143,14 @@ bool PhysicsWorld::Linecast(glm::vec3 start, glm::vec3 end, int layerMask, Rayca
     return scene_->raycast(start, end, static_cast<uint32_t>(layerMask), hit);
 }
 
-size_t PhysicsWorld::colliderCount() const { return scene_->size(); }
-size_t PhysicsWorld::bodyCount() const { return bodies_->size(); }
-size_t PhysicsWorld::candidatePairCount() const { return scene_->candidatePairCount(); }
+size_t PhysicsWorld::colliderCount() const {
+    return scene_->size();
+}
+size_t PhysicsWorld::bodyCount() const {
+    return bodies_->size();
+}
+size_t PhysicsWorld::candidatePairCount() const {
+    return scene_->candidatePairCount();
+}
 
 }  // namespace engine

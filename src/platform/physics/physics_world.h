@@ -4,10 +4,9 @@
 
 #include <array>
 #include <cstdint>
+#include <glm/glm.hpp>
 #include <memory>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "platform/core/world.h"
 #include "platform/physics/contact_tracker.h"
@@ -57,7 +56,8 @@ public:
     // (infinity for no limit), among colliders whose layer bit is set in `layerMask`. Triggers
     // are hit too; a collider the ray starts inside is not. On a miss `hit` is reset.
     // Colliders are where the last physics step (or SyncTransforms) put them.
-    bool Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance, int layerMask, RaycastHit& hit) const;
+    bool Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance, int layerMask,
+                 RaycastHit& hit) const;
     // The same along the segment from `start` to `end`.
     bool Linecast(glm::vec3 start, glm::vec3 end, int layerMask, RaycastHit& hit) const;
     // Moves colliders to their transforms now, for queries that must see this frame's moves.

@@ -7,7 +7,9 @@
 namespace engine {
 
 namespace {
-bool Finite(glm::vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool Finite(glm::vec3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 }  // namespace
 
 bool WorldPose::finite() const {
@@ -18,8 +20,9 @@ bool WorldPose::finite() const {
 bool PoseTracker::refresh(const Transform& transform) {
     const bool root = transform.parent() == nullptr;
     if (valid_ && root && wasRoot_ && transform.version() == version_) return false;
-    const WorldPose pose = root ? WorldPose{transform.localPosition(), transform.localRotation(), transform.localScale()}
-                                : WorldPose{transform.position(), transform.rotation(), transform.lossyScale()};
+    const WorldPose pose =
+        root ? WorldPose{transform.localPosition(), transform.localRotation(), transform.localScale()}
+             : WorldPose{transform.position(), transform.rotation(), transform.lossyScale()};
     const bool changed = !valid_ || !(pose == pose_);
     pose_ = pose;
     version_ = transform.version();

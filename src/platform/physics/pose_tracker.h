@@ -5,7 +5,6 @@
 // show, so a child's world pose is recomputed and compared.
 
 #include <cstdint>
-
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 

@@ -9,7 +9,9 @@ namespace engine {
 void RegisterPhysicsTypes() {
     TypeRegistry& r = TypeRegistry::get();
 
-    r.component<Collider>("Collider").field<&Collider::isTrigger>("isTrigger").field<&Collider::center>("center");
+    r.component<Collider>("Collider")
+        .field<&Collider::isTrigger>("isTrigger")
+        .field<&Collider::center>("center");
     r.component<BoxCollider>("BoxCollider").base<Collider>().field<&BoxCollider::size>("size");
     r.component<SphereCollider>("SphereCollider").base<Collider>().field<&SphereCollider::radius>("radius");
     r.component<CapsuleCollider>("CapsuleCollider")
@@ -28,7 +30,9 @@ void RegisterPhysicsTypes() {
         .field<&Collider2D::isTrigger>("isTrigger")
         .field<&Collider2D::offset>("offset");
     r.component<BoxCollider2D>("BoxCollider2D").base<Collider2D>().field<&BoxCollider2D::size>("size");
-    r.component<CircleCollider2D>("CircleCollider2D").base<Collider2D>().field<&CircleCollider2D::radius>("radius");
+    r.component<CircleCollider2D>("CircleCollider2D")
+        .base<Collider2D>()
+        .field<&CircleCollider2D::radius>("radius");
     r.component<Rigidbody2D>("Rigidbody2D")
         .field<&Rigidbody2D::mass>("mass")
         .field<&Rigidbody2D::drag>("drag")

@@ -3,7 +3,6 @@
 // moves the object under gravity and its velocity (see physics.h for the model).
 
 #include <cstdint>
-
 #include <glm/glm.hpp>
 
 #include "platform/core/component.h"

@@ -28,7 +28,8 @@ glm::vec2 Rigidbody2D::velocity() const {
 
 void Rigidbody2D::setVelocity(glm::vec2 velocity) {
     if (!std::isfinite(velocity.x) || !std::isfinite(velocity.y)) {
-        Log::Error("Rigidbody2D on \"" + gameObject().name() + "\": velocity must be finite; kept the old one");
+        Log::Error("Rigidbody2D on \"" + gameObject().name() +
+                   "\": velocity must be finite; kept the old one");
         return;
     }
     velocity_ = velocity;

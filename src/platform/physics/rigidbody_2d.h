@@ -3,7 +3,6 @@
 // kinematic, moves the object in the x-y plane under the 2D gravity and its velocity.
 
 #include <cstdint>
-
 #include <glm/glm.hpp>
 
 #include "platform/core/component.h"

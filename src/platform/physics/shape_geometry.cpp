@@ -10,7 +10,9 @@ namespace {
 
 constexpr float kMinExtent = 1e-4f;
 
-float Extent(float value) { return std::max(std::fabs(value), kMinExtent); }
+float Extent(float value) {
+    return std::max(std::fabs(value), kMinExtent);
+}
 
 glm::vec3 Axis(int axis) {
     glm::vec3 e(0.f);
@@ -119,7 +121,9 @@ ShapeSize MeasureShape(const ColliderShape& shape, glm::vec3 scale) {
             // The radius scales with the larger of the two cross axes, the height with the
             // capsule's own axis; the height counts the caps.
             const int axis = shape.direction >= 0 && shape.direction <= 2 ? shape.direction : 1;
-            const float cross = axis == 0 ? std::max(s.y, s.z) : axis == 1 ? std::max(s.x, s.z) : std::max(s.x, s.y);
+            const float cross = axis == 0   ? std::max(s.y, s.z)
+                                : axis == 1 ? std::max(s.x, s.z)
+                                            : std::max(s.x, s.y);
             size.axis = axis;
             size.radius = Extent(shape.radius * cross);
             size.halfHeight = std::max(std::fabs(shape.height * s[axis]) * 0.5f - size.radius, 0.f);
@@ -129,7 +133,8 @@ ShapeSize MeasureShape(const ColliderShape& shape, glm::vec3 scale) {
     return size;
 }
 
-bool IntersectSegment(const PlacedShape& shape, glm::vec3 from, glm::vec3 to, float& fraction, glm::vec3& normal) {
+bool IntersectSegment(const PlacedShape& shape, glm::vec3 from, glm::vec3 to, float& fraction,
+                      glm::vec3& normal) {
     // Work in the shape's own frame, centred on it, which also keeps precision far from the origin.
     const glm::quat toLocal = glm::inverse(shape.rotation);
     const glm::vec3 o = toLocal * (from - shape.position);
@@ -137,10 +142,15 @@ bool IntersectSegment(const PlacedShape& shape, glm::vec3 from, glm::vec3 to, fl
     glm::vec3 localNormal;
     bool hit = false;
     switch (shape.size.kind) {
-        case ColliderShape::Kind::Box: hit = HitBox(o, d, shape.size.halfExtents, fraction, localNormal); break;
-        case ColliderShape::Kind::Sphere: hit = HitSphere(o, d, shape.size.radius, fraction, localNormal); break;
+        case ColliderShape::Kind::Box:
+            hit = HitBox(o, d, shape.size.halfExtents, fraction, localNormal);
+            break;
+        case ColliderShape::Kind::Sphere:
+            hit = HitSphere(o, d, shape.size.radius, fraction, localNormal);
+            break;
         case ColliderShape::Kind::Capsule:
-            hit = HitCapsule(o, d, shape.size.radius, shape.size.halfHeight, shape.size.axis, fraction, localNormal);
+            hit = HitCapsule(o, d, shape.size.radius, shape.size.halfHeight, shape.size.axis, fraction,
+                             localNormal);
             break;
     }
     if (hit) normal = shape.rotation * localNormal;

@@ -4,7 +4,6 @@
 // large flat boxes and place hits a few tenths of a millimetre off.
 
 #include <cstdint>
-
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -32,6 +31,7 @@ struct PlacedShape {
 
 // Where the segment from `from` to `to` first enters the shape: `fraction` of the way along, with
 // the outward surface normal there. A segment that starts inside the shape does not hit it.
-bool IntersectSegment(const PlacedShape& shape, glm::vec3 from, glm::vec3 to, float& fraction, glm::vec3& normal);
+bool IntersectSegment(const PlacedShape& shape, glm::vec3 from, glm::vec3 to, float& fraction,
+                      glm::vec3& normal);
 
 }  // namespace engine

@@ -53,7 +53,9 @@ public:
     void GetPropertyBlock(MaterialPropertyBlock& out) const { out = overrides_; }
     bool HasPropertyBlock() const { return !overrides_.isEmpty(); }
     // Sets one colour override, keeping the others; false when the block is full.
-    bool SetColor(std::string_view property, const Color& color) { return overrides_.SetColor(property, color); }
+    bool SetColor(std::string_view property, const Color& color) {
+        return overrides_.SetColor(property, color);
+    }
     // The main colour drawn: the "_Color" override, else the drawn material's colour.
     Color drawnColor() const;
 

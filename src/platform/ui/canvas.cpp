@@ -8,7 +8,8 @@ namespace engine {
 std::vector<Canvas*> Canvas::live_;
 
 float Canvas::scaleFactor(int width, int height) const {
-    if (width <= 0 || height <= 0 || !(referenceResolution.x > 0.f) || !(referenceResolution.y > 0.f)) return 1.f;
+    if (width <= 0 || height <= 0 || !(referenceResolution.x > 0.f) || !(referenceResolution.y > 0.f))
+        return 1.f;
     const float match = std::clamp(std::isfinite(matchWidthOrHeight) ? matchWidthOrHeight : 0.5f, 0.f, 1.f);
     const float logWidth = std::log2(static_cast<float>(width) / referenceResolution.x);
     const float logHeight = std::log2(static_cast<float>(height) / referenceResolution.y);
@@ -21,6 +22,8 @@ void Canvas::OnEnable() {
     live_.push_back(this);
 }
 
-void Canvas::OnDisable() { live_.erase(std::remove(live_.begin(), live_.end(), this), live_.end()); }
+void Canvas::OnDisable() {
+    live_.erase(std::remove(live_.begin(), live_.end(), this), live_.end());
+}
 
 }  // namespace engine

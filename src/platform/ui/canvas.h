@@ -7,9 +7,8 @@
 // "fit the width" and "fit the height" in log space by `matchWidthOrHeight` (0 = width,
 // 1 = height), so a layout stays proportionate and readable on any screen.
 
-#include <vector>
-
 #include <glm/vec2.hpp>
+#include <vector>
 
 #include "platform/core/component.h"
 
@@ -18,8 +17,8 @@ namespace engine {
 class Canvas final : public Component {
 public:
     glm::vec2 referenceResolution{1080.f, 1920.f};  // Reference pixels.
-    float matchWidthOrHeight = 0.5f;                 // 0 = width, 1 = height.
-    int sortOrder = 0;                               // Higher draws on top and takes presses first.
+    float matchWidthOrHeight = 0.5f;                // 0 = width, 1 = height.
+    int sortOrder = 0;                              // Higher draws on top and takes presses first.
 
     // Screen pixels per reference pixel for a screen of `width` x `height` pixels.
     float scaleFactor(int width, int height) const;

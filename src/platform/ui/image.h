@@ -10,7 +10,7 @@ namespace engine {
 class Image final : public Component {
 public:
     Color color = Color::White();
-    float cornerRadius = 0.f;    // Reference pixels; 0 = square corners.
+    float cornerRadius = 0.f;  // Reference pixels; 0 = square corners.
     // When set, a press on the image belongs to the user interface (a modal background, say),
     // so it does not reach game code. Off by default: a full-screen panel lets presses through.
     bool raycastTarget = false;

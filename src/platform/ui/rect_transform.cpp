@@ -17,7 +17,9 @@ void RectTransform::stretchToParent() {
     sizeDelta = glm::vec2(0.f);
 }
 
-UiRect RectTransform::rect() const { return LayoutOf(gameObject()).local; }
+UiRect RectTransform::rect() const {
+    return LayoutOf(gameObject()).local;
+}
 
 glm::vec3 RectTransform::localPosition() const {
     const Transform* parent = transform().parent();
@@ -36,6 +38,8 @@ void RectTransform::setLocalPosition(glm::vec3 position) {
     transform().setLocalPosition(p);
 }
 
-UiRect RectTransform::screenRect() const { return LayoutOf(gameObject()).screenRect(); }
+UiRect RectTransform::screenRect() const {
+    return LayoutOf(gameObject()).screenRect();
+}
 
 }  // namespace engine

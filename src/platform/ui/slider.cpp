@@ -36,7 +36,9 @@ void Slider::setMaxValue(float maximum) {
     set(value_, true);
 }
 
-void Slider::setValue(float v) { set(v, true); }
+void Slider::setValue(float v) {
+    set(v, true);
+}
 
 void Slider::setWholeNumbers(bool whole) {
     if (whole == wholeNumbers_) return;
@@ -44,7 +46,9 @@ void Slider::setWholeNumbers(bool whole) {
     set(value_, true);
 }
 
-void Slider::setValueWithoutNotify(float v) { set(v, false); }
+void Slider::setValueWithoutNotify(float v) {
+    set(v, false);
+}
 
 float Slider::normalizedValue() const {
     const float span = maxValue_ - minValue_;

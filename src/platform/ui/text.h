@@ -9,9 +9,15 @@
 namespace engine {
 
 enum class TextAnchor {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight,
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight,
 };
 
 class Text final : public Component {
@@ -19,7 +25,7 @@ public:
     float fontSize = 48.f;  // Reference pixels (line height).
     Color color = Color::Black();
     TextAnchor alignment = TextAnchor::MiddleCenter;
-    bool wrap = true;       // Wrap at the rectangle's width; otherwise one line that may overflow.
+    bool wrap = true;  // Wrap at the rectangle's width; otherwise one line that may overflow.
 
     const std::string& text() const { return text_; }
     void setText(std::string value) { text_ = std::move(value); }

@@ -21,7 +21,8 @@ UiRect UiLayout::screenRect() const {
 
 UiLayout CanvasLayout(const Canvas& canvas, int screenWidth, int screenHeight) {
     const float factor = canvas.scaleFactor(screenWidth, screenHeight);
-    const glm::vec2 screen(static_cast<float>(std::max(screenWidth, 0)), static_cast<float>(std::max(screenHeight, 0)));
+    const glm::vec2 screen(static_cast<float>(std::max(screenWidth, 0)),
+                           static_cast<float>(std::max(screenHeight, 0)));
     const glm::vec2 size = screen / factor;
     UiLayout l;
     l.pivot = screen * 0.5f;
@@ -41,7 +42,8 @@ UiLayout ChildLayout(const UiLayout& parent, const GameObject& child) {
         pivot = rt->pivot;
     }
     const glm::vec2 parentSize = parent.local.size();
-    const glm::vec2 anchorPoint = parent.local.min + parentSize * (anchorMin + (anchorMax - anchorMin) * pivot);
+    const glm::vec2 anchorPoint =
+        parent.local.min + parentSize * (anchorMin + (anchorMax - anchorMin) * pivot);
     const glm::vec2 size = parentSize * (anchorMax - anchorMin) + sizeDelta;
     const glm::vec3 scale = child.transform().localScale();
 
@@ -53,7 +55,8 @@ UiLayout ChildLayout(const UiLayout& parent, const GameObject& child) {
 }
 
 UiLayout LayoutOf(const GameObject& element) {
-    if (const Canvas* canvas = element.GetComponent<Canvas>()) return CanvasLayout(*canvas, Screen::width(), Screen::height());
+    if (const Canvas* canvas = element.GetComponent<Canvas>())
+        return CanvasLayout(*canvas, Screen::width(), Screen::height());
     const Transform* parent = element.transform().parent();
     if (parent == nullptr) {
         // No canvas above: the screen itself, at scale 1.

@@ -28,7 +28,8 @@ T* enabledComponent(const GameObject& object) {
 }
 
 bool takesPresses(const GameObject& object) {
-    if (enabledComponent<Button>(object) || enabledComponent<Slider>(object) || enabledComponent<InputField>(object))
+    if (enabledComponent<Button>(object) || enabledComponent<Slider>(object) ||
+        enabledComponent<InputField>(object))
         return true;
     const Image* image = enabledComponent<Image>(object);
     return image != nullptr && image->raycastTarget;
@@ -53,9 +54,13 @@ GameObject* hitIn(const GameObject& object, const UiLayout& layout, glm::vec2 p)
 }
 
 // Screen pixels per reference pixel for sizes that do not stretch (corners, fonts).
-float uniformScale(const UiLayout& l) { return std::min(std::abs(l.scale.x), std::abs(l.scale.y)); }
+float uniformScale(const UiLayout& l) {
+    return std::min(std::abs(l.scale.x), std::abs(l.scale.y));
+}
 
-Color tinted(Color c, float rgb, float alpha) { return Color{c.r * rgb, c.g * rgb, c.b * rgb, c.a * alpha}; }
+Color tinted(Color c, float rgb, float alpha) {
+    return Color{c.r * rgb, c.g * rgb, c.b * rgb, c.a * alpha};
+}
 
 constexpr float kFieldPadding = 20.f;  // Reference pixels between a text entry's edge and its text.
 
@@ -146,7 +151,8 @@ bool UiSystem::onPress(int pointerId, glm::vec2 position) {
 
 void UiSystem::onCapturedMove(int pointerId, glm::vec2 position) {
     if (pointerId != pointerId_) return;
-    if (Button* b = pressedButton_.get()) b->pressed_ = LayoutOf(b->gameObject()).screenRect().contains(position);
+    if (Button* b = pressedButton_.get())
+        b->pressed_ = LayoutOf(b->gameObject()).screenRect().contains(position);
     if (Slider* s = draggedSlider_.get(); s != nullptr && s->isActiveAndEnabled() && s->interactable)
         dragSlider(*s, position);
 }
@@ -156,7 +162,8 @@ void UiSystem::onCapturedRelease(int pointerId, glm::vec2 position, bool cancele
     pointerId_ = -1;
     Button* b = pressedButton_.get();
     pressedButton_.reset();
-    if (Slider* s = draggedSlider_.get(); s != nullptr && logging_) logAction(*s, "set to " + std::to_string(s->value()));
+    if (Slider* s = draggedSlider_.get(); s != nullptr && logging_)
+        logAction(*s, "set to " + std::to_string(s->value()));
     draggedSlider_.reset();
     if (b == nullptr) return;
     b->pressed_ = false;
@@ -238,8 +245,9 @@ void UiSystem::drawSlider(const Slider& slider, const UiLayout& layout) {
     const float trackHalf = r.height() * 0.18f;
     const float midY = r.center().y;
     const float alpha = slider.interactable ? 1.f : 0.5f;
-    painter_->fillRect(UiRect{{r.min.x + radius * 0.5f, midY - trackHalf}, {r.max.x - radius * 0.5f, midY + trackHalf}},
-                       tinted(slider.backgroundColor, 1.f, alpha), trackHalf);
+    painter_->fillRect(
+        UiRect{{r.min.x + radius * 0.5f, midY - trackHalf}, {r.max.x - radius * 0.5f, midY + trackHalf}},
+        tinted(slider.backgroundColor, 1.f, alpha), trackHalf);
     painter_->fillRect(UiRect{{r.min.x + radius * 0.5f, midY - trackHalf}, {handleX, midY + trackHalf}},
                        tinted(slider.fillColor, 1.f, alpha), trackHalf);
     painter_->fillRect(UiRect{{handleX - radius, r.min.y}, {handleX + radius, r.max.y}},
@@ -255,8 +263,8 @@ void UiSystem::drawField(const InputField& field, const UiLayout& layout) {
     const bool focused = field.isFocused();
     if (field.text().empty() && !focused) {
         if (!field.placeholder.empty())
-            painter_->text(inner, field.placeholder, field.fontSize * scale, tinted(field.textColor, 1.f, 0.45f),
-                           TextAnchor::MiddleLeft, false);
+            painter_->text(inner, field.placeholder, field.fontSize * scale,
+                           tinted(field.textColor, 1.f, 0.45f), TextAnchor::MiddleLeft, false);
         return;
     }
     scratch_.assign(field.text());

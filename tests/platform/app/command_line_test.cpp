@@ -1,8 +1,8 @@
 // The laneclash command line: what each option sets, and what is refused.
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "platform/app/run_settings.h"
 
@@ -24,9 +24,10 @@ CommandLine parse(std::vector<std::string> args) {
 }
 
 TEST(CommandLine, OptionsSetTheRun) {
-    const CommandLine cl = parse({"--headless", "--frames", "120", "--fixed-dt", "0.02", "--seed", "7", "--level", "3",
-                                  "--data-dir", "save", "--scene", "a.scene.json", "--screenshot", "f.png",
-                                  "--autoplay", "--size", "720x1280", "--max-fps", "30", "--log-ui"});
+    const CommandLine cl = parse(
+        {"--headless", "--frames",   "120",        "--fixed-dt", "0.02",      "--seed",       "7",
+         "--level",    "3",          "--data-dir", "save",       "--scene",   "a.scene.json", "--screenshot",
+         "f.png",      "--autoplay", "--size",     "720x1280",   "--max-fps", "30",           "--log-ui"});
     ASSERT_TRUE(cl.run);
     const engine::RunSettings& s = cl.settings;
     EXPECT_TRUE(s.headless);
@@ -60,14 +61,15 @@ TEST(CommandLine, ValidateTakesFiles) {
     const CommandLine cl = parse({"validate", "Scenes/GameScene.scene.json", "Prefabs"});
     ASSERT_TRUE(cl.run);
     EXPECT_TRUE(cl.settings.validate);
-    EXPECT_EQ(cl.settings.validateFiles, (std::vector<std::string>{"Scenes/GameScene.scene.json", "Prefabs"}));
+    EXPECT_EQ(cl.settings.validateFiles,
+              (std::vector<std::string>{"Scenes/GameScene.scene.json", "Prefabs"}));
 }
 
 TEST(CommandLine, RefusedValuesExitWithAnError) {
     const std::vector<std::vector<std::string>> refused = {
-        {"--frames", "-1"},     {"--frames", "many"}, {"--fixed-dt", "0"},   {"--fixed-dt", "5"},
-        {"--size", "540"},      {"--size", "5x5"},    {"--size", "12x34x"}, {"--level", "0"},
-        {"--unknown"},          {"--seed", "-3"},     {"--max-fps", "-1"},
+        {"--frames", "-1"}, {"--frames", "many"}, {"--fixed-dt", "0"},  {"--fixed-dt", "5"},
+        {"--size", "540"},  {"--size", "5x5"},    {"--size", "12x34x"}, {"--level", "0"},
+        {"--unknown"},      {"--seed", "-3"},     {"--max-fps", "-1"},
     };
     for (const auto& args : refused) {
         SCOPED_TRACE(args[0] + (args.size() > 1 ? " " + args[1] : ""));

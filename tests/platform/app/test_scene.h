@@ -51,8 +51,10 @@ inline void writeTestAssets(const std::filesystem::path& root) {
     using namespace engine;
     RegisterEngineTypes();
     writeFile(root / "ProjectSettings.json", R"({ "scenes": ["Scenes/Window"] })");
-    writeFile(root / "Materials/Ground.asset.json", R"({ "type": "Material", "fields": { "color": "#8C8C80" } })");
-    writeFile(root / "Materials/Crowd.asset.json", R"({ "type": "Material", "fields": { "color": "#2E6BE6" } })");
+    writeFile(root / "Materials/Ground.asset.json",
+              R"({ "type": "Material", "fields": { "color": "#8C8C80" } })");
+    writeFile(root / "Materials/Crowd.asset.json",
+              R"({ "type": "Material", "fields": { "color": "#2E6BE6" } })");
 
     World world;
     auto data = InstallDataLayer(world, root);
@@ -80,7 +82,8 @@ inline void writeTestAssets(const std::filesystem::path& root) {
     GameObject* crowdRoot = world.CreateGameObject("Crowd");
     for (int i = 0; i < 6; ++i) {
         GameObject* member = world.CreateGameObject("Member " + std::to_string(i), &crowdRoot->transform());
-        member->transform().setLocalPosition({-1.5f + 0.6f * static_cast<float>(i), 0, 1.f + 0.5f * static_cast<float>(i % 2)});
+        member->transform().setLocalPosition(
+            {-1.5f + 0.6f * static_cast<float>(i), 0, 1.f + 0.5f * static_cast<float>(i % 2)});
         auto* mesh = member->AddComponent<MeshRenderer>();
         mesh->mesh = MeshKind::Figure;
         mesh->setSharedMaterials({crowd});
@@ -118,7 +121,8 @@ inline void writeTestAssets(const std::filesystem::path& root) {
     labelText->fontSize = 72;
     labelText->color = Color::White();
 
-    writeFile(root / "Scenes/Window.scene.json", WriteSceneText({camera, sun, floor, crowdRoot, canvasObject}));
+    writeFile(root / "Scenes/Window.scene.json",
+              WriteSceneText({camera, sun, floor, crowdRoot, canvasObject}));
 }
 
 }  // namespace app_test

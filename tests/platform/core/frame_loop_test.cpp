@@ -54,9 +54,19 @@ TEST_F(FrameLoopTest, OneFrameRunsInTheEngineOrder) {
     s->StartCoroutine(s->AfterStep());
     s->StartCoroutine(s->NextFrameThenDie());
     step(1, 0.02f);
-    const std::vector<std::string> expected{
-        "input",  "Start",         "FixedUpdate", "physics",    "routine after step", "Update", "routine next frame",
-        "tweens", "animation",     "LateUpdate",  "system late", "OnDestroy",         "render"};
+    const std::vector<std::string> expected{"input",
+                                            "Start",
+                                            "FixedUpdate",
+                                            "physics",
+                                            "routine after step",
+                                            "Update",
+                                            "routine next frame",
+                                            "tweens",
+                                            "animation",
+                                            "LateUpdate",
+                                            "system late",
+                                            "OnDestroy",
+                                            "render"};
     EXPECT_EQ(g_order, expected);
 }
 
@@ -78,11 +88,11 @@ TEST_F(FrameLoopTest, FixedStepsFollowScaledTimeAndLongFramesAreCapped) {
         float deltaTime;
     };
     const Row rows[] = {
-        {1.f, 0.01f, 4, 2, 0.01f},         // two frames per step
-        {1.f, 0.05f, 2, 5, 0.05f},         // 0.1 s: five steps, the remainder carried over
-        {1.f, 2.f, 1, 16, 1.f / 3.f},      // a two-second stall counts as 1/3 s
-        {0.5f, 0.04f, 3, 3, 0.02f},        // half speed: one 0.02 s step per 0.04 s frame
-        {0.f, 0.5f, 3, 0, 0.f},            // paused: no steps at all
+        {1.f, 0.01f, 4, 2, 0.01f},     // two frames per step
+        {1.f, 0.05f, 2, 5, 0.05f},     // 0.1 s: five steps, the remainder carried over
+        {1.f, 2.f, 1, 16, 1.f / 3.f},  // a two-second stall counts as 1/3 s
+        {0.5f, 0.04f, 3, 3, 0.02f},    // half speed: one 0.02 s step per 0.04 s frame
+        {0.f, 0.5f, 3, 0, 0.f},        // paused: no steps at all
     };
     for (const Row& r : rows) {
         SCOPED_TRACE("time scale " + std::to_string(r.timeScale) + ", frame " + std::to_string(r.frame));

@@ -39,7 +39,7 @@ TEST_F(LifecycleTest, SceneBuildCreatesEverythingBeforeAnyStart) {
     EXPECT_TRUE(g_calls.empty()) << "no hook runs while the scene is being built";
     world.EndBuild();
     step();
-    const std::vector<std::string> expected{"A.Awake", "A.OnEnable", "B.Awake", "B.OnEnable",
+    const std::vector<std::string> expected{"A.Awake", "A.OnEnable", "B.Awake",  "B.OnEnable",
                                             "A.Start", "B.Start",    "A.Update", "B.Update"};
     EXPECT_EQ(g_calls, expected);
 }

@@ -1,8 +1,8 @@
-#include <memory>
+#include "platform/core/slot_list.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/core/slot_list.h"
+#include <memory>
 
 using namespace engine;
 

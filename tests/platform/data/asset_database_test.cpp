@@ -1,8 +1,8 @@
 // Data assets: loaded once per path and shared, enabled after their fields are set, able to
 // refer to each other; resources by path; the project settings the physics module is fed from.
-#include "data_test_support.h"
-
 #include "platform/data/asset_database.h"
+
+#include "data_test_support.h"
 #include "platform/data/project_settings.h"
 #include "platform/data/resources.h"
 #include "platform/data/scene_writer.h"
@@ -15,8 +15,10 @@ namespace {
 class AssetDatabaseTest : public DataTest {};
 
 TEST_F(AssetDatabaseTest, AnAssetLoadsOnceIsSharedAndIsEnabledWithItsFieldsSet) {
-    write("Counters/Ping.asset.json", R"({ "type": "Counter", "fields": { "Start": 3, "Next": "Counters/Pong" } })");
-    write("Counters/Pong.asset.json", R"({ "type": "Counter", "fields": { "Start": 8, "Next": "Counters/Ping" } })");
+    write("Counters/Ping.asset.json",
+          R"({ "type": "Counter", "fields": { "Start": 3, "Next": "Counters/Pong" } })");
+    write("Counters/Pong.asset.json",
+          R"({ "type": "Counter", "fields": { "Start": 8, "Next": "Counters/Ping" } })");
     install();
     AssetRef<Counter> ping = data->assets().Load<Counter>("Counters/Ping");
     ASSERT_NE(ping, nullptr);
@@ -33,7 +35,8 @@ TEST_F(AssetDatabaseTest, AnAssetLoadsOnceIsSharedAndIsEnabledWithItsFieldsSet) 
 }
 
 TEST_F(AssetDatabaseTest, AnAssetWrittenOutReadsBackTheSame) {
-    write("Counters/Solo.asset.json", R"({ "type": "Counter", "fields": { "Start": -2, "Note": "a \"note\"", "Next": null } })");
+    write("Counters/Solo.asset.json",
+          R"({ "type": "Counter", "fields": { "Start": -2, "Note": "a \"note\"", "Next": null } })");
     install();
     const std::string text = WriteAssetText(*data->assets().Load<Counter>("Counters/Solo"));
     write("Counters/Copy.asset.json", text);
@@ -52,7 +55,8 @@ TEST_F(AssetDatabaseTest, ResourcesLoadByPathAndAMissingOneIsTriedAgain) {
     AssetRef<Counter> setting = Resources::Load<Counter>("GameSetting");
     ASSERT_NE(setting, nullptr);
     EXPECT_EQ(setting, Resources::Load<Counter>("GameSetting"));
-    EXPECT_EQ(Resources::Load<Counter>("../GameSetting"), nullptr) << "resource paths stay inside the resources folder";
+    EXPECT_EQ(Resources::Load<Counter>("../GameSetting"), nullptr)
+        << "resource paths stay inside the resources folder";
 }
 
 struct DisableWatch : Asset {
@@ -88,8 +92,9 @@ TEST_F(AssetDatabaseTest, AnAssetReleasedByEveryHolderIsDisabledIfItWasEnabled) 
 
 TEST(ProjectSettingsTest, TheShippedSettingsNameTheOpponentLayerAndFeedPhysics) {
     DataErrors errors;
-    const ProjectSettings s = LoadProjectSettings(std::filesystem::path(LANECLASH_SOURCE_DIR) / "assets/ProjectSettings.json",
-                                                  "ProjectSettings.json", errors);
+    const ProjectSettings s =
+        LoadProjectSettings(std::filesystem::path(LANECLASH_SOURCE_DIR) / "assets/ProjectSettings.json",
+                            "ProjectSettings.json", errors);
     EXPECT_TRUE(errors.empty()) << errors.text();
     EXPECT_EQ(s.NameToLayer("OpponentCollegue"), 18);
     EXPECT_TRUE(s.HasTag("Player"));
@@ -106,7 +111,8 @@ TEST(ProjectSettingsTest, IgnoredPairsClearBothBitsOfTheCollisionMatrix) {
         "layers": { "8": "Player", "18": "OpponentCollegue" },
         "gravity": [0, -20, 0], "fixedTimestep": 0.01 })");
     DataErrors errors;
-    const ProjectSettings s = LoadProjectSettings(folder / "ProjectSettings.json", "ProjectSettings.json", errors);
+    const ProjectSettings s =
+        LoadProjectSettings(folder / "ProjectSettings.json", "ProjectSettings.json", errors);
     EXPECT_TRUE(errors.empty()) << errors.text();
     EXPECT_FALSE(s.LayersCollide(8, 18));
     EXPECT_FALSE(s.LayersCollide(18, 8));

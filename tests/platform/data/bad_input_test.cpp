@@ -1,10 +1,9 @@
 // Bad data: each problem gets one error naming the file, the object path and the field, the
 // scene is refused whole (nothing is created, the loaded scene stays), and nothing crashes.
-#include "data_test_support.h"
-
 #include <algorithm>
 #include <map>
 
+#include "data_test_support.h"
 #include "platform/data/preferences.h"
 #include "platform/data/project_settings.h"
 #include "platform/data/scene_manager.h"
@@ -17,8 +16,8 @@ namespace {
 struct BadCase {
     const char* name;
     std::map<std::string, std::string> files;  // Besides Scenes/Bad.scene.json when `scene` is set.
-    std::string scene;                          // The objects list of Scenes/Bad.scene.json.
-    DataError expected;                         // `message` is a fragment of the message.
+    std::string scene;                         // The objects list of Scenes/Bad.scene.json.
+    DataError expected;                        // `message` is a fragment of the message.
 };
 
 std::string withProbe(const std::string& fields) {
@@ -31,55 +30,107 @@ std::string withKinds(const std::string& fields) {
 
 const std::vector<BadCase>& cases() {
     static const std::vector<BadCase> list = {
-        {"unknown component type", {}, R"([ { "name": "A", "children": [ { "name": "Kid", "components": [ { "type": "Nope" } ] } ] } ])",
+        {"unknown component type",
+         {},
+         R"([ { "name": "A", "children": [ { "name": "Kid", "components": [ { "type": "Nope" } ] } ] } ])",
          {"Scenes/Bad.scene.json", "A/Kid", "components[0]", "unknown component type \"Nope\""}},
-        {"unknown field", {}, withProbe(R"({ "Idd": 1 })"), {"Scenes/Bad.scene.json", "A", "Probe.Idd", "unknown field of Probe"}},
-        {"value of the wrong kind", {}, withProbe(R"({ "Id": "five" })"),
+        {"unknown field",
+         {},
+         withProbe(R"({ "Idd": 1 })"),
+         {"Scenes/Bad.scene.json", "A", "Probe.Idd", "unknown field of Probe"}},
+        {"value of the wrong kind",
+         {},
+         withProbe(R"({ "Id": "five" })"),
          {"Scenes/Bad.scene.json", "A", "Probe.Id", "expected an integer, got \"five\""}},
-        {"wrong kind inside a list of records", {}, withKinds(R"({ "Steps": [ {}, { "delay": true } ] })"),
+        {"wrong kind inside a list of records",
+         {},
+         withKinds(R"({ "Steps": [ {}, { "delay": true } ] })"),
          {"Scenes/Bad.scene.json", "A", "AllKinds.Steps[1].delay", "expected a number, got true"}},
-        {"list of the wrong length", {}, withKinds(R"({ "Switches": [true] })"),
+        {"list of the wrong length",
+         {},
+         withKinds(R"({ "Switches": [true] })"),
          {"Scenes/Bad.scene.json", "A", "AllKinds.Switches", "expected a list of 3"}},
-        {"unknown enum name", {}, withKinds(R"({ "Feeling": "Grumpy" })"),
-         {"Scenes/Bad.scene.json", "A", "AllKinds.Feeling", "unknown Mood value \"Grumpy\" (one of Calm, Angry, Sleepy)"}},
-        {"reference to nothing", {}, withKinds(R"({ "Other": "A/Ghost" })"),
+        {"unknown enum name",
+         {},
+         withKinds(R"({ "Feeling": "Grumpy" })"),
+         {"Scenes/Bad.scene.json", "A", "AllKinds.Feeling",
+          "unknown Mood value \"Grumpy\" (one of Calm, Angry, Sleepy)"}},
+        {"reference to nothing",
+         {},
+         withKinds(R"({ "Other": "A/Ghost" })"),
          {"Scenes/Bad.scene.json", "A", "AllKinds.Other", "no object \"A/Ghost\" in this scene"}},
-        {"reference to a missing component", {}, withKinds(R"({ "Buddy": "B" })"),
+        {"reference to a missing component",
+         {},
+         withKinds(R"({ "Buddy": "B" })"),
          {"Scenes/Bad.scene.json", "A", "AllKinds.Buddy", "object \"B\" has no Probe"}},
-        {"call to a method that is not bindable", {}, withKinds(R"({ "OnPlain": [ { "target": "A", "component": "Probe", "method": "Explode" } ] })"),
+        {"call to a method that is not bindable",
+         {},
+         withKinds(R"({ "OnPlain": [ { "target": "A", "component": "Probe", "method": "Explode" } ] })"),
          {"Scenes/Bad.scene.json", "A", "AllKinds.OnPlain[0]", "Probe has no bindable method \"Explode\""}},
-        {"call with an argument of the wrong kind", {}, withKinds(R"({ "OnPlain": [ { "target": "A", "component": "Probe", "method": "SetLevel", "argument": "three" } ] })"),
+        {"call with an argument of the wrong kind",
+         {},
+         withKinds(
+             R"({ "OnPlain": [ { "target": "A", "component": "Probe", "method": "SetLevel", "argument": "three" } ] })"),
          {"Scenes/Bad.scene.json", "A", "AllKinds.OnPlain[0]", "Probe.SetLevel takes int, got \"three\""}},
-        {"call target that is missing", {}, withKinds(R"({ "OnPlain": [ { "target": "Nobody", "component": "GameObject", "method": "SetActive", "argument": true } ] })"),
+        {"call target that is missing",
+         {},
+         withKinds(
+             R"({ "OnPlain": [ { "target": "Nobody", "component": "GameObject", "method": "SetActive", "argument": true } ] })"),
          {"Scenes/Bad.scene.json", "A", "AllKinds.OnPlain[0].target", "no object \"Nobody\""}},
-        {"missing template", {}, R"([ { "name": "Level", "children": [ { "template": "Templates/Gone", "name": "G" } ] } ])",
+        {"missing template",
+         {},
+         R"([ { "name": "Level", "children": [ { "template": "Templates/Gone", "name": "G" } ] } ])",
          {"Scenes/Bad.scene.json", "Level/G", "template", "no template \"Templates/Gone\""}},
         {"override of an object the template lacks",
          {{"Templates/T.template.json", R"({ "name": "T" })"}},
          R"([ { "template": "Templates/T", "overrides": { "Nope": { "active": false } } } ])",
          {"Scenes/Bad.scene.json", "T", "overrides.Nope", "no object \"Nope\" in this template instance"}},
         {"cycle of template instances",
-         {{"Templates/Loop1.template.json", R"({ "name": "L1", "children": [ { "template": "Templates/Loop2" } ] })"},
-          {"Templates/Loop2.template.json", R"({ "name": "L2", "children": [ { "template": "Templates/Loop1" } ] })"}},
+         {{"Templates/Loop1.template.json",
+           R"({ "name": "L1", "children": [ { "template": "Templates/Loop2" } ] })"},
+          {"Templates/Loop2.template.json",
+           R"({ "name": "L2", "children": [ { "template": "Templates/Loop1" } ] })"}},
          R"([ { "template": "Templates/Loop1" } ])",
          {"Templates/Loop2.template.json", "L2/Loop1", "template",
           "template instances form a cycle: Templates/Loop1 -> Templates/Loop2 -> Templates/Loop1"}},
-        {"bad value inside a template", {{"Templates/T.template.json", R"({ "name": "T", "components": [ { "type": "Probe", "fields": { "Id": 1.5 } } ] })"}},
+        {"bad value inside a template",
+         {{"Templates/T.template.json",
+           R"({ "name": "T", "components": [ { "type": "Probe", "fields": { "Id": 1.5 } } ] })"}},
          R"([ { "template": "Templates/T", "name": "First" }, { "template": "Templates/T", "name": "Second" } ])",
          {"Templates/T.template.json", "T", "Probe.Id", "expected an integer, got 1.5"}},
-        {"unknown asset type", {{"Shared/Odd.asset.json", R"({ "type": "Nope" })"}}, withKinds(R"({ "Shared": "Shared/Odd" })"),
+        {"unknown asset type",
+         {{"Shared/Odd.asset.json", R"({ "type": "Nope" })"}},
+         withKinds(R"({ "Shared": "Shared/Odd" })"),
          {"Shared/Odd.asset.json", "", "type", "unknown asset type \"Nope\""}},
-        {"missing asset", {}, withKinds(R"({ "Shared": "Shared/Nothing" })"),
+        {"missing asset",
+         {},
+         withKinds(R"({ "Shared": "Shared/Nothing" })"),
          {"Scenes/Bad.scene.json", "A", "AllKinds.Shared", "no asset \"Shared/Nothing\""}},
-        {"asset path leaving the asset folder", {}, withKinds(R"({ "Shared": "../outside" })"),
-         {"Scenes/Bad.scene.json", "A", "AllKinds.Shared", "must be a relative path inside the asset folder"}},
-        {"unknown tag", {}, R"([ { "name": "A", "tag": "Nope" } ])", {"Scenes/Bad.scene.json", "A", "tag", "unknown tag \"Nope\""}},
-        {"unknown layer name", {}, R"([ { "name": "A", "layer": "Nope" } ])", {"Scenes/Bad.scene.json", "A", "layer", "unknown layer \"Nope\""}},
-        {"position beyond a float", {}, R"([ { "name": "A", "position": [0, 1e39, 0] } ])",
-         {"Scenes/Bad.scene.json", "A", "position", "expected [x, y, z] of numbers that fit a float, got a list of 3"}},
-        {"misspelt object key", {}, R"([ { "name": "A", "positon": [0, 0, 0] } ])",
+        {"asset path leaving the asset folder",
+         {},
+         withKinds(R"({ "Shared": "../outside" })"),
+         {"Scenes/Bad.scene.json", "A", "AllKinds.Shared",
+          "must be a relative path inside the asset folder"}},
+        {"unknown tag",
+         {},
+         R"([ { "name": "A", "tag": "Nope" } ])",
+         {"Scenes/Bad.scene.json", "A", "tag", "unknown tag \"Nope\""}},
+        {"unknown layer name",
+         {},
+         R"([ { "name": "A", "layer": "Nope" } ])",
+         {"Scenes/Bad.scene.json", "A", "layer", "unknown layer \"Nope\""}},
+        {"position beyond a float",
+         {},
+         R"([ { "name": "A", "position": [0, 1e39, 0] } ])",
+         {"Scenes/Bad.scene.json", "A", "position",
+          "expected [x, y, z] of numbers that fit a float, got a list of 3"}},
+        {"misspelt object key",
+         {},
+         R"([ { "name": "A", "positon": [0, 0, 0] } ])",
          {"Scenes/Bad.scene.json", "A", "positon", "unknown key of an object"}},
-        {"malformed JSON", {{"Scenes/Bad.scene.json", "{ \"objects\": [\n  { \"name\": \"A\",, } ] }"}}, "",
+        {"malformed JSON",
+         {{"Scenes/Bad.scene.json", "{ \"objects\": [\n  { \"name\": \"A\",, } ] }"}},
+         "",
          {"Scenes/Bad.scene.json", "", "", "malformed JSON: parse error at line 2, column 17"}},
     };
     return list;
@@ -118,13 +169,26 @@ TEST_F(BadInputTest, EachProblemIsOneErrorAndTheSceneIsRefused) {
 // Values of every JSON shape in every field: always an error or a value, never a crash.
 TEST_F(BadInputTest, OddValuesInAnyFieldNeverCrash) {
     install();
-    const char* odd[] = {"null", "true", "-7", "1e39", "18446744073709551615", "\"\"", "\"#GG0000\"", "[]",
-                         "[1, \"a\", null]", "{}", "{ \"object\": 3 }", "{ \"template\": \"../x\" }", "[{}]",
-                         "[{ \"method\": 1 }]", "[{ \"component\": \"Probe\", \"method\": \"Receive\" }]"};
+    const char* odd[] = {"null",
+                         "true",
+                         "-7",
+                         "1e39",
+                         "18446744073709551615",
+                         "\"\"",
+                         "\"#GG0000\"",
+                         "[]",
+                         "[1, \"a\", null]",
+                         "{}",
+                         "{ \"object\": 3 }",
+                         "{ \"template\": \"../x\" }",
+                         "[{}]",
+                         "[{ \"method\": 1 }]",
+                         "[{ \"component\": \"Probe\", \"method\": \"Receive\" }]"};
     for (const FieldInfo* field : TypeRegistry::get().find("AllKinds")->allFields()) {
         for (const char* value : odd) {
-            write("Scenes/Odd.scene.json", R"({ "objects": [ { "name": "A", "components": [ { "type": "AllKinds", "fields": { ")" +
-                                               field->name + "\": " + value + " } } ] } ] }");
+            write("Scenes/Odd.scene.json",
+                  R"({ "objects": [ { "name": "A", "components": [ { "type": "AllKinds", "fields": { ")" +
+                      field->name + "\": " + value + " } } ] } ] }");
             SceneLoadResult result = SceneManager::LoadSceneFileNow(root / "Scenes/Odd.scene.json");
             EXPECT_TRUE(result.ok() || !result.errors.empty()) << field->name << " = " << value;
         }
@@ -185,7 +249,8 @@ TEST_F(BadInputTest, MalformedFilesOfEveryKindAreRefusedWithoutCrashing) {
         EXPECT_TRUE(names("Shared/A.asset.json")) << uses.errors.text();
 
         DataErrors settingsErrors;
-        const ProjectSettings settings = LoadProjectSettings(root / "ProjectSettings.json", "ProjectSettings.json", settingsErrors);
+        const ProjectSettings settings =
+            LoadProjectSettings(root / "ProjectSettings.json", "ProjectSettings.json", settingsErrors);
         EXPECT_FALSE(settingsErrors.empty());
         EXPECT_EQ(settings.fixedTimestep, 0.02f) << "the defaults stand in";
 
@@ -200,11 +265,13 @@ TEST_F(BadInputTest, MalformedFilesOfEveryKindAreRefusedWithoutCrashing) {
 }
 
 TEST_F(BadInputTest, BrokenProjectSettingsAreReportedAtInstallAndTheDefaultsStandIn) {
-    write("ProjectSettings.json", R"({ "fixedTimestep": "fast", "layers": { "18": 5 }, "scenes": ["../Out"] })");
+    write("ProjectSettings.json",
+          R"({ "fixedTimestep": "fast", "layers": { "18": 5 }, "scenes": ["../Out"] })");
     install();
     EXPECT_EQ(data->settingsErrors().size(), 3u) << data->settingsErrors().text();
-    EXPECT_TRUE(log.contains("ProjectSettings.json: fixedTimestep: expected seconds above 0 and at most 1, got \"fast\"",
-                             LogLevel::Error));
+    EXPECT_TRUE(log.contains(
+        "ProjectSettings.json: fixedTimestep: expected seconds above 0 and at most 1, got \"fast\"",
+        LogLevel::Error));
     EXPECT_EQ(Time::fixedDeltaTime(), 0.02f);
     EXPECT_TRUE(data->settings().buildScenes.empty());
 }

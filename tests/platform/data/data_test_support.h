@@ -180,7 +180,8 @@ protected:
     engine::GameObject* find(const std::string& path) {
         const size_t slash = path.find('/');
         for (engine::GameObject* o : world.objects()) {
-            if (o == nullptr || o->transform().parent() != nullptr || o->name() != path.substr(0, slash)) continue;
+            if (o == nullptr || o->transform().parent() != nullptr || o->name() != path.substr(0, slash))
+                continue;
             if (slash == std::string::npos) return o;
             if (engine::Transform* t = o->transform().Find(path.substr(slash + 1))) return &t->gameObject();
         }

@@ -1,4 +1,6 @@
 // The preference store and the file helpers under it.
+#include "platform/data/preferences.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -6,7 +8,6 @@
 #include "data_test_support.h"
 #include "platform/data/data_folder.h"
 #include "platform/data/files.h"
-#include "platform/data/preferences.h"
 #include "platform/data/sha256.h"
 
 using namespace engine;
@@ -15,7 +16,8 @@ namespace {
 
 class PreferencesTest : public ::testing::Test {
 protected:
-    PreferencesTest() : folder(data_test::MakeTempFolder("laneclash-prefs")), file(folder / "PlayerPrefs.json") {
+    PreferencesTest()
+        : folder(data_test::MakeTempFolder("laneclash-prefs")), file(folder / "PlayerPrefs.json") {
         Log::setConsoleEnabled(false);
     }
     ~PreferencesTest() override {
@@ -25,7 +27,8 @@ protected:
     }
     std::vector<std::string> filesInFolder() const {
         std::vector<std::string> out;
-        for (const auto& e : std::filesystem::directory_iterator(folder)) out.push_back(e.path().filename().string());
+        for (const auto& e : std::filesystem::directory_iterator(folder))
+            out.push_back(e.path().filename().string());
         std::sort(out.begin(), out.end());
         return out;
     }

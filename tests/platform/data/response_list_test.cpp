@@ -2,7 +2,6 @@
 // arguments; the value and payload kinds pass the raiser's value; by-name messages reach every
 // component with the method and report a missing receiver.
 #include "data_test_support.h"
-
 #include "platform/data/scene_manager.h"
 
 using namespace engine;
@@ -15,7 +14,8 @@ protected:
     void load(const std::string& hostFields) {
         write("Counter.asset.json", R"({ "type": "Counter", "fields": { "Start": 10 } })");
         write("Scenes/Wiring.scene.json", R"({ "objects": [
-          { "name": "Host", "components": [ { "type": "AllKinds", "fields": { )" + hostFields + R"( } } ] },
+          { "name": "Host", "components": [ { "type": "AllKinds", "fields": { )" +
+                                              hostFields + R"( } } ] },
           { "name": "A", "components": [ { "type": "Probe" } ] },
           { "name": "B", "components": [ { "type": "Probe" }, { "type": "Probe" } ] },
           { "name": "C" } ] })");
@@ -39,8 +39,8 @@ TEST_F(ResponseListTest, BoundCallsRunInListOrderWithTheirFixedArguments) {
         { "asset": "Counter", "method": "Add", "argument": 5 } ])");
     host->OnPlain.AddListener([] { calls().push_back("listener"); });
     host->OnPlain.Invoke();
-    const std::vector<std::string> expected{"Ping A", "SetLevel 3 B", "Say hi A", "Toggle off B", "SetSpeed 2.000000 A",
-                                            "listener"};
+    const std::vector<std::string> expected{"Ping A",       "SetLevel 3 B",        "Say hi A",
+                                            "Toggle off B", "SetSpeed 2.000000 A", "listener"};
     EXPECT_EQ(calls(), expected) << "one call per entry (the first Probe of B), code listeners last";
     EXPECT_FALSE(find("C")->activeSelf());
     EXPECT_EQ(data->assets().Load<Counter>("Counter")->value, 15);
@@ -57,9 +57,11 @@ TEST_F(ResponseListTest, ValueAndPayloadListsPassTheRaisersValue) {
     host->OnValue.Invoke(1.5f);
     const ObjectArray payload{std::any(3), std::any(std::string("x"))};
     host->OnPayload.Invoke(payload);
-    const std::vector<std::string> expected{"SetSpeed 1.500000 A", "SetLevel 7 A", "Receive 2 A", "Receive 2 B", "Ping B"};
+    const std::vector<std::string> expected{"SetSpeed 1.500000 A", "SetLevel 7 A", "Receive 2 A",
+                                            "Receive 2 B", "Ping B"};
     EXPECT_EQ(calls(), expected);
-    EXPECT_EQ(find("A")->GetComponent<Probe>()->lastPayload, &payload) << "the raiser's array itself, not a copy";
+    EXPECT_EQ(find("A")->GetComponent<Probe>()->lastPayload, &payload)
+        << "the raiser's array itself, not a copy";
     EXPECT_EQ(find("B")->GetComponent<Probe>()->lastPayload, &payload);
 }
 

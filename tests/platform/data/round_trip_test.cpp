@@ -1,7 +1,6 @@
 // Every field kind survives writing to a scene file and loading it back, and the authored
 // shorthands (hex colours, Euler angles, enum names, plain paths) read as documented.
 #include "data_test_support.h"
-
 #include "platform/core/math.h"
 #include "platform/data/files.h"
 #include "platform/data/scene_manager.h"
@@ -14,7 +13,9 @@ namespace {
 
 constexpr const char* kCounter = R"({ "type": "Counter", "fields": { "Start": 4, "Note": "shared" } })";
 
-bool sameRotation(glm::quat a, glm::quat b) { return std::abs(glm::dot(a, b)) > 1.f - 1e-5f; }
+bool sameRotation(glm::quat a, glm::quat b) {
+    return std::abs(glm::dot(a, b)) > 1.f - 1e-5f;
+}
 
 class RoundTripTest : public DataTest {};
 
@@ -52,8 +53,10 @@ TEST_F(RoundTripTest, EveryFieldKindSurvivesAFile) {
     k->Steps = {{"a", 1.f, hero, Mood::Calm}, {"b", 2.f, {}, Mood::Sleepy}};
     k->Switches = {true, false, true};
     k->Crowd = {hero, buddy, {}};
-    k->OnPlain.calls = {{buddy, {}, "Probe", "Ping", {}, false}, {hand, {}, "GameObject", "SetActive", true, false}};
-    k->OnValue.calls = {{buddy, {}, "Probe", "SetSpeed", {}, true}, {buddy, {}, "Probe", "SetLevel", 3, false}};
+    k->OnPlain.calls = {{buddy, {}, "Probe", "Ping", {}, false},
+                        {hand, {}, "GameObject", "SetActive", true, false}};
+    k->OnValue.calls = {{buddy, {}, "Probe", "SetSpeed", {}, true},
+                        {buddy, {}, "Probe", "SetLevel", 3, false}};
     k->OnPayload.calls = {{buddy, {}, "Probe", "Receive", {}, true}, {{}, k->Shared, "", "Add", 2, false}};
 
     const std::string first = WriteSceneText({hero, buddy});
@@ -92,7 +95,8 @@ TEST_F(RoundTripTest, EveryFieldKindSurvivesAFile) {
     EXPECT_EQ(l->Other.get(), b);
     EXPECT_EQ(l->Anchor.get(), &hd->transform());
     EXPECT_EQ(l->Buddy.get(), bp);
-    EXPECT_EQ(l->Shared, data->assets().Load<Counter>("Shared/Counter")) << "the asset is shared, not loaded again";
+    EXPECT_EQ(l->Shared, data->assets().Load<Counter>("Shared/Counter"))
+        << "the asset is shared, not loaded again";
     EXPECT_EQ(l->First.label, "one");
     EXPECT_EQ(l->First.delay, 0.5f);
     EXPECT_EQ(l->First.target.get(), hd);
@@ -126,16 +130,30 @@ TEST_F(RoundTripTest, AuthoredFormsReadAsDocumented) {
         std::function<void(const AllKinds&)> expect;
     };
     const Row rows[] = {
-        {R"("Tint": "#FF800040")", [](const AllKinds& k) { EXPECT_EQ(k.Tint, (Color{1.f, 128 / 255.f, 0.f, 64 / 255.f})); }},
-        {R"("Tint": "#00FF00")", [](const AllKinds& k) { EXPECT_EQ(k.Tint, (Color{0.f, 1.f, 0.f, 1.f})); }},
-        {R"("Tint": [0.5, 0.5, 0.5])", [](const AllKinds& k) { EXPECT_EQ(k.Tint, (Color{0.5f, 0.5f, 0.5f, 1.f})); }},
-        {R"("Turn": [0, 90, 0])", [](const AllKinds& k) {
+        {R"("Tint": "#FF800040")",
+         [](const AllKinds& k) {
+             EXPECT_EQ(k.Tint, (Color{1.f, 128 / 255.f, 0.f, 64 / 255.f}));
+         }},
+        {R"("Tint": "#00FF00")",
+         [](const AllKinds& k) {
+             EXPECT_EQ(k.Tint, (Color{0.f, 1.f, 0.f, 1.f}));
+         }},
+        {R"("Tint": [0.5, 0.5, 0.5])",
+         [](const AllKinds& k) {
+             EXPECT_EQ(k.Tint, (Color{0.5f, 0.5f, 0.5f, 1.f}));
+         }},
+        {R"("Turn": [0, 90, 0])",
+         [](const AllKinds& k) {
              const glm::vec3 f = k.Turn * math::kForward;
              EXPECT_NEAR(f.x, 1.f, 1e-5f) << "+90 about Y turns forward to the right";
          }},
-        {R"("Speed": 3)", [](const AllKinds& k) { EXPECT_EQ(k.Speed, 3.f) << "an integer is a fine number"; }},
+        {R"("Speed": 3)",
+         [](const AllKinds& k) { EXPECT_EQ(k.Speed, 3.f) << "an integer is a fine number"; }},
         {R"("Feeling": "Angry")", [](const AllKinds& k) { EXPECT_EQ(k.Feeling, Mood::Angry); }},
-        {R"("Buddy": "Pal")", [](const AllKinds& k) { EXPECT_EQ(k.Buddy->name(), "Pal") << "a plain path finds the field's type"; }},
+        {R"("Buddy": "Pal")",
+         [](const AllKinds& k) {
+             EXPECT_EQ(k.Buddy->name(), "Pal") << "a plain path finds the field's type";
+         }},
         {R"("Other": {"object": "Pal"})", [](const AllKinds& k) { EXPECT_EQ(k.Other->name(), "Pal"); }},
         {R"("Other": null)", [](const AllKinds& k) { EXPECT_FALSE(k.Other); }},
     };
@@ -144,7 +162,8 @@ TEST_F(RoundTripTest, AuthoredFormsReadAsDocumented) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.fields);
         write("Scenes/Forms.scene.json", std::string(R"({ "objects": [
-            { "name": "Host", "components": [ { "type": "AllKinds", "fields": { )") + row.fields + R"( } } ] },
+            { "name": "Host", "components": [ { "type": "AllKinds", "fields": { )") +
+                                             row.fields + R"( } } ] },
             { "name": "Pal", "components": [ { "type": "Probe" } ] } ] })");
         SceneLoadResult loaded = SceneManager::LoadSceneFileNow(root / "Scenes/Forms.scene.json");
         ASSERT_TRUE(loaded.ok()) << loaded.errors.text();
@@ -153,7 +172,8 @@ TEST_F(RoundTripTest, AuthoredFormsReadAsDocumented) {
 }
 
 TEST_F(RoundTripTest, ObjectKeysTakeLayerNamesAndComments) {
-    write("ProjectSettings.json", R"({ "layers": { "18": "OpponentCollegue" }, "tags": ["opponentcollegue"] })");
+    write("ProjectSettings.json",
+          R"({ "layers": { "18": "OpponentCollegue" }, "tags": ["opponentcollegue"] })");
     write("Scenes/Keys.scene.json", R"({
         // Comments are allowed anywhere.
         "objects": [ { "name": "Rival", "tag": "opponentcollegue", "layer": "OpponentCollegue",

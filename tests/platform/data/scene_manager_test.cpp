@@ -1,8 +1,8 @@
 // Scene loading and unloading: single and additive loads, reloads, asynchronous unloads, their
 // notifications and the lifecycle of the scenes they replace.
-#include "data_test_support.h"
-
 #include "platform/data/scene_manager.h"
+
+#include "data_test_support.h"
 
 using namespace engine;
 using namespace data_test;
@@ -22,7 +22,8 @@ public:
 };
 
 std::string sceneFile(const std::string& thing, const std::string& extra = "") {
-    return R"({ "objects": [ { "name": ")" + thing + R"(", "components": [ { "type": "Probe" } )" + extra + R"( ] } ] })";
+    return R"({ "objects": [ { "name": ")" + thing + R"(", "components": [ { "type": "Probe" } )" + extra +
+           R"( ] } ] })";
 }
 
 class SceneManagerTest : public DataTest {
@@ -30,18 +31,22 @@ protected:
     SceneManagerTest() {
         TypeRegistry::get().component<Loader>("Loader").field<&Loader::Scene>("Scene");
         write("ProjectSettings.json", R"({ "scenes": ["Scenes/Menu", "Scenes/Game", "Scenes/Extra"] })");
-        write("Scenes/Menu.scene.json", sceneFile("MenuThing", R"(, { "type": "Loader", "fields": { "Scene": 1 } })"));
+        write("Scenes/Menu.scene.json",
+              sceneFile("MenuThing", R"(, { "type": "Loader", "fields": { "Scene": 1 } })"));
         write("Scenes/Game.scene.json", sceneFile("GameThing"));
         write("Scenes/Extra.scene.json", sceneFile("ExtraThing"));
         install();
         SceneManager::AddSceneLoadedListener([](Scene& s, LoadSceneMode mode) {
-            calls().push_back("loaded " + s.name() + (mode == LoadSceneMode::Single ? " single" : " additive"));
+            calls().push_back("loaded " + s.name() +
+                              (mode == LoadSceneMode::Single ? " single" : " additive"));
         });
-        SceneManager::AddSceneUnloadedListener([](const SceneInfo& s) { calls().push_back("unloaded " + s.name); });
+        SceneManager::AddSceneUnloadedListener(
+            [](const SceneInfo& s) { calls().push_back("unloaded " + s.name); });
     }
     std::vector<std::string> loadedNames() {
         std::vector<std::string> out;
-        for (int i = 0; i < SceneManager::sceneCount(); ++i) out.push_back(SceneManager::GetSceneAt(i)->name());
+        for (int i = 0; i < SceneManager::sceneCount(); ++i)
+            out.push_back(SceneManager::GetSceneAt(i)->name());
         return out;
     }
 };
@@ -73,7 +78,8 @@ TEST_F(SceneManagerTest, ALoadAskedForDuringAFrameHappensAtItsEnd) {
     step();  // MenuThing's Loader asks for the game scene in its Update.
     EXPECT_EQ(find("MenuThing"), nullptr);
     ASSERT_NE(find("GameThing"), nullptr);
-    EXPECT_EQ(std::count(calls().begin(), calls().end(), "Start GameThing"), 0) << "the new scene starts next frame";
+    EXPECT_EQ(std::count(calls().begin(), calls().end(), "Start GameThing"), 0)
+        << "the new scene starts next frame";
     step();
     EXPECT_EQ(std::count(calls().begin(), calls().end(), "Start GameThing"), 1);
 }
@@ -100,14 +106,16 @@ TEST_F(SceneManagerTest, ReloadBuildsTheSceneAgainAndUnloadWaitsForTheFrameEnd) 
     EXPECT_NE(find("GameThing"), nullptr);
     SceneManager::Reload();
     step();
-    const std::vector<std::string> expected{
-        // Frame 1: both start; the unload happens at its end.
-        "Start GameThing", "Start ExtraThing", "OnDisable ExtraThing", "OnDestroy ExtraThing", "unloaded Extra",
-        // Frame 2: the load by name at its end.
-        "OnDisable GameThing", "OnDestroy GameThing", "unloaded Game", "Awake GameThing", "OnEnable GameThing", "loaded Game single",
-        // Frame 3: the new objects start; the reload at its end.
-        "Start GameThing", "OnDisable GameThing", "OnDestroy GameThing", "unloaded Game", "Awake GameThing", "OnEnable GameThing",
-        "loaded Game single"};
+    const std::vector<std::string> expected{// Frame 1: both start; the unload happens at its end.
+                                            "Start GameThing", "Start ExtraThing", "OnDisable ExtraThing",
+                                            "OnDestroy ExtraThing", "unloaded Extra",
+                                            // Frame 2: the load by name at its end.
+                                            "OnDisable GameThing", "OnDestroy GameThing", "unloaded Game",
+                                            "Awake GameThing", "OnEnable GameThing", "loaded Game single",
+                                            // Frame 3: the new objects start; the reload at its end.
+                                            "Start GameThing", "OnDisable GameThing", "OnDestroy GameThing",
+                                            "unloaded Game", "Awake GameThing", "OnEnable GameThing",
+                                            "loaded Game single"};
     EXPECT_EQ(calls(), expected);
 }
 
@@ -126,7 +134,9 @@ TEST_F(SceneManagerTest, AFileOutsideTheBuildListLoadsAndReloadsByItsName) {
 class Peeker : public Script {
 public:
     Ref<Probe> Target;
-    void Awake() override { calls().push_back("Peeker saw " + (Target ? std::to_string(Target->Id) : std::string("nothing"))); }
+    void Awake() override {
+        calls().push_back("Peeker saw " + (Target ? std::to_string(Target->Id) : std::string("nothing")));
+    }
 };
 
 TEST_F(SceneManagerTest, ALoadBuildsEveryObjectAndReferenceBeforeAnyHookRuns) {
@@ -138,8 +148,9 @@ TEST_F(SceneManagerTest, ALoadBuildsEveryObjectAndReferenceBeforeAnyHookRuns) {
     calls().clear();
     ASSERT_TRUE(SceneManager::LoadSceneFileNow(root / "Scenes/Order.scene.json").ok());
     step();
-    const std::vector<std::string> expected{"Peeker saw 7", "Awake Later", "OnEnable Later", "Awake Child",
-                                            "OnEnable Child", "loaded Order single", "Start Later", "Start Child"};
+    const std::vector<std::string> expected{"Peeker saw 7", "Awake Later",    "OnEnable Later",
+                                            "Awake Child",  "OnEnable Child", "loaded Order single",
+                                            "Start Later",  "Start Child"};
     EXPECT_EQ(calls(), expected);
 }
 

@@ -1,9 +1,8 @@
 // Templates: instances with overrides in a scene, references that stay inside each instance,
 // live copies of file templates and of scene objects.
-#include "data_test_support.h"
-
 #include <algorithm>
 
+#include "data_test_support.h"
 #include "platform/data/scene_manager.h"
 
 using namespace engine;
@@ -26,7 +25,9 @@ constexpr const char* kGateTemplate = R"({
   ]
 })";
 
-size_t countOf(const std::string& call) { return static_cast<size_t>(std::count(calls().begin(), calls().end(), call)); }
+size_t countOf(const std::string& call) {
+    return static_cast<size_t>(std::count(calls().begin(), calls().end(), call));
+}
 
 class TemplateTest : public DataTest {
 protected:
@@ -132,11 +133,14 @@ TEST_F(TemplateTest, ALiveCopyPointsIntoItselfAndKeepsOutsideReferences) {
     EXPECT_EQ(k->Crowd.at(1).get(), marker);
     EXPECT_EQ(k->OnPlain.calls.at(0).target.get(), part);
     EXPECT_EQ(k->OnPlain.calls.at(1).target.get(), marker);
-    EXPECT_EQ(copy->transform().localPosition(), glm::vec3(1, 2, 3)) << "under a parent the local pose is kept";
+    EXPECT_EQ(copy->transform().localPosition(), glm::vec3(1, 2, 3))
+        << "under a parent the local pose is kept";
     EXPECT_EQ(copy->transform().position(), glm::vec3(11, 2, 3));
 
-    GameObject* loose = Instantiate(part->transform().parent()->gameObject().transform().GetChild(0)->gameObject());
-    EXPECT_EQ(loose->transform().position(), glm::vec3(11, 3, 3)) << "without a parent the world pose is kept";
+    GameObject* loose =
+        Instantiate(part->transform().parent()->gameObject().transform().GetChild(0)->gameObject());
+    EXPECT_EQ(loose->transform().position(), glm::vec3(11, 3, 3))
+        << "without a parent the world pose is kept";
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
 // `laneclash validate`: every problem of a folder of broken files, one line each naming the
 // file, the object path and the field, and a failing exit code; a clean file passes.
+#include "platform/data/validate.h"
+
 #include <sstream>
 
 #include "data_test_support.h"
-#include "platform/data/validate.h"
 
 using namespace engine;
 using namespace data_test;
@@ -27,7 +28,9 @@ protected:
         for (std::string line; std::getline(in, line);) lines.push_back(line);
         return code;
     }
-    bool printed(const std::string& line) const { return std::find(lines.begin(), lines.end(), line) != lines.end(); }
+    bool printed(const std::string& line) const {
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    }
     std::string text;
     std::vector<std::string> lines;
     LogCapture log;
@@ -42,18 +45,22 @@ TEST_F(ValidateTest, ABrokenFolderListsEveryProblemAndFails) {
         "Scenes/Level.scene.json: object \"Typo\", Probe.Idd: unknown field of Probe",
         "Scenes/Level.scene.json: object \"WrongKind\", Probe.Id: expected an integer, got \"five\"",
         "Scenes/Level.scene.json: object \"Lost\", AllKinds.Other: no object \"Ghost\" in this scene",
-        "Scenes/Level.scene.json: object \"Moody\", AllKinds.Feeling: unknown Mood value \"Grumpy\" (one of Calm, Angry, "
+        "Scenes/Level.scene.json: object \"Moody\", AllKinds.Feeling: unknown Mood value \"Grumpy\" (one of "
+        "Calm, Angry, "
         "Sleepy)",
         "Scenes/Level.scene.json: object \"Level/Gate\", template: no template \"Templates/Gone\" "
         "(Templates/Gone.template.json not found)",
         "Scenes/Level.scene.json: object \"Rival\", layer: unknown layer \"Opponent\" (layers are named in "
         "ProjectSettings.json)",
-        "Scenes/Level.scene.json: object \"Rival\", tag: unknown tag \"Enemy\" (tags are listed in ProjectSettings.json)",
+        "Scenes/Level.scene.json: object \"Rival\", tag: unknown tag \"Enemy\" (tags are listed in "
+        "ProjectSettings.json)",
         "Shared/Odd.asset.json: type: unknown asset type \"NoSuchAsset\"",
-        "Shared/Broken.asset.json: malformed JSON: parse error at line 1, column 45: syntax error while parsing object "
+        "Shared/Broken.asset.json: malformed JSON: parse error at line 1, column 45: syntax error while "
+        "parsing object "
         "key - unexpected ','; expected string literal",
         "Shared/Counter.asset.json: Counter.Start: expected an integer, got 3.5",
-        "Shared/Counter.asset.json: Counter.Next: no asset \"Shared/Nowhere\" (Shared/Nowhere.asset.json not found)",
+        "Shared/Counter.asset.json: Counter.Next: no asset \"Shared/Nowhere\" (Shared/Nowhere.asset.json not "
+        "found)",
         "Templates/Loop.template.json: object \"Loop/Inner\", template: template instances form a cycle: "
         "Templates/Loop -> Templates/Loop",
     };
@@ -65,7 +72,8 @@ TEST_F(ValidateTest, ABrokenFolderListsEveryProblemAndFails) {
 
 TEST_F(ValidateTest, NamedFilesAreCheckedAloneAndACleanOnePasses) {
     const auto root = MakeTempFolder("laneclash-validate");
-    WriteText(root / "Scenes/Fine.scene.json", R"({ "objects": [ { "name": "A", "components": [ { "type": "Probe" } ] } ] })");
+    WriteText(root / "Scenes/Fine.scene.json",
+              R"({ "objects": [ { "name": "A", "components": [ { "type": "Probe" } ] } ] })");
     WriteText(root / "Notes.txt", "not data");
 
     EXPECT_EQ(run({(root / "Scenes/Fine.scene.json").string()}, root), 0) << text;

@@ -90,7 +90,8 @@ TEST_F(CastTest, DegenerateCastsHitNothing) {
     EXPECT_FALSE(Physics::Raycast({nan, 0, -5}, {0, 0, 1}, 10, Physics::kAllLayers, hit));
     EXPECT_FALSE(Physics::Raycast({0, 0, -5}, {0, 0, 1}, -1, Physics::kAllLayers, hit));
     EXPECT_FALSE(Physics::Linecast({0, 0, -5}, {0, 0, -5}, Physics::kAllLayers, hit));
-    EXPECT_TRUE(Physics::Raycast({0, 0, -5}, {0, 0, 7}, 10, Physics::kAllLayers, hit));  // Any length of direction.
+    EXPECT_TRUE(
+        Physics::Raycast({0, 0, -5}, {0, 0, 7}, 10, Physics::kAllLayers, hit));  // Any length of direction.
     EXPECT_NEAR(hit.distance, 4.5f, 1e-3f);
 }
 

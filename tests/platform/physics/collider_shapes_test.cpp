@@ -1,8 +1,8 @@
 // Collider shapes as placed from their fields and their object's pose: what touches and what
 // a ray hits.
-#include <functional>
-
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "physics_fixture.h"
 #include "platform/core/math.h"
@@ -34,37 +34,64 @@ void Capsule(GameObject& o, float radius, float height, int direction) {
 
 TEST_F(PhysicsTest, ShapesTouchWhereTheirFieldsAndPosePutThem) {
     const ShapeCase cases[] = {
-        {"box side", [](GameObject& o) { Box(o, {2, 1, 1}); }, {1.05f, 0, 0}, true},
-        {"beyond the box side", [](GameObject& o) { Box(o, {2, 1, 1}); }, {1.15f, 0, 0}, false},
-        {"box moved by its center", [](GameObject& o) { Box(o, glm::vec3(1), {0, 2, 0}); }, {0, 2.55f, 0}, true},
-        {"box center leaves the origin empty", [](GameObject& o) { Box(o, glm::vec3(1), {0, 2, 0}); }, {0, 0.7f, 0}, false},
+        {"box side",
+         [](GameObject& o) {
+             Box(o, {2, 1, 1});
+         },
+         {1.05f, 0, 0},
+         true},
+        {"beyond the box side",
+         [](GameObject& o) {
+             Box(o, {2, 1, 1});
+         },
+         {1.15f, 0, 0},
+         false},
+        {"box moved by its center",
+         [](GameObject& o) {
+             Box(o, glm::vec3(1), {0, 2, 0});
+         },
+         {0, 2.55f, 0},
+         true},
+        {"box center leaves the origin empty",
+         [](GameObject& o) {
+             Box(o, glm::vec3(1), {0, 2, 0});
+         },
+         {0, 0.7f, 0},
+         false},
         {"box turned about y",
          [](GameObject& o) {
              Box(o, {4, 1, 1});
              o.transform().setEulerAngles({0, 90, 0});
          },
-         {0, 0, 1.95f}, true},
+         {0, 0, 1.95f},
+         true},
         {"turned box no longer along x",
          [](GameObject& o) {
              Box(o, {4, 1, 1});
              o.transform().setEulerAngles({0, 90, 0});
          },
-         {1.95f, 0, 0}, false},
+         {1.95f, 0, 0},
+         false},
         {"sphere scaled by its largest axis",
          [](GameObject& o) {
              o.AddComponent<engine::SphereCollider>();
              o.transform().setLocalScale({1, 3, 1});
          },
-         {1.55f, 0, 0}, true},
+         {1.55f, 0, 0},
+         true},
         {"beyond the scaled sphere",
          [](GameObject& o) {
              o.AddComponent<engine::SphereCollider>();
              o.transform().setLocalScale({1, 3, 1});
          },
-         {1.65f, 0, 0}, false},
+         {1.65f, 0, 0},
+         false},
         {"capsule along y: its cap", [](GameObject& o) { Capsule(o, 0.5f, 3, 1); }, {0, 1.55f, 0}, true},
         {"capsule along y: its side", [](GameObject& o) { Capsule(o, 0.5f, 3, 1); }, {0.55f, 1, 0}, true},
-        {"capsule along y: off its side", [](GameObject& o) { Capsule(o, 0.5f, 3, 1); }, {0.65f, 0, 0}, false},
+        {"capsule along y: off its side",
+         [](GameObject& o) { Capsule(o, 0.5f, 3, 1); },
+         {0.65f, 0, 0},
+         false},
         {"capsule along x", [](GameObject& o) { Capsule(o, 0.5f, 3, 0); }, {1.55f, 0, 0}, true},
         {"capsule along x: not up", [](GameObject& o) { Capsule(o, 0.5f, 3, 0); }, {0, 1.55f, 0}, false},
         {"capsule along z, stretched",
@@ -72,14 +99,19 @@ TEST_F(PhysicsTest, ShapesTouchWhereTheirFieldsAndPosePutThem) {
              Capsule(o, 0.5f, 3, 2);
              o.transform().setLocalScale({1, 1, 2});
          },
-         {0, 0, 3.05f}, true},
-        {"capsule shorter than its width is a sphere", [](GameObject& o) { Capsule(o, 1, 0.5f, 1); }, {0, 1.05f, 0}, true},
+         {0, 0, 3.05f},
+         true},
+        {"capsule shorter than its width is a sphere",
+         [](GameObject& o) { Capsule(o, 1, 0.5f, 1); },
+         {0, 1.05f, 0},
+         true},
         {"child of a scaled parent",
          [](GameObject& o) {
              Box(o, glm::vec3(1));
              o.transform().setLocalPosition({1, 0, 0});
          },
-         {3.05f, 0, 0}, true},
+         {3.05f, 0, 0},
+         true},
     };
     GameObject* parent = world.CreateGameObject("parent");
     parent->transform().setLocalScale(glm::vec3(2));
@@ -106,7 +138,8 @@ TEST_F(PhysicsTest, ShapesTouchWhereTheirFieldsAndPosePutThem) {
     step();
     Journal seen;
     for (const std::string& line : take())
-        if (line.find(" enter ") != std::string::npos && line.find(" probe enter ") == std::string::npos) seen.push_back(line);
+        if (line.find(" enter ") != std::string::npos && line.find(" probe enter ") == std::string::npos)
+            seen.push_back(line);
     EXPECT_EQ(seen, expected);
 }
 
@@ -144,19 +177,47 @@ TEST_F(PhysicsTest, RaysMeetEachShapeKindAtItsSurface) {
         glm::vec3 point, normal;
     };
     const Case cases[] = {
-        {"box face", [](GameObject& o) { Box(o, {2, 2, 2}); }, {-5, 0.3f, 0.2f}, {5, 0.3f, 0.2f}, {-1, 0.3f, 0.2f}, {-1, 0, 0}},
+        {"box face",
+         [](GameObject& o) {
+             Box(o, {2, 2, 2});
+         },
+         {-5, 0.3f, 0.2f},
+         {5, 0.3f, 0.2f},
+         {-1, 0.3f, 0.2f},
+         {-1, 0, 0}},
         {"turned box",
          [](GameObject& o) {
              Box(o, {2, 2, 2});
              o.transform().setEulerAngles({0, 45, 0});
          },
-         {-5, 0, 0}, {5, 0, 0}, {-std::sqrt(2.f), 0, 0}, {-std::sqrt(0.5f), 0, std::sqrt(0.5f)}},
-        {"sphere", [](GameObject& o) { o.AddComponent<engine::SphereCollider>()->radius = 2; }, {0, 5, 0}, {0, -5, 0},
-         {0, 2, 0}, {0, 1, 0}},
-        {"capsule side", [](GameObject& o) { Capsule(o, 0.5f, 4, 1); }, {-5, 1, 0}, {5, 1, 0}, {-0.5f, 1, 0}, {-1, 0, 0}},
-        {"capsule cap", [](GameObject& o) { Capsule(o, 0.5f, 4, 1); }, {0, 5, 0}, {0, -5, 0}, {0, 2, 0}, {0, 1, 0}},
-        {"capsule cap, slanted ray", [](GameObject& o) { Capsule(o, 0.5f, 4, 0); }, {5, 0.3f, 0}, {-5, 0.3f, 0},
-         {1.5f + 0.4f, 0.3f, 0}, {0.8f, 0.6f, 0}},
+         {-5, 0, 0},
+         {5, 0, 0},
+         {-std::sqrt(2.f), 0, 0},
+         {-std::sqrt(0.5f), 0, std::sqrt(0.5f)}},
+        {"sphere",
+         [](GameObject& o) { o.AddComponent<engine::SphereCollider>()->radius = 2; },
+         {0, 5, 0},
+         {0, -5, 0},
+         {0, 2, 0},
+         {0, 1, 0}},
+        {"capsule side",
+         [](GameObject& o) { Capsule(o, 0.5f, 4, 1); },
+         {-5, 1, 0},
+         {5, 1, 0},
+         {-0.5f, 1, 0},
+         {-1, 0, 0}},
+        {"capsule cap",
+         [](GameObject& o) { Capsule(o, 0.5f, 4, 1); },
+         {0, 5, 0},
+         {0, -5, 0},
+         {0, 2, 0},
+         {0, 1, 0}},
+        {"capsule cap, slanted ray",
+         [](GameObject& o) { Capsule(o, 0.5f, 4, 0); },
+         {5, 0.3f, 0},
+         {-5, 0.3f, 0},
+         {1.5f + 0.4f, 0.3f, 0},
+         {0.8f, 0.6f, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

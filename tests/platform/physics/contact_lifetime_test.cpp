@@ -1,8 +1,8 @@
 // Contacts of colliders that go away: disabled, deactivated or destroyed, also from inside the
 // callbacks being delivered.
-#include <functional>
-
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "physics_fixture.h"
 
@@ -19,14 +19,16 @@ TEST_F(PhysicsTest, ColliderThatGoesAwayForgetsItsContactsWithoutExit) {
         bool deferred = false;  // Destruction waits for the frame's end, after this frame's step.
     };
     const Case cases[] = {
-        {"collider disabled", [](engine::World&, GameObject& o) { o.GetComponent<engine::SphereCollider>()->setEnabled(false); },
+        {"collider disabled",
+         [](engine::World&, GameObject& o) { o.GetComponent<engine::SphereCollider>()->setEnabled(false); },
          [](GameObject& o) { o.GetComponent<engine::SphereCollider>()->setEnabled(true); }},
         {"object deactivated", [](engine::World&, GameObject& o) { o.SetActive(false); },
          [](GameObject& o) { o.SetActive(true); }},
         {"rigidbody's parent deactivated",
          [](engine::World&, GameObject& o) { o.transform().parent()->gameObject().SetActive(false); },
          [](GameObject& o) { o.transform().parent()->gameObject().SetActive(true); }},
-        {"collider destroyed", [](engine::World& w, GameObject& o) { w.Destroy(o.GetComponent<engine::SphereCollider>()); },
+        {"collider destroyed",
+         [](engine::World& w, GameObject& o) { w.Destroy(o.GetComponent<engine::SphereCollider>()); },
          nullptr, true},
         {"object destroyed", [](engine::World& w, GameObject& o) { w.Destroy(&o); }, nullptr, true},
     };
@@ -76,7 +78,8 @@ TEST_F(PhysicsTest, ObjectDestroyedInItsOwnCallbackFinishesTheStepAndLeaves) {
 
     step();
     // Destruction waits for the frame's end: this step's callbacks all arrive.
-    EXPECT_EQ(take(), (Journal{"a enter b", "b enter a", "a enter c", "c enter a", "b enter c", "c enter b"}));
+    EXPECT_EQ(take(),
+              (Journal{"a enter b", "b enter a", "a enter c", "c enter a", "b enter c", "c enter b"}));
     EXPECT_FALSE(ref);
     step();
     EXPECT_EQ(take(), (Journal{"b stay c", "c stay b"}));
@@ -126,7 +129,8 @@ TEST_F(PhysicsTest, CollidersEnabledDuringDeliveryJoinTheNextStep) {
     step();
     EXPECT_EQ(take(), (Journal{"a enter b", "b enter a"}));
     step();
-    EXPECT_EQ(take(), (Journal{"a stay b", "b stay a", "a enter late", "late enter a", "b enter late", "late enter b"}));
+    EXPECT_EQ(take(), (Journal{"a stay b", "b stay a", "a enter late", "late enter a", "b enter late",
+                               "late enter b"}));
 }
 
 }  // namespace

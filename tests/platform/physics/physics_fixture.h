@@ -69,8 +69,8 @@ Journal BuildPairRuleCases(Make make) {
 class PhysicsTest : public testing_support::WorldTest {
 protected:
     // An object with a sphere collider and a TriggerLog writing into `journal`.
-    engine::GameObject* sphere(const std::string& name, glm::vec3 position, float radius = 0.5f, bool trigger = true,
-                               Body::Kind body = Body::Kinematic, int layer = 0) {
+    engine::GameObject* sphere(const std::string& name, glm::vec3 position, float radius = 0.5f,
+                               bool trigger = true, Body::Kind body = Body::Kinematic, int layer = 0) {
         engine::GameObject* o = world.CreateGameObject(name);
         o->setLayer(layer);
         o->transform().setPosition(position);

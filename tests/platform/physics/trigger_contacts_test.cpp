@@ -47,10 +47,11 @@ TEST_F(PhysicsTest, ChildColliderReportsToItsObjectAndItsRigidbodyObject) {
 }
 
 TEST_F(PhysicsTest, PairReportsOnlyWithATriggerAndARigidBody) {
-    const Journal expected = BuildPairRuleCases([this](const std::string& name, float x, bool trigger, Body::Kind body) {
-        GameObject* o = sphere(name, {x, 0, 0}, 0.5f, trigger, body);
-        if (auto* rb = o->GetComponent<engine::Rigidbody>()) rb->useGravity = false;
-    });
+    const Journal expected =
+        BuildPairRuleCases([this](const std::string& name, float x, bool trigger, Body::Kind body) {
+            GameObject* o = sphere(name, {x, 0, 0}, 0.5f, trigger, body);
+            if (auto* rb = o->GetComponent<engine::Rigidbody>()) rb->useGravity = false;
+        });
     step();
     EXPECT_EQ(take(), expected);
 }
@@ -77,7 +78,8 @@ TEST_F(PhysicsTest, EventsFollowTheOrderCollidersWereEnabled) {
     sphere("hub", {0, 0, 0}, 1.f);
     const glm::vec3 places[] = {{0.9f, 0, 0}, {-0.4f, 0.3f, 0}, {0, 0, 1.2f}, {0.1f, -1.1f, 0.2f}};
     std::vector<GameObject*> spokes;
-    for (int i = 0; i < 4; ++i) spokes.push_back(sphere("s" + std::to_string(i), places[i], 0.5f, true, Body::None));
+    for (int i = 0; i < 4; ++i)
+        spokes.push_back(sphere("s" + std::to_string(i), places[i], 0.5f, true, Body::None));
     step();
     EXPECT_EQ(take(), (Journal{"hub enter s0", "s0 enter hub", "hub enter s1", "s1 enter hub", "hub enter s2",
                                "s2 enter hub", "hub enter s3", "s3 enter hub"}));

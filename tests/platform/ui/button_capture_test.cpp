@@ -1,10 +1,10 @@
 // Presses on the interface belong to it: a press over a button clicks it and game code does not
 // see the press; a press elsewhere reaches game code.
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "platform/input/input.h"
 #include "ui_fixture.h"
@@ -29,7 +29,8 @@ protected:
         bool operator==(const GameView&) const = default;
     };
     static GameView game() {
-        return {Input::GetMouseButtonDown(0), Input::GetMouseButton(0), Input::GetMouseButtonUp(0), Input::touchCount()};
+        return {Input::GetMouseButtonDown(0), Input::GetMouseButton(0), Input::GetMouseButtonUp(0),
+                Input::touchCount()};
     }
 
     engine::GameObject* buttonObject = nullptr;
@@ -132,7 +133,9 @@ TEST_F(ButtonTest, TheTopmostElementTakesThePress) {
     // A canvas of a higher sort order lies over one created earlier.
     auto* top = world.CreateGameObject("Top")->AddComponent<engine::Canvas>();
     top->sortOrder = 1;
-    element("High", {0, 0}, {1080, 1920}, &top->gameObject())->AddComponent<engine::Button>()->onClick.AddListener([&] { ++high; });
+    element("High", {0, 0}, {1080, 1920}, &top->gameObject())
+        ->AddComponent<engine::Button>()
+        ->onClick.AddListener([&] { ++high; });
     script.tap({150, 150});
     step();
     EXPECT_EQ(high, 1);
@@ -183,7 +186,9 @@ TEST_F(ButtonTest, ClicksWorkWhileTheGameIsPaused) {
 
 TEST_F(ButtonTest, ASecondFingerOnTheInterfaceIsTakenButIgnored) {
     int other = 0;
-    element("Other", {600, 600}, {100, 100})->AddComponent<engine::Button>()->onClick.AddListener([&] { ++other; });
+    element("Other", {600, 600}, {100, 100})->AddComponent<engine::Button>()->onClick.AddListener([&] {
+        ++other;
+    });
     script.press({150, 150}, 1).nextFrame().tap({650, 650}, 2).nextFrame().release(1);
     step(3);
     EXPECT_EQ(clicks, 1);

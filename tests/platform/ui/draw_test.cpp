@@ -1,9 +1,9 @@
 // What the interface draws: only active objects and enabled components, parents before
 // children, in screen pixels scaled from reference pixels.
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "platform/ui/ui_painter.h"
 #include "ui_fixture.h"
@@ -21,8 +21,8 @@ struct Recorder : engine::UiPainter {
     void fillRect(const engine::UiRect& r, const engine::Color&, float radius) override {
         items.push_back({"rect", r, radius, {}});
     }
-    void text(const engine::UiRect& r, std::string_view t, float size, const engine::Color&, engine::TextAnchor,
-              bool) override {
+    void text(const engine::UiRect& r, std::string_view t, float size, const engine::Color&,
+              engine::TextAnchor, bool) override {
         items.push_back({"text", r, size, std::string(t)});
     }
     void endFrame() override {}

@@ -1,9 +1,9 @@
 // The text entry: focus by a press, editing by typed text and keys through the input path, what
 // may be typed, and the notifications. Nothing typed can break it.
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "platform/input/input.h"
 #include "ui_fixture.h"
@@ -59,12 +59,23 @@ TEST_F(InputFieldTest, WhatCanBeTyped) {
         {"minus only first", InputContentType::IntegerNumber, 0, "5-", "5"},
         {"a number too long for any integer is kept as text", InputContentType::IntegerNumber, 0,
          "99999999999999999999", "99999999999999999999"},
-        {"control characters dropped", InputContentType::Standard, 0, "a\tb\nc\x7f" "d", "abcd"},
-        {"malformed UTF-8 dropped", InputContentType::Standard, 0, "\xff\xfe" "ok\xc3", "ok"},
+        {"control characters dropped", InputContentType::Standard, 0,
+         "a\tb\nc\x7f"
+         "d",
+         "abcd"},
+        {"malformed UTF-8 dropped", InputContentType::Standard, 0,
+         "\xff\xfe"
+         "ok\xc3",
+         "ok"},
         {"overlong and surrogate forms dropped", InputContentType::Standard, 0, "\xc0\xaf\xed\xa0\x80x", "x"},
         {"characters, not bytes", InputContentType::Standard, 0, "\xc3\xa9t\xc3\xa9", "\xc3\xa9t\xc3\xa9"},
-        {"character limit", InputContentType::Standard, 3, "\xc3\xa9" "bcdef", "\xc3\xa9" "bc"},
-        {"engine limit", InputContentType::Standard, 0, std::string(10000, '7'), std::string(InputField::kMaxCharacters, '7')},
+        {"character limit", InputContentType::Standard, 3,
+         "\xc3\xa9"
+         "bcdef",
+         "\xc3\xa9"
+         "bc"},
+        {"engine limit", InputContentType::Standard, 0, std::string(10000, '7'),
+         std::string(InputField::kMaxCharacters, '7')},
         {"limit above the engine's", InputContentType::Standard, 100000, std::string(10000, '7'),
          std::string(InputField::kMaxCharacters, '7')},
     };
@@ -84,14 +95,20 @@ TEST_F(InputFieldTest, WhatCanBeTyped) {
 
 TEST_F(InputFieldTest, BackspaceRemovesWholeCharacters) {
     focus();
-    script.type("a\xe2\x82\xac").nextFrame().key(Key::Backspace).nextFrame().key(Key::Backspace).key(Key::Backspace);
+    script.type("a\xe2\x82\xac")
+        .nextFrame()
+        .key(Key::Backspace)
+        .nextFrame()
+        .key(Key::Backspace)
+        .key(Key::Backspace);
     step();
     EXPECT_EQ(field->text(), "a\xe2\x82\xac");
     step();
     EXPECT_EQ(field->text(), "a");
     step();
     EXPECT_EQ(field->text(), "");
-    EXPECT_EQ(changes, (std::vector<std::string>{"a\xe2\x82\xac", "a", ""}));  // no change for the spare Backspace
+    EXPECT_EQ(changes,
+              (std::vector<std::string>{"a\xe2\x82\xac", "a", ""}));  // no change for the spare Backspace
 }
 
 TEST_F(InputFieldTest, APressElsewhereEndsTheEditAndReachesTheGame) {

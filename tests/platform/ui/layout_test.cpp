@@ -1,8 +1,8 @@
 // Anchored rectangles scale with the screen: authored in reference pixels for 1080 x 1920, laid
 // out on the real screen by one scale factor, anchors following the screen's edges.
-#include <cmath>
-
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "ui_fixture.h"
 
@@ -14,8 +14,8 @@ using engine::UiRect;
 class LayoutTest : public ui_test::UiTest {
 protected:
     RectTransform* rectOf(engine::GameObject* o) { return o->GetComponent<RectTransform>(); }
-    engine::GameObject* anchored(engine::GameObject* parent, glm::vec2 anchor, glm::vec2 pivot, glm::vec2 position,
-                                 glm::vec2 size) {
+    engine::GameObject* anchored(engine::GameObject* parent, glm::vec2 anchor, glm::vec2 pivot,
+                                 glm::vec2 position, glm::vec2 size) {
         engine::GameObject* o = element("E", {0, 0}, size, parent);
         RectTransform* rt = rectOf(o);
         rt->anchorMin = rt->anchorMax = anchor;
@@ -40,12 +40,12 @@ TEST_F(LayoutTest, ScaleFactorFollowsTheScreen) {
     };
     const Case cases[] = {
         {1080, 1920, 0.5f, 1.f},
-        {540, 960, 0.5f, 0.5f},         // the default window: half size
+        {540, 960, 0.5f, 0.5f},  // the default window: half size
         {1440, 2560, 0.5f, 4.f / 3.f},
-        {1920, 1080, 0.5f, 1.f},        // landscape: width and height ratios cancel out in log space
+        {1920, 1080, 0.5f, 1.f},  // landscape: width and height ratios cancel out in log space
         {1920, 1080, 0.f, 1920.f / 1080.f},
         {1920, 1080, 1.f, 1080.f / 1920.f},
-        {0, 0, 0.5f, 1.f},              // no screen yet
+        {0, 0, 0.5f, 1.f},  // no screen yet
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " match " << c.match);
@@ -71,7 +71,8 @@ TEST_F(LayoutTest, AnchoredRectanglesFollowTheScreenEdges) {
         SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
         input.setScreenSize(c.width, c.height);
         const float w = static_cast<float>(c.width), h = static_cast<float>(c.height), s = c.s;
-        expectRect(rectOf(title)->screenRect(), UiRect{{w / 2 - 200 * s, h - 150 * s}, {w / 2 + 200 * s, h - 50 * s}});
+        expectRect(rectOf(title)->screenRect(),
+                   UiRect{{w / 2 - 200 * s, h - 150 * s}, {w / 2 + 200 * s, h - 50 * s}});
         expectRect(rectOf(corner)->screenRect(), UiRect{{w - 240 * s, 40 * s}, {w - 40 * s, 240 * s}});
         expectRect(rectOf(panel)->screenRect(), UiRect{{20 * s, 20 * s}, {w - 20 * s, h - 20 * s}});
     }

@@ -1,12 +1,12 @@
 // The slider contract: setting the minimum, the maximum, the value or whole numbers clamps the
 // held value into the range, and every change of the held value raises value-changed (from code
 // too), while a setting that leaves it as it was raises nothing.
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <functional>
 #include <limits>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "platform/data/reflect.h"
 #include "platform/ui/register_types.h"
@@ -54,12 +54,26 @@ TEST_F(SliderTest, SettersClampAndRaiseOnlyOnChange) {
         {"range change keeping value", 0, 1, 0.5f, false, [](Slider& s) { s.setMinValue(0.2f); }, 0.5f, {}},
         {"whole numbers: half to even down", 0, 10, 0, true, [](Slider& s) { s.setValue(2.5f); }, 2.f, {2.f}},
         {"whole numbers: half to even up", 0, 10, 0, true, [](Slider& s) { s.setValue(3.5f); }, 4.f, {4.f}},
-        {"whole numbers switched on", 0, 10, 6.7f, false, [](Slider& s) { s.setWholeNumbers(true); }, 7.f, {7.f}},
+        {"whole numbers switched on",
+         0,
+         10,
+         6.7f,
+         false,
+         [](Slider& s) { s.setWholeNumbers(true); },
+         7.f,
+         {7.f}},
         {"minimum above maximum: inside", 5, 1, 5, false, [](Slider& s) { s.setValue(3.f); }, 3.f, {3.f}},
         {"minimum above maximum: above", 5, 1, 3, false, [](Slider& s) { s.setValue(7.f); }, 5.f, {5.f}},
         {"not a number", 0, 1, 0.5f, false, [](Slider& s) { s.setValue(kNaN); }, 0.5f, {}},
         {"not a number as a bound", 0, 1, 0.5f, false, [](Slider& s) { s.setMaxValue(kNaN); }, 0.5f, {}},
-        {"infinity", 0, 1, 0.5f, false, [](Slider& s) { s.setValue(std::numeric_limits<float>::infinity()); }, 1.f, {1.f}},
+        {"infinity",
+         0,
+         1,
+         0.5f,
+         false,
+         [](Slider& s) { s.setValue(std::numeric_limits<float>::infinity()); },
+         1.f,
+         {1.f}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

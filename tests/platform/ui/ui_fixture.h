@@ -25,7 +25,8 @@ protected:
     // parent with its own lower-left corner at `position`.
     engine::GameObject* element(std::string name, glm::vec2 position, glm::vec2 size,
                                 engine::GameObject* parent = nullptr) {
-        engine::GameObject* o = world.CreateGameObject(std::move(name), &(parent ? parent : &canvas->gameObject())->transform());
+        engine::GameObject* o =
+            world.CreateGameObject(std::move(name), &(parent ? parent : &canvas->gameObject())->transform());
         auto* rt = o->AddComponent<engine::RectTransform>();
         rt->anchorMin = rt->anchorMax = glm::vec2(0.f);
         rt->pivot = glm::vec2(0.f);
