@@ -82,15 +82,17 @@ void DocumentBuilder::decodeComponents(ObjectSpec& node, bool write, std::vector
 }
 
 void DocumentBuilder::check(DataErrors& errors) {
-    std::vector<PendingRef> refs;
-    std::vector<ObjectSpec*> stack(doc_.roots.rbegin(), doc_.roots.rend());
-    while (!stack.empty()) {
-        ObjectSpec* node = stack.back();
-        stack.pop_back();
-        decodeComponents(*node, false, refs, errors);
-        stack.insert(stack.end(), node->children.rbegin(), node->children.rend());
-    }
-    resolve(refs, false, errors);
+    ReadGuarded(doc_.file, errors, [&] {
+        std::vector<PendingRef> refs;
+        std::vector<ObjectSpec*> stack(doc_.roots.rbegin(), doc_.roots.rend());
+        while (!stack.empty()) {
+            ObjectSpec* node = stack.back();
+            stack.pop_back();
+            decodeComponents(*node, false, refs, errors);
+            stack.insert(stack.end(), node->children.rbegin(), node->children.rend());
+        }
+        resolve(refs, false, errors);
+    });
 }
 
 void DocumentBuilder::resolve(std::vector<PendingRef>& refs, bool write, DataErrors& errors) {

@@ -1,6 +1,8 @@
 #include "platform/data/preferences.h"
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <system_error>
@@ -40,7 +42,7 @@ void PreferenceStore::load() {
         const nlohmann::json& v = it.value();
         if (fitsInt(v))
             values_.emplace(it.key(), Value(static_cast<int>(v.get<int64_t>())));
-        else if (v.is_number_float())
+        else if (v.is_number_float() && std::abs(v.get<double>()) <= std::numeric_limits<float>::max())
             values_.emplace(it.key(), Value(static_cast<float>(v.get<double>())));
         else if (v.is_string())
             values_.emplace(it.key(), Value(v.get<std::string>()));

@@ -221,6 +221,9 @@ TEST_F(BadInputTest, MalformedFilesOfEveryKindAreRefusedWithoutCrashing) {
         {"{ \"a\": \"\xff\xfe\" }", false},
         {"/* a comment that never ends", false},
         {std::string(100000, '['), false},
+        // Numbers beyond a double: the library reports these with an error of its own kind.
+        {R"({ "a": 1e309 })", false},
+        {R"({ "objects": [ { "name": "A", "position": [0, -1e400, 0] } ], "type": "Counter" })", false},
         {R"({ "objects": 5 })", true},
         {R"({ "objects": [5, null, "x", []], "type": 3 })", true},
         {deepChildren, true},
