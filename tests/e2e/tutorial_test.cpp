@@ -29,7 +29,8 @@ protected:
         const glm::vec2 screen{kWidth, kHeight};
         systems->script.press(from * screen).nextFrame();
         for (int i = 1; i <= frames; ++i)
-            systems->script.moveTo((from + (to - from) * (static_cast<float>(i) / frames)) * screen).nextFrame();
+            systems->script.moveTo((from + (to - from) * (static_cast<float>(i) / frames)) * screen)
+                .nextFrame();
         systems->script.nextFrame(2).release().nextFrame();
         step(frames + 6);
     }
