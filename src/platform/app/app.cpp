@@ -6,6 +6,7 @@
 #include "platform/app/engine_systems.h"
 #include "platform/app/frame_clock.h"
 #include "platform/app/register_engine_types.h"
+#include "platform/app/stress_command.h"
 #include "platform/app/window.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
@@ -69,7 +70,13 @@ int App::run(int argc, const char* const* argv) {
 int App::run(const RunSettings& settings) {
     RegisterEngineTypes();
     if (options_.registerTypes) options_.registerTypes();
-    return settings.validate ? validate(settings) : play(settings);
+    if (settings.validate) return validate(settings);
+    if (settings.stress > 0) {
+        // Engine objects only, no window, no sound, no data files.
+        PrintStressResult(RunStressFight(settings.stress), std::cout);
+        return 0;
+    }
+    return play(settings);
 }
 
 int App::play(const RunSettings& s) {
