@@ -123,6 +123,52 @@ TEST_F(LauncherTest, ReleasingWithoutMovingLaunchesTowardTheFirstAimingFramesTar
                1e-3f);
 }
 
+// The physics carries the launched ball along the drawn parabola: it comes down through the
+// target's height at the target, within 0.03, for near, far, turned and high arcs.
+TEST_F(LauncherTest, ALaunchedBallComesDownOnTheTargetItsArcEndsAt) {
+    struct Case {
+        const char* name;
+        glm::vec2 drag;  // screen fractions from the press point
+    };
+    const Case cases[] = {
+        {"the first aiming frame's target", {0.f, 0.f}},
+        {"near, the least reach", {0.f, -0.4f}},
+        {"far and turned right", {0.2f, 0.25f}},
+        {"farthest: the apex height at its bound", {-0.1f, 0.6f}},
+    };
+    constexpr float kGameFrame = 1.f / 60.f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        script.press(At(0.5f, 0.2f));
+        step(1, kGameFrame);
+        script.moveTo(At(0.5f + c.drag.x, 0.2f + c.drag.y));
+        step(3, kGameFrame);  // the apex height follows the new target from the frame after
+        const glm::vec3 aim = target->position();
+        engine::GameObject* ball = launcher->projectile.get();
+        script.release();
+        step(1, kGameFrame);
+        ASSERT_EQ(ball->transform().parent(), nullptr) << "launched";
+
+        glm::vec3 previous = ball->transform().position();
+        bool crossed = false;
+        for (int frame = 0; frame < 600 && !crossed; ++frame) {
+            step(1, kGameFrame);
+            const glm::vec3 now = ball->transform().position();
+            if (now.y < aim.y) {
+                // Between two physics steps the path is all but straight (it bends by g dt² / 8).
+                const glm::vec3 landed =
+                    previous + (now - previous) * ((previous.y - aim.y) / (previous.y - now.y));
+                EXPECT_LT(glm::distance(landed, aim), 0.03f)
+                    << "landed at " << landed.x << ", " << landed.z << " for " << aim.x << ", " << aim.z;
+                crossed = true;
+            }
+            previous = now;
+        }
+        EXPECT_TRUE(crossed);
+        world.Destroy(ball);
+    }
+}
+
 TEST_F(LauncherTest, FirstContactCutsTheRowShowsTheHitMarkerAndMarksAnOpposingMemberForHoming) {
     struct Case {
         int layer;
