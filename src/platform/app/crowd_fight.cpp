@@ -39,6 +39,7 @@ CrowdFight::CrowdFight(World& world, PhysicsWorld& physics, int membersPerCrowd,
     deaths_.reserve(2 * n);
     spawn(0, -10.f, membersPerCrowd, kLayerA);
     spawn(1, 10.f, membersPerCrowd, kLayerB);
+    physics_.SyncTransforms();  // The colliders take their trigger flag and radius now, not in frame 1.
     driver_ = world_.CreateGameObject("CrowdFight")->AddComponent<Driver>();
     driver_->fight = this;
 }
@@ -108,7 +109,8 @@ void CrowdFight::frame() {
         over_ = true;
         return;
     }
-    const glm::vec3 fronts[2] = {crowds_[0][0]->transform().position(), crowds_[1][0]->transform().position()};
+    const glm::vec3 fronts[2] = {crowds_[0][0]->transform().position(),
+                                 crowds_[1][0]->transform().position()};
     const float t = std::clamp(kStep, 0.f, 1.f);
     for (int crowd = 0; crowd < 2; ++crowd) {
         const glm::vec3 goal = fronts[1 - crowd];

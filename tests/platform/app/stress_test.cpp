@@ -1,12 +1,11 @@
 // `laneclash --stress N`: the crowd-fight workload on the engine systems of a headless run. Its
 // checkpoints come from the workload's reference model: contact timing (a pair found after a move
 // is known in the next step), the trigger radius and one-for-one deaths; and a run repeats.
-#include "platform/app/stress_command.h"
-
 #include <gtest/gtest.h>
 
 #include <sstream>
 
+#include "platform/app/stress_command.h"
 #include "platform/core/log.h"
 
 namespace {
@@ -36,6 +35,15 @@ TEST(StressTest, SameFightSameDeathsInTheSameOrder) {
     const engine::StressResult second = engine::RunStressFight(300);
     EXPECT_EQ(first.frames, second.frames);
     EXPECT_EQ(first.deaths, second.deaths);
+}
+
+// Every frame of the fight, deaths and destruction included, runs on what was made up front: the
+// physics library's pools, the contact buffers, the slot tables' free lists.
+TEST(StressTest, NoFrameOfTheFightAllocates) {
+    engine::Log::setConsoleEnabled(false);
+    const engine::StressResult r = engine::RunStressFight(1000);
+    EXPECT_EQ(r.survivorsA + r.survivorsB, 0u);
+    EXPECT_EQ(r.allocations, 0u) << "over " << r.frames << " frames";
 }
 
 TEST(StressTest, PrintsTheWorkloadLineThenTheCosts) {
