@@ -1,6 +1,27 @@
 #include "platform/core/object.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace engine {
+
+namespace {
+HandleDescriber g_describer = nullptr;
+}  // namespace
+
+void SetHandleDescriber(HandleDescriber describer) {
+    g_describer = describer;
+}
+
+void NullReferenceRead(const void* handle) {
+    const std::string where = g_describer != nullptr ? g_describer(handle) : std::string();
+    const std::string text = "null reference read: " +
+                             (where.empty() ? std::string("a handle that is not an authored field") : where);
+    // Straight to the error stream: the program stops before any log could be flushed.
+    std::fprintf(stderr, "%s\n", text.c_str());
+    std::fflush(stderr);
+    std::abort();
+}
 
 SlotList<ObjectRegistry::Slot> ObjectRegistry::slots_;
 uint32_t ObjectRegistry::nextGeneration_ = 1;
