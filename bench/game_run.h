@@ -53,4 +53,3 @@ struct GameRun {
     std::unique_ptr<engine::EngineSystems> systems;
     std::unique_ptr<engine::DataLayer> data;
 };
-

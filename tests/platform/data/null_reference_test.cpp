@@ -47,7 +47,8 @@ TEST_F(NullReferenceTest, ReadingANullReferenceStopsNamingTheObjectAndField) {
 #else
     AllKinds& kinds = load();
     EXPECT_DEATH(kinds.Other->name(), R"(null reference read: object "Level/A", AllKinds\.Other)");
-    EXPECT_DEATH(kinds.Steps[1].target->name(), R"(null reference read: object "Level/A", AllKinds\.Steps\[1\]\.target)");
+    EXPECT_DEATH(kinds.Steps[1].target->name(),
+                 R"(null reference read: object "Level/A", AllKinds\.Steps\[1\]\.target)");
 #endif
 }
 
