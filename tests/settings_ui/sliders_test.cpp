@@ -78,7 +78,7 @@ TEST_F(SlidersTest, CameraPresetRoundsHalvesToEven) {
     binder->IsCameraPos = true;
     for (const auto& [value, stored] : cases) {
         binder->ValueChange(value);
-        EXPECT_EQ(GameManager::Instance().CameraPos(), stored) << value;
+        EXPECT_EQ(engine::PlayerPrefs::GetInt("CameraPos", -99), stored) << value;
     }
 }
 
