@@ -76,11 +76,11 @@ void SliderBinder::Init() {
     }
     if (GameManager::Stored(tuning) == kAbsent) return;
     if (engine::Slider* s = slider.get()) {
-        // The range is the game manager's, the one its reads hold the value within; setting it
-        // reports nothing, so no value passing through on the way is stored.
+        // The range is the game manager's, the one its reads hold the value within. Showing the
+        // stored value is not a change: nothing is written back (not even an absent default).
         const GameManager::TuningRange range = GameManager::Range(tuning);
         s->setRangeWithoutNotify(range.min, range.max);
-        s->setValue(value);
+        s->setValueWithoutNotify(value);
     }
     ShowValue(value);
 }

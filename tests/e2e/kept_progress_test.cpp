@@ -128,7 +128,8 @@ TEST_F(KeptProgressTest, StartingARunWithNothingChangedLeavesTheFilesAsTheyAre) 
         EXPECT_EQ(text(saveFile()), saveText);
         EXPECT_EQ(testing_support::FileVersion(saveFile()), saveVersion) << "the save file was rewritten";
         EXPECT_EQ(text(prefsFile()), prefsText);
-        EXPECT_EQ(testing_support::FileVersion(prefsFile()), prefsVersion) << "the preference file was rewritten";
+        EXPECT_EQ(testing_support::FileVersion(prefsFile()), prefsVersion)
+            << "the preference file was rewritten";
     }
 }
 
@@ -156,7 +157,8 @@ TEST_F(KeptProgressTest, AnUnusableDataFolderIsToldToThePlayerOnce) {
         options.makeAutoplay = [&shown](engine::AppContext& app) {
             return std::make_unique<NoticeWatcher>(app.ui, shown);
         };
-        EXPECT_EQ(run({"--autoplay", "--frames", "10", "--data-dir", dataDir.string()}, std::move(options)), 1);
+        EXPECT_EQ(run({"--autoplay", "--frames", "10", "--data-dir", dataDir.string()}, std::move(options)),
+                  1);
         ASSERT_FALSE(shown.empty()) << "no notice on screen";
         EXPECT_EQ(shown.front().rfind("Progress cannot be saved: ", 0), 0u) << shown.front();
         EXPECT_NE(shown.front().find(dataDir.string()), std::string::npos) << shown.front();
