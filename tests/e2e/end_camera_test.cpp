@@ -79,7 +79,13 @@ TEST_P(EndCameraTest, TheCirclingCameraKeepsTheCrowdInViewAndUpright) {
     ASSERT_EQ(running->LookOffset(), glm::vec3(values[3], values[4], 0.f));
 
     TapToPlay();
-    ASSERT_TRUE(RunUntil([&] { return level->IsGameEnd; }, 90.f));
+    // Level 1's tutorial waits for a throw at its target; the test's throw is one that hits it.
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (level->IsGamePauseInDemo && systems->script.idle()) Throw();
+            return level->IsGameEnd;
+        },
+        90.f));
     // From the level's end until well after the end screen has shown.
     for (int frame = 0; frame < 400; ++frame) {
         step();

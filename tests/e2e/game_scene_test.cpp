@@ -21,15 +21,6 @@ constexpr int kLevelObjects = 5;
 class GameSceneTest : public e2e::EngineRun, public ::testing::WithParamInterface<int> {
 protected:
     GameSceneTest() : EngineRun(kAssets) {}
-
-    // Press low in the screen, drag up a quarter of it over a few frames, release.
-    void Throw() {
-        const glm::vec2 press{kWidth / 2.f, kHeight * 0.25f};
-        systems->script.press(press).nextFrame();
-        for (int i = 1; i <= 4; ++i)
-            systems->script.moveTo(press + glm::vec2(0.f, kHeight * 0.06f * i)).nextFrame();
-        systems->script.nextFrame(2).release().nextFrame();
-    }
 };
 
 TEST_P(GameSceneTest, EachLevelPlaysToAnEndScreenThatReloadsTheScene) {
