@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <iostream>
+#include <optional>
 
 #include "platform/app/engine_systems.h"
 #include "platform/app/frame_clock.h"
@@ -40,6 +41,7 @@ std::string NumberedShot(const std::string& path, int n) {
 
 // The interface's font, if the asset folder has one; otherwise ImGui's built-in font.
 constexpr const char* kUiFontFile = "Fonts/UI.ttf";
+constexpr const char* kUnsavedTitle = "Progress cannot be saved";
 
 // Loads --scene, or the build list's first scene; false when there is none or it has problems
 // (the problems are logged).
@@ -81,6 +83,9 @@ int App::run(const RunSettings& settings) {
 
 int App::play(const RunSettings& s) {
     if (!s.dataDir.empty()) DataFolder::Set(s.dataDir);
+    // Resolved before anything is stored: creates the folder, removes what interrupted writes
+    // left there, and reports a folder that cannot be used.
+    DataFolder::Path();
     if (s.seed)
         Random::InitState(*s.seed);
     else
@@ -140,6 +145,9 @@ int App::play(const RunSettings& s) {
         if (window->closeRequested()) break;
         if (bot) bot->beforeFrame(frame, systems.script);
         world.Step(clock.nextFrame());
+        // Told once, on screen: what the stores reported is also in the log.
+        if (std::optional<std::string> notice = DataFolder::TakeNotice())
+            systems.ui->showNotice(kUnsavedTitle, std::move(*notice));
         ++frame;
         // With --frames the shot is of the run's last frame: frame N, or the frame on which the
         // bot ended the run early.
@@ -165,6 +173,10 @@ int App::play(const RunSettings& s) {
 
     if (!shotTaken) {  // No frame was drawn (--frames 0, or the window closed at once).
         Log::Error("the screenshot '" + s.screenshot + "' was not written: no frame was drawn");
+        exitCode = 1;
+    }
+    if (DataFolder::progressUnsaved()) {
+        Log::Error("the player's progress of this run was not saved (see above)");
         exitCode = 1;
     }
     if (bot) bot->report(std::cout);

@@ -40,7 +40,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     cli.add_option("--fixed-dt", s.fixedDt, "Use a fixed frame time of S seconds (reproducible runs)")
         ->check(CLI::Range(1e-4, 1.0));
     cli.add_option("--seed", s.seed, "Seed the random source with N")->check(CLI::NonNegativeNumber);
-    cli.add_option("--level", s.level, "Start at level N")->check(CLI::Range(1, 1000000));
+    cli.add_option("--level", s.level, "Start at level N")->check(CLI::Range(1, RunSettings::kMaxLevel));
     cli.add_option("--data-dir", s.dataDir, "Keep the save file and preferences in folder D");
     cli.add_option("--assets", s.assetDir, "Read the game's data from folder D");
     cli.add_option("--scene", s.sceneFile, "Load this scene file instead of the build's first scene");
@@ -63,6 +63,8 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
 
     try {
         cli.parse(argc, argv);
+        if (cli.count("--data-dir") > 0 && s.dataDir.empty())
+            throw CLI::ValidationError("--data-dir", "the folder name is empty");
         if (!size.empty()) {
             const std::string problem = parseSize(size, s.width, s.height);
             if (!problem.empty()) throw CLI::ValidationError("--size", problem);

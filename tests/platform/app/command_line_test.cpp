@@ -67,9 +67,13 @@ TEST(CommandLine, ValidateTakesFiles) {
 
 TEST(CommandLine, RefusedValuesExitWithAnError) {
     const std::vector<std::vector<std::string>> refused = {
-        {"--frames", "-1"}, {"--frames", "many"}, {"--fixed-dt", "0"},  {"--fixed-dt", "5"},
-        {"--size", "540"},  {"--size", "5x5"},    {"--size", "12x34x"}, {"--level", "0"},
-        {"--unknown"},      {"--seed", "-3"},     {"--max-fps", "-1"},
+        {"--frames", "-1"},   {"--frames", "many"},
+        {"--fixed-dt", "0"},  {"--fixed-dt", "5"},
+        {"--size", "540"},    {"--size", "5x5"},
+        {"--size", "12x34x"}, {"--level", "0"},
+        {"--unknown"},        {"--seed", "-3"},
+        {"--max-fps", "-1"},  {"--level", "1000001"},  // above the highest level the game keeps
+        {"--data-dir", ""},                            // no folder: not a silent fall-back to the default one
     };
     for (const auto& args : refused) {
         SCOPED_TRACE(args[0] + (args.size() > 1 ? " " + args[1] : ""));
