@@ -51,8 +51,8 @@ TEST_P(HarmlessObstaclesTest, NoMemberDiesToAHarmlessObstacle) {
                 const Obstacle& o = *s.obstacle;
                 // A kill in a frame whose start and end both showed the obstacle harmless.
                 EXPECT_FALSE(o.Quantity < s.quantity && s.harmless && o.IsPositive)
-                    << o.gameObject().name() << " killed " << s.quantity - o.Quantity << " while harmless, frame "
-                    << frame;
+                    << o.gameObject().name() << " killed " << s.quantity - o.Quantity
+                    << " while harmless, frame " << frame;
                 kills += s.quantity - o.Quantity;
                 s.harmless = o.IsPositive;
                 s.quantity = o.Quantity;
