@@ -89,7 +89,13 @@ TEST_F(GameSceneTest, TheCameraRigSwitchesBehaviourWithTheLeadersPhase) {
     EXPECT_EQ(rig->target.get(), &Find("PlayerLeader")->transform());
 
     TapToPlay();
-    ASSERT_TRUE(RunUntil([&] { return movement->PlayerState() != PlayerState::Running; }, 90.f));
+    // Level 1's tutorial waits for a throw at its target; the test's throw is one that hits it.
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (level->IsGamePauseInDemo && systems->script.idle()) Throw();
+            return movement->PlayerState() != PlayerState::Running;
+        },
+        90.f));
     EXPECT_TRUE(level->IsReachedToEnd);
     EXPECT_EQ(movement->PlayerState(), PlayerState::FinalMomentum);
     EXPECT_EQ(rig->cameraState, data->assets().Load<FollowCameraProAxis>("Camera/FollowProAxis"));

@@ -1,10 +1,12 @@
 #include "platform/app/app.h"
 
+#include <csignal>
 #include <iostream>
 
 #include "platform/app/engine_systems.h"
 #include "platform/app/frame_clock.h"
 #include "platform/app/register_engine_types.h"
+#include "platform/app/stress_command.h"
 #include "platform/app/window.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
@@ -21,6 +23,20 @@
 namespace engine {
 
 namespace {
+
+// Set by SIGUSR1: write the next frame drawn to a numbered screenshot beside --screenshot, so a
+// tool driving the window (a test clicking through X's event queue) can see each step.
+volatile std::sig_atomic_t gShotRequested = 0;
+void RequestShot(int) {
+    gShotRequested = 1;
+}
+
+// "dir/shot.png" and 3 -> "dir/shot-3.png".
+std::string NumberedShot(const std::string& path, int n) {
+    const std::filesystem::path p(path);
+    return (p.parent_path() / (p.stem().string() + "-" + std::to_string(n) + p.extension().string()))
+        .string();
+}
 
 // The interface's font, if the asset folder has one; otherwise ImGui's built-in font.
 constexpr const char* kUiFontFile = "Fonts/UI.ttf";
@@ -54,7 +70,13 @@ int App::run(int argc, const char* const* argv) {
 int App::run(const RunSettings& settings) {
     RegisterEngineTypes();
     if (options_.registerTypes) options_.registerTypes();
-    return settings.validate ? validate(settings) : play(settings);
+    if (settings.validate) return validate(settings);
+    if (settings.stress > 0) {
+        // Engine objects only, no window, no sound, no data files.
+        PrintStressResult(RunStressFight(settings.stress), std::cout);
+        return 0;
+    }
+    return play(settings);
 }
 
 int App::play(const RunSettings& s) {
@@ -110,6 +132,8 @@ int App::play(const RunSettings& s) {
     FrameClock clock(s.fixedDt, s.headless && s.fixedDt > 0.f ? 0 : s.maxFps);
     int exitCode = 0;
     bool shotTaken = s.screenshot.empty();
+    int signalShots = 0;
+    if (!s.screenshot.empty() && !window->headless()) std::signal(SIGUSR1, RequestShot);
     uint64_t frame = 0;
     while (s.frames < 0 || frame < static_cast<uint64_t>(s.frames)) {
         if (window->pumpEvents(systems.input)) systems.renderer->resize(window->width(), window->height());
@@ -129,6 +153,10 @@ int App::play(const RunSettings& s) {
             } else if (!systems.renderer->captureFrame(s.screenshot)) {
                 exitCode = 1;
             }
+        }
+        if (gShotRequested != 0 && !window->headless()) {
+            gShotRequested = 0;
+            if (!systems.renderer->captureFrame(NumberedShot(s.screenshot, ++signalShots))) exitCode = 1;
         }
         window->present();
         if (botDone) break;

@@ -51,6 +51,9 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     std::string size;
     cli.add_option("--size", size, "Window size in pixels, like 540x960");
     cli.add_option("--max-fps", s.maxFps, "Frame cap (0 = none)")->check(CLI::Range(0, 1000));
+    cli.add_option("--stress", s.stress,
+                   "Run the crowd-fight workload with N members a crowd (headless) and print its cost")
+        ->check(CLI::Range(1, 100000));
 
     CLI::App* validate =
         cli.add_subcommand("validate", "Check scenes, templates and assets; list every problem");

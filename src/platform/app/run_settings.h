@@ -23,6 +23,7 @@ struct RunSettings {
     int width = 540;               // Window (or headless screen) size in pixels.
     int height = 960;
     int maxFps = 60;  // Frame cap; 0 = none. Headless runs with --fixed-dt are not capped.
+    int stress = 0;   // Members a crowd of the crowd-fight workload to run instead of the game; 0 = none.
 
     bool validate = false;  // `laneclash validate [files...]`
     std::vector<std::string> validateFiles;

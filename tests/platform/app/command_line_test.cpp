@@ -79,6 +79,15 @@ TEST(CommandLine, RefusedValuesExitWithAnError) {
     }
 }
 
+TEST(CommandLine, StressTakesAPositiveCrowdSize) {
+    EXPECT_EQ(parse({"--headless", "--stress", "5000"}).settings.stress, 5000);
+    EXPECT_EQ(parse({}).settings.stress, 0) << "no stress run unless asked";
+    for (const char* bad : {"0", "-5", "100001", "many"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_FALSE(parse({"--stress", bad}).run);
+    }
+}
+
 TEST(CommandLine, HelpExitsCleanly) {
     const CommandLine cl = parse({"--help"});
     EXPECT_FALSE(cl.run);
