@@ -47,8 +47,10 @@ protected:
         static const char* const names[kSliders] = {"Pos X", "Pos Y", "Pos Z", "Rot X", "Rot Y"};
         std::string text = c == kAllAtMinimum   ? "all at their minimum:"
                            : c == kAllAtMaximum ? "all at their maximum:"
-                                                : std::string(names[c / 2]) + (c % 2 == 0 ? " at its minimum:" : " at its maximum:");
-        for (int i = 0; i < kSliders; ++i) text += " " + std::string(names[i]) + " " + std::to_string(values[i]);
+                                                : std::string(names[c / 2]) +
+                                                      (c % 2 == 0 ? " at its minimum:" : " at its maximum:");
+        for (int i = 0; i < kSliders; ++i)
+            text += " " + std::string(names[i]) + " " + std::to_string(values[i]);
         return text;
     }
 };
@@ -58,11 +60,11 @@ TEST_P(EndCameraTest, TheCirclingCameraKeepsTheCrowdInViewAndUpright) {
     ASSERT_FALSE(HasFatalFailure());
     CameraSetting* panel = Find("CameraPanel")->GetComponent<CameraSetting>();
     ASSERT_NE(panel, nullptr);
-    const std::array<const CameraSlider*, kSliders> sliders = {&panel->PositionX, &panel->PositionY,
-                                                               &panel->PositionZ, &panel->RotationX,
-                                                               &panel->RotationY};
-    std::array<float, kSliders> values = {panel->defaultOffset.x, panel->defaultOffset.y, panel->defaultOffset.z,
-                                          panel->defaultRotation.x, panel->defaultRotation.y};
+    const std::array<const CameraSlider*, kSliders> sliders = {
+        &panel->PositionX, &panel->PositionY, &panel->PositionZ, &panel->RotationX, &panel->RotationY};
+    std::array<float, kSliders> values = {panel->defaultOffset.x, panel->defaultOffset.y,
+                                          panel->defaultOffset.z, panel->defaultRotation.x,
+                                          panel->defaultRotation.y};
     const int c = GetParam();
     for (int i = 0; i < kSliders; ++i) {
         const glm::vec2 range = sliders[static_cast<size_t>(i)]->range;
@@ -72,7 +74,8 @@ TEST_P(EndCameraTest, TheCirclingCameraKeepsTheCrowdInViewAndUpright) {
     SCOPED_TRACE(Describe(c, values));
     panel->CameraUpdateMy({values[0], values[1], values[2]}, {values[3], values[4], 0.f});
     const auto running = data->assets().Load<SimpleFollow>("Camera/SimpleFollow");
-    ASSERT_EQ(running->PosOffset(), glm::vec3(values[0], values[1], values[2])) << "the panel edits the camera";
+    ASSERT_EQ(running->PosOffset(), glm::vec3(values[0], values[1], values[2]))
+        << "the panel edits the camera";
     ASSERT_EQ(running->LookOffset(), glm::vec3(values[3], values[4], 0.f));
 
     TapToPlay();
@@ -84,11 +87,12 @@ TEST_P(EndCameraTest, TheCirclingCameraKeepsTheCrowdInViewAndUpright) {
         ASSERT_NE(camera, nullptr);
         glm::vec4 clip;
         ASSERT_TRUE(OnScreen(*camera, CrowdCentre(), clip))
-            << "frame " << frame << ": the crowd's centre at clip (" << clip.x / clip.w << ", " << clip.y / clip.w
-            << "), w " << clip.w;
+            << "frame " << frame << ": the crowd's centre at clip (" << clip.x / clip.w << ", "
+            << clip.y / clip.w << "), w " << clip.w;
         ASSERT_GT(camera->transform().up().y, 0.f) << "frame " << frame << ": the camera is upside down";
         // Seen from below, the ground would hide the crowd.
-        ASSERT_GT(camera->transform().position().y, 0.f) << "frame " << frame << ": the camera is under the ground";
+        ASSERT_GT(camera->transform().position().y, 0.f)
+            << "frame " << frame << ": the camera is under the ground";
     }
 }
 
