@@ -38,7 +38,8 @@ constexpr float kFrame = 1.f / 60.f;
 struct GameRun {
     GameRun() {
         engine::Log::setConsoleEnabled(false);
-        folder = std::filesystem::temp_directory_path() / ("laneclash-bench-level-" + std::to_string(::getpid()));
+        folder =
+            std::filesystem::temp_directory_path() / ("laneclash-bench-level-" + std::to_string(::getpid()));
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         engine::DataFolder::Set(folder);
@@ -90,7 +91,8 @@ void BM_LevelFrame(benchmark::State& state) {
     }
     std::vector<double> sorted = frames;
     std::sort(sorted.begin(), sorted.end());
-    const double mean = std::accumulate(frames.begin(), frames.end(), 0.0) / static_cast<double>(frames.size());
+    const double mean =
+        std::accumulate(frames.begin(), frames.end(), 0.0) / static_cast<double>(frames.size());
     state.counters["frames"] = static_cast<double>(frames.size());
     state.counters["mean_us"] = mean * 1e6;
     state.counters["p99_us"] = sorted[sorted.size() * 99 / 100] * 1e6;

@@ -119,9 +119,10 @@ TEST(TutorialWindow, TheCrowdsWaitForTheThrowTheHandShows) {
     // The hand presses at 0.28 of the width and 0.30 of the height (from the bottom) and lifts at
     // 0.51 (the GestureDemo in the game scene); X's y runs down.
     const int x = static_cast<int>(0.28f * kWidth);
-    const int pressY = static_cast<int>((1.f - 0.30f) * kHeight), liftY = static_cast<int>((1.f - 0.51f) * kHeight);
-    std::string drag = "xdotool mousemove --window \"$wid\" " + std::to_string(x) + " " + std::to_string(pressY) +
-                       " mousedown 1; sleep 0.2; ";
+    const int pressY = static_cast<int>((1.f - 0.30f) * kHeight),
+              liftY = static_cast<int>((1.f - 0.51f) * kHeight);
+    std::string drag = "xdotool mousemove --window \"$wid\" " + std::to_string(x) + " " +
+                       std::to_string(pressY) + " mousedown 1; sleep 0.2; ";
     for (int i = 1; i <= 12; ++i)
         drag += "xdotool mousemove --window \"$wid\" " + std::to_string(x) + " " +
                 std::to_string(pressY + (liftY - pressY) * i / 12) + "; sleep 0.05; ";
@@ -129,17 +130,17 @@ TEST(TutorialWindow, TheCrowdsWaitForTheThrowTheHandShows) {
 
     // shot N: ask the game for its next frame and wait until the file is whole.
     const std::string script =
-        "shot() { kill -USR1 $pid; i=0; while [ ! -s " + quoted(folder) + "/shot-$1.png ] && [ $i -lt 100 ]; do " +
-        "sleep 0.1; i=$((i+1)); done; sleep 0.3; }\n" + quoted(binary) + " --assets " + quoted(assets) +
-        " --data-dir " + quoted(folder / "save") + " --size 540x960 --screenshot " + quoted(shot) + " > " +
-        quoted(output) + " 2>&1 & pid=$!\n" +
+        "shot() { kill -USR1 $pid; i=0; while [ ! -s " + quoted(folder) +
+        "/shot-$1.png ] && [ $i -lt 100 ]; do " + "sleep 0.1; i=$((i+1)); done; sleep 0.3; }\n" +
+        quoted(binary) + " --assets " + quoted(assets) + " --data-dir " + quoted(folder / "save") +
+        " --size 540x960 --screenshot " + quoted(shot) + " > " + quoted(output) + " 2>&1 & pid=$!\n" +
         "wid=$(timeout 60 xdotool search --sync --onlyvisible --name '^Laneclash$' | head -n 1)\n" +
         "sleep 1; xdotool mousemove --window \"$wid\" 270 480 click 1\n" +  // tap to play
-        "sleep 1; shot 1\n" +                                                // running
-        "sleep 7; shot 2\n" +                                                // paused
-        "sleep 0.6; shot 3\n" +                                              // still paused
-        drag + "\n" + "sleep 2.5; shot 4\n" +                                // the ball has hit
-        "sleep 1; shot 5\n" +                                                // running on
+        "sleep 1; shot 1\n" +                                               // running
+        "sleep 7; shot 2\n" +                                               // paused
+        "sleep 0.6; shot 3\n" +                                             // still paused
+        drag + "\n" + "sleep 2.5; shot 4\n" +                               // the ball has hit
+        "sleep 1; shot 5\n" +                                               // running on
         "kill -TERM $pid; wait $pid; echo \"exit $?\" >> " + quoted(output) + "\n";
     std::ofstream(folder / "run.sh") << script;
     const int status = std::system(("timeout 180 xvfb-run -a -s '-screen 0 800x1100x24' sh " +
@@ -151,12 +152,14 @@ TEST(TutorialWindow, TheCrowdsWaitForTheThrowTheHandShows) {
 
     Image shots[6];
     for (int i = 1; i <= 5; ++i)
-        ASSERT_TRUE(load(folder / ("shot-" + std::to_string(i) + ".png"), shots[i])) << "no shot " << i << "\n" << log;
+        ASSERT_TRUE(load(folder / ("shot-" + std::to_string(i) + ".png"), shots[i]))
+            << "no shot " << i << "\n"
+            << log;
 
-    const Region panel{60, 850, 480, 940};      // the instruction panel, low on the screen
-    const Region hand{90, 440, 230, 830};       // where the hand travels
-    const Region crowds{300, 300, 530, 700};    // the opponent's crowd and lane
-    const Region target{150, 120, 280, 300};    // the tutorial's converting pair, far up the lane
+    const Region panel{60, 850, 480, 940};    // the instruction panel, low on the screen
+    const Region hand{90, 440, 230, 830};     // where the hand travels
+    const Region crowds{300, 300, 530, 700};  // the opponent's crowd and lane
+    const Region target{150, 120, 280, 300};  // the tutorial's converting pair, far up the lane
 
     // Running: no panel, no hand.
     EXPECT_LT(share(shots[1], panel, panelDark), 0.2f);

@@ -108,7 +108,8 @@ void CrowdFight::frame() {
         over_ = true;
         return;
     }
-    const glm::vec3 fronts[2] = {crowds_[0][0]->transform().position(), crowds_[1][0]->transform().position()};
+    const glm::vec3 fronts[2] = {crowds_[0][0]->transform().position(),
+                                 crowds_[1][0]->transform().position()};
     const float t = std::clamp(kStep, 0.f, 1.f);
     for (int crowd = 0; crowd < 2; ++crowd) {
         const glm::vec3 goal = fronts[1 - crowd];

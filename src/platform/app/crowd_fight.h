@@ -41,8 +41,10 @@ public:
     CrowdFight& operator=(const CrowdFight&) = delete;
 
     bool over() const { return over_; }
-    int frames() const { return frames_; }          // Moves made.
-    int firstDeath() const { return firstDeath_; }  // The move after which a contact first killed; 0 for none.
+    int frames() const { return frames_; }  // Moves made.
+    int firstDeath() const {
+        return firstDeath_;
+    }  // The move after which a contact first killed; 0 for none.
     size_t survivors(int crowd) const { return crowds_[crowd].size(); }
     // Formation indices of the dead, pair by pair (A's, then B's), in the order they died.
     const std::vector<int>& deaths() const { return deaths_; }

@@ -1,12 +1,11 @@
 // `laneclash --stress N`: the crowd-fight workload on the engine systems of a headless run. Its
 // checkpoints come from the workload's reference model: contact timing (a pair found after a move
 // is known in the next step), the trigger radius and one-for-one deaths; and a run repeats.
-#include "platform/app/stress_command.h"
-
 #include <gtest/gtest.h>
 
 #include <sstream>
 
+#include "platform/app/stress_command.h"
 #include "platform/core/log.h"
 
 namespace {
