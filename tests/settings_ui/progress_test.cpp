@@ -17,11 +17,14 @@
 namespace {
 
 // The settings screen (open, so the game is paused) with its level entry and reset button,
-// beside a level controller whose main menu is hidden.
+// beside a level controller (with the two crowd leaders it requires) whose main menu is hidden.
 constexpr const char* kScreenScene = R"({
   "objects": [
     {"name": "LevelController",
-     "components": [{"type": "LevelController", "fields": {"MainMenue": "MainMenu"}}]},
+     "components": [{"type": "LevelController", "fields": {
+       "MainMenue": "MainMenu", "PlayerController": "Player", "AIController": "Opponent"}}]},
+    {"name": "Player", "components": [{"type": "PlayerController"}]},
+    {"name": "Opponent", "components": [{"type": "PlayerController"}]},
     {"name": "MainMenu", "active": false},
     {"name": "Settings", "components": [{"type": "Settings"}],
      "children": [

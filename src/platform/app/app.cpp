@@ -9,6 +9,7 @@
 #include "platform/app/register_engine_types.h"
 #include "platform/app/stress_command.h"
 #include "platform/app/window.h"
+#include "platform/audio/audio_clip.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/world.h"
@@ -82,6 +83,15 @@ int App::run(const RunSettings& settings) {
 }
 
 int App::play(const RunSettings& s) {
+    // The asset folder first: without it there is no game, and nothing may be written to the
+    // player's data folder for a run that cannot start.
+    std::string assetProblem;
+    const std::optional<std::filesystem::path> assetRoot = ResolveAssetFolder(s.assetDir, assetProblem);
+    if (!assetRoot) {
+        Log::Error(assetProblem);
+        return 1;
+    }
+
     if (!s.dataDir.empty()) DataFolder::Set(s.dataDir);
     // Resolved before anything is stored: creates the folder, removes what interrupted writes
     // left there, and reports a folder that cannot be used.
@@ -107,9 +117,7 @@ int App::play(const RunSettings& s) {
     // Declared in this order so they go in reverse: the data layer clears the world while the
     // systems still exist, the systems leave before the world, the window (and its OpenGL
     // context) outlives everything that draws.
-    const std::filesystem::path assetRoot =
-        s.assetDir.empty() ? DefaultAssetRoot() : std::filesystem::path(s.assetDir);
-    std::string uiFont = (assetRoot / kUiFontFile).string();
+    std::string uiFont = (*assetRoot / kUiFontFile).string();
     if (!std::filesystem::exists(uiFont)) uiFont.clear();
 
     World world;
@@ -119,7 +127,8 @@ int App::play(const RunSettings& s) {
         return 1;
     }
     systems.ui->setLogging(s.logUi || s.autoplay);
-    std::unique_ptr<DataLayer> data = InstallDataLayer(world, assetRoot);
+    std::unique_ptr<DataLayer> data = InstallDataLayer(world, *assetRoot);
+    AudioClip::setAssetRoot(assetRoot->string());
     systems.physics->setGravity(data->settings().gravity);
     systems.physics->setLayerMatrix(data->settings().layerCollisionMasks);
     systems.physics2d->setLayerMatrix(data->settings().layerCollisionMasks);

@@ -8,6 +8,7 @@
 #include "platform/core/time.h"
 #include "platform/input/input.h"
 #include "platform/input/input_system.h"
+#include "platform/render/render_registry.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -230,6 +231,31 @@ bool UiSystem::wantsTextInput() const {
 }
 
 // --- Drawing ---------------------------------------------------------------------------------
+
+void UiSystem::onLateUpdate() {
+    std::vector<glm::vec4>& rects = RenderRegistry::get().interfaceRects;
+    rects.clear();
+    sortCanvases();
+    for (Canvas* canvas : canvases_)
+        collectRects(canvas->gameObject(), CanvasLayout(*canvas, Screen::width(), Screen::height()), rects);
+}
+
+void UiSystem::collectRects(const GameObject& object, const UiLayout& layout,
+                            std::vector<glm::vec4>& out) const {
+    const Image* image = enabledComponent<Image>(object);
+    const Text* text = enabledComponent<Text>(object);
+    // A faint image (a dimming shade, a full-screen tap area) shows the world through it.
+    constexpr float kSolid = 0.5f;
+    if ((image != nullptr && image->color.a >= kSolid) || (text != nullptr && !text->text().empty()) ||
+        enabledComponent<Slider>(object) != nullptr || enabledComponent<InputField>(object) != nullptr) {
+        const UiRect r = layout.screenRect();
+        if (r.width() > 0.f && r.height() > 0.f) out.push_back({r.min.x, r.min.y, r.max.x, r.max.y});
+    }
+    for (const Transform* child : object.transform().children()) {
+        const GameObject& o = child->gameObject();
+        if (o.activeSelf()) collectRects(o, ChildLayout(layout, o), out);
+    }
+}
 
 void UiSystem::onRender() {
     if (painter_ == nullptr) return;

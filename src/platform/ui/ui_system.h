@@ -62,6 +62,9 @@ public:
     // Where the notice's OK button lies on screen (pixels, origin lower-left).
     UiRect noticeButton() const;
 
+    // Tells the renderer what the interface shows this frame (RenderRegistry::interfaceRects):
+    // texts, images at least half opaque, sliders and text entries.
+    void onLateUpdate() override;
     void onRender() override;
 
     bool onPress(int pointerId, glm::vec2 position) override;
@@ -77,6 +80,7 @@ private:
     void logAction(const Component& element, const std::string& what) const;
     void dragSlider(Slider& slider, glm::vec2 position);
     void draw(const GameObject& object, const UiLayout& layout);
+    void collectRects(const GameObject& object, const UiLayout& layout, std::vector<glm::vec4>& out) const;
     void drawSlider(const Slider& slider, const UiLayout& layout);
     void drawField(const InputField& field, const UiLayout& layout);
     void drawNotice();
