@@ -89,8 +89,29 @@ struct BoxVisitor final : btDbvt::ICollide {
 
 }  // namespace
 
-LayeredBroadphase::LayeredBroadphase(const LayerMatrix& layers) : layers_(layers) {
+void LayeredBroadphase::PairCache::reserve(int pairs) {
+    // Bullet sizes the hash table only as the pair array grows, one pair at a time: fill the
+    // cache once with as many placeholder pairs (of placeholder proxies) and empty it again.
+    int side = 1;
+    while (side * side < pairs) ++side;
+    std::vector<btBroadphaseProxy> proxies(static_cast<size_t>(2 * side));
+    for (size_t i = 0; i < proxies.size(); ++i) {
+        proxies[i].m_uniqueId = -1 - static_cast<int>(i);
+        proxies[i].m_collisionFilterGroup = proxies[i].m_collisionFilterMask = -1;
+    }
+    for (int a = 0; a < side; ++a)
+        for (int b = 0; b < side && a * side + b < pairs; ++b)
+            addOverlappingPair(&proxies[static_cast<size_t>(a)], &proxies[static_cast<size_t>(side + b)]);
+    for (int a = 0; a < side; ++a)
+        for (int b = 0; b < side && a * side + b < pairs; ++b)
+            removeOverlappingPair(&proxies[static_cast<size_t>(a)], &proxies[static_cast<size_t>(side + b)],
+                                  nullptr);
+}
+
+LayeredBroadphase::LayeredBroadphase(const LayerMatrix& layers, int pairs) : layers_(layers) {
     destroyed_.reserve(256);
+    pairs_.reserve(pairs);
+    touchingSpheres_.reserve(static_cast<size_t>(pairs));
 }
 
 LayeredBroadphase::~LayeredBroadphase() {

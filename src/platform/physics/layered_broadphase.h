@@ -31,8 +31,9 @@ namespace engine {
 
 class LayeredBroadphase final : public btBroadphaseInterface {
 public:
-    // A proxy's layer is the lowest bit of its collision filter group.
-    explicit LayeredBroadphase(const LayerMatrix& layers);
+    // A proxy's layer is the lowest bit of its collision filter group. The pair cache and the
+    // list of touching spheres have room for `pairs` pairs up front.
+    LayeredBroadphase(const LayerMatrix& layers, int pairs);
     ~LayeredBroadphase() override;
     LayeredBroadphase(const LayeredBroadphase&) = delete;
     LayeredBroadphase& operator=(const LayeredBroadphase&) = delete;
@@ -57,7 +58,6 @@ public:
         const btCollisionObject* b;
     };
     const std::vector<SpherePair>& touchingSpheres() const { return touchingSpheres_; }
-    void reserveSpherePairs(size_t pairs) { touchingSpheres_.reserve(pairs); }
     // Sphere pairs the last pass tested (their boxes overlap and the filter let them through).
     size_t sphereTests() const { return sphereTests_; }
 
@@ -74,6 +74,8 @@ private:
     class PairCache final : public btHashedOverlappingPairCache {
     public:
         void cleanProxyFromPairs(btBroadphaseProxy*, btDispatcher*) override {}
+        // Sizes the pair array and its hash table for `pairs` pairs.
+        void reserve(int pairs);
     };
     // Removes pairs of destroyed proxies, of boxes apart and of layers that may not touch, then
     // frees the destroyed proxies.
