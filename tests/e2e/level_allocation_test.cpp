@@ -35,7 +35,8 @@ protected:
             step();
             const uint64_t made = engine::AllocationCount() - before;
             if (made != 0 && Newest() == newest)
-                allocating.push_back(std::string(phase) + " frame " + std::to_string(i) + ": " + std::to_string(made));
+                allocating.push_back(std::string(phase) + " frame " + std::to_string(i) + ": " +
+                                     std::to_string(made));
         }
         return allocating;
     }
@@ -52,7 +53,8 @@ TEST_F(LevelAllocationTest, SteadyFramesOfRunningAimingAndThrowingAllocateNothin
     std::vector<std::string> allocating = StepCounting(60, "running");
     const glm::vec2 press{kWidth / 2.f, kHeight * 0.25f};
     systems->script.press(press).nextFrame();
-    for (int i = 1; i <= 30; ++i) systems->script.moveTo(press + glm::vec2(0.f, kHeight * 0.01f * i)).nextFrame();
+    for (int i = 1; i <= 30; ++i)
+        systems->script.moveTo(press + glm::vec2(0.f, kHeight * 0.01f * i)).nextFrame();
     step(2);  // The press shows the arc's dots for the first time.
     for (const std::string& a : StepCounting(29, "aiming")) allocating.push_back(a);
     systems->script.release().nextFrame();

@@ -8,11 +8,11 @@
 // the next step, before the narrow phase sees them: cleaning them one proxy at a time would scan
 // every pair for each collider that goes away, and a crowd fight removes hundreds per step.
 //
-// Pairs of two spheres need no contact manifold and no collision algorithm: the pair pass tests
-// them exactly itself (their centres closer than the sum of their radii) and lists the touching
-// ones (touchingSpheres), and they never enter the pair cache. A crowd of trigger spheres thus
-// costs no pair-cache insertions and removals, no manifolds and no allocations as its members
-// come and go. Every other pair goes through the pair cache and Bullet's narrow phase.
+// Pairs of a sphere with a sphere or a box need no contact manifold and no collision algorithm:
+// the pair pass tests them exactly itself (the sphere's centre closer to the other shape than its
+// radius) and lists the touching ones (touchingSpheres), and they never enter the pair cache. A crowd of
+// trigger spheres thus costs no pair-cache insertions and removals, no manifolds and no allocations as its
+// members come and go. Every other pair goes through the pair cache and Bullet's narrow phase.
 //
 // Internal to the physics module (Bullet types in the interface): include it only from sources.
 
@@ -51,14 +51,15 @@ public:
     void aabbTest(const btVector3& aabbMin, const btVector3& aabbMax,
                   btBroadphaseAabbCallback& callback) override;
     void calculateOverlappingPairs(btDispatcher* dispatcher) override;
-    // Sphere pairs that passed the pair filter and overlap, found by the last pair pass, in the
-    // order found; each pair once. Room for `pairs` is made up front.
+    // Sphere-sphere and sphere-box pairs that passed the pair filter and overlap, found by the last pair
+    // pass, in the order found; each pair once. Room for `pairs` is made up front.
     struct SpherePair {
         const btCollisionObject* a;
         const btCollisionObject* b;
     };
     const std::vector<SpherePair>& touchingSpheres() const { return touchingSpheres_; }
-    // Sphere pairs the last pass tested (their boxes overlap and the filter let them through).
+    // Sphere-sphere and sphere-box pairs the last pass tested (their boxes overlap and the filter let them
+    // through).
     size_t sphereTests() const { return sphereTests_; }
 
     btOverlappingPairCache* getOverlappingPairCache() override { return &pairs_; }
@@ -66,8 +67,9 @@ public:
     void getBroadphaseAabb(btVector3& aabbMin, btVector3& aabbMax) const override;
     void printStats() override {}
 
-private:
     struct Proxy;
+
+private:
     struct PairCollector;
     // Bullet's collision world cleans a proxy's pairs before destroying it; here they are
     // dropped with the proxy's other pairs at the next step (see above).
