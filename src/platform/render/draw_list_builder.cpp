@@ -47,8 +47,12 @@ MeshId MeshFor(MeshKind kind) {
     return MeshId::Box;
 }
 
-MeshId MeshForPart(FigurePart part) {
-    return part == FigurePart::Head ? MeshId::LowPolySphere : MeshId::Box;
+// a * b for two transforms whose last row is (0, 0, 0, 1), which the product keeps.
+glm::mat4 AffineProduct(const glm::mat4& a, const glm::mat4& b) {
+    glm::mat4 r;
+    for (int c = 0; c < 3; ++c) r[c] = a[0] * b[c].x + a[1] * b[c].y + a[2] * b[c].z;
+    r[3] = a[0] * b[3].x + a[1] * b[3].y + a[2] * b[3].z + a[3];
+    return r;
 }
 
 // "Root/Child/Object", for messages.
@@ -218,8 +222,8 @@ void DrawListBuilder::countRenderer(MeshRenderer& renderer) {
         ++bucketFor(MeshFor(renderer.mesh), material).count;
         return;
     }
-    for (int p = 0; p < kFigurePartCount; ++p)
-        ++bucketFor(MeshForPart(static_cast<FigurePart>(p)), material).count;
+    bucketFor(MeshId::Box, material).count += kFigurePartCount - 1;
+    ++bucketFor(MeshId::LowPolySphere, material).count;
 }
 
 const FigurePose& DrawListBuilder::poseAt(FigureMotion motion, float normalizedTime) {
@@ -246,9 +250,15 @@ void DrawListBuilder::addRenderer(MeshRenderer& renderer, DrawList& out) {
     }
     const FigureAnimation animation = ReadFigureAnimation(renderer);
     const FigurePose& pose = poseAt(animation.motion, animation.normalizedTime);
-    for (int p = 0; p < kFigurePartCount; ++p)
-        instances[bucketFor(MeshForPart(static_cast<FigurePart>(p)), material).next++] = {
-            world * pose.parts[static_cast<size_t>(p)], color};
+    // The head is the one sphere; the other five parts are boxes, written side by side.
+    MeshInstance* boxes = instances + bucketFor(MeshId::Box, material).next;
+    bucketFor(MeshId::Box, material).next += kFigurePartCount - 1;
+    MeshInstance& head = instances[bucketFor(MeshId::LowPolySphere, material).next++];
+    for (int p = 0; p < kFigurePartCount; ++p) {
+        MeshInstance& to = static_cast<FigurePart>(p) == FigurePart::Head ? head : *boxes++;
+        to.model = AffineProduct(world, pose.parts[static_cast<size_t>(p)]);
+        to.color = color;
+    }
 }
 
 void DrawListBuilder::addParticles(const ParticleSystem& system, DrawList& out) {
