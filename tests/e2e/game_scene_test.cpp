@@ -21,15 +21,6 @@ constexpr int kLevelObjects = 5;
 class GameSceneTest : public e2e::EngineRun, public ::testing::WithParamInterface<int> {
 protected:
     GameSceneTest() : EngineRun(kAssets) {}
-
-    // Press low in the screen, drag up a quarter of it over a few frames, release.
-    void Throw() {
-        const glm::vec2 press{kWidth / 2.f, kHeight * 0.25f};
-        systems->script.press(press).nextFrame();
-        for (int i = 1; i <= 4; ++i)
-            systems->script.moveTo(press + glm::vec2(0.f, kHeight * 0.06f * i)).nextFrame();
-        systems->script.nextFrame(2).release().nextFrame();
-    }
 };
 
 TEST_P(GameSceneTest, EachLevelPlaysToAnEndScreenThatReloadsTheScene) {
@@ -89,7 +80,13 @@ TEST_F(GameSceneTest, TheCameraRigSwitchesBehaviourWithTheLeadersPhase) {
     EXPECT_EQ(rig->target.get(), &Find("PlayerLeader")->transform());
 
     TapToPlay();
-    ASSERT_TRUE(RunUntil([&] { return movement->PlayerState() != PlayerState::Running; }, 90.f));
+    // Level 1's tutorial waits for a throw at its target; the test's throw is one that hits it.
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (level->IsGamePauseInDemo && systems->script.idle()) Throw();
+            return movement->PlayerState() != PlayerState::Running;
+        },
+        90.f));
     EXPECT_TRUE(level->IsReachedToEnd);
     EXPECT_EQ(movement->PlayerState(), PlayerState::FinalMomentum);
     EXPECT_EQ(rig->cameraState, data->assets().Load<FollowCameraProAxis>("Camera/FollowProAxis"));

@@ -1,5 +1,6 @@
 #include "platform/app/app.h"
 
+#include <csignal>
 #include <iostream>
 
 #include "platform/app/engine_systems.h"
@@ -22,6 +23,20 @@
 namespace engine {
 
 namespace {
+
+// Set by SIGUSR1: write the next frame drawn to a numbered screenshot beside --screenshot, so a
+// tool driving the window (a test clicking through X's event queue) can see each step.
+volatile std::sig_atomic_t gShotRequested = 0;
+void RequestShot(int) {
+    gShotRequested = 1;
+}
+
+// "dir/shot.png" and 3 -> "dir/shot-3.png".
+std::string NumberedShot(const std::string& path, int n) {
+    const std::filesystem::path p(path);
+    return (p.parent_path() / (p.stem().string() + "-" + std::to_string(n) + p.extension().string()))
+        .string();
+}
 
 // The interface's font, if the asset folder has one; otherwise ImGui's built-in font.
 constexpr const char* kUiFontFile = "Fonts/UI.ttf";
@@ -117,6 +132,8 @@ int App::play(const RunSettings& s) {
     FrameClock clock(s.fixedDt, s.headless && s.fixedDt > 0.f ? 0 : s.maxFps);
     int exitCode = 0;
     bool shotTaken = s.screenshot.empty();
+    int signalShots = 0;
+    if (!s.screenshot.empty() && !window->headless()) std::signal(SIGUSR1, RequestShot);
     uint64_t frame = 0;
     while (s.frames < 0 || frame < static_cast<uint64_t>(s.frames)) {
         if (window->pumpEvents(systems.input)) systems.renderer->resize(window->width(), window->height());
@@ -136,6 +153,10 @@ int App::play(const RunSettings& s) {
             } else if (!systems.renderer->captureFrame(s.screenshot)) {
                 exitCode = 1;
             }
+        }
+        if (gShotRequested != 0 && !window->headless()) {
+            gShotRequested = 0;
+            if (!systems.renderer->captureFrame(NumberedShot(s.screenshot, ++signalShots))) exitCode = 1;
         }
         window->present();
         if (botDone) break;

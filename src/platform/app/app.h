@@ -7,7 +7,8 @@
 // events, lets the autoplay bot queue pointer actions, steps the world by the measured frame time
 // (or the fixed frame time of --fixed-dt), presents the frame and holds the frame cap (60 frames
 // a second by default; vsync where the driver allows). With --frames N it stops after N frames
-// and exits 0.
+// and exits 0. With --screenshot, each SIGUSR1 writes the next frame to F-1.png, F-2.png, ... (a
+// tool driving the window through X sees each step that way).
 //
 // The engine never includes game code. The game hands its start-up in as hooks (`Options`):
 // main.cpp builds the App with them and returns what run() returns.
