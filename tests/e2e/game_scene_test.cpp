@@ -22,14 +22,6 @@ class GameSceneTest : public e2e::EngineRun, public ::testing::WithParamInterfac
 protected:
     GameSceneTest() : EngineRun(kAssets) {}
 
-    // Press low in the screen, drag up a quarter of it over a few frames, release.
-    void Throw() {
-        const glm::vec2 press{kWidth / 2.f, kHeight * 0.25f};
-        systems->script.press(press).nextFrame();
-        for (int i = 1; i <= 4; ++i)
-            systems->script.moveTo(press + glm::vec2(0.f, kHeight * 0.06f * i)).nextFrame();
-        systems->script.nextFrame(2).release().nextFrame();
-    }
 
     // Whether the ended match was won. The first end decides it, and analytics heard it: the
     // crowds' sizes alone cannot tell when the last members of both died in one contact.
