@@ -23,7 +23,7 @@ void writeFloat(const char* key, float value) {
 }  // namespace
 
 GameManager& GameManager::Instance() {
-    static std::unique_ptr<GameManager> instance;
+    static thread_local std::unique_ptr<GameManager> instance;  // One per running world's thread.
     if (!instance) instance.reset(new GameManager());
     return *instance;
 }

@@ -15,7 +15,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 // Data folder generation the store was loaded from.
-uint32_t g_loadedFolder = 0;
+thread_local uint32_t g_loadedFolder = 0;
 
 std::string pretty(const Json& j) {
     return j.dump(4, ' ', false, Json::error_handler_t::replace);
@@ -59,9 +59,9 @@ std::optional<SaveLoad::SavedInformation> parseSavedInformation(const std::optio
 
 }  // namespace
 
-std::vector<std::pair<std::string, std::string>> SaveLoad::_dictionary;
-SaveLoad::SavedInformation SaveLoad::_savedInformation;
-bool SaveLoad::isProgressLoaded = false;
+thread_local std::vector<std::pair<std::string, std::string>> SaveLoad::_dictionary;
+thread_local SaveLoad::SavedInformation SaveLoad::_savedInformation;
+thread_local bool SaveLoad::isProgressLoaded = false;
 
 void SaveLoad::SaveText(const std::string& key, std::string text) {
     EnsureLoaded();

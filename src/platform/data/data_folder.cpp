@@ -11,10 +11,11 @@ namespace engine {
 
 namespace {
 
-std::filesystem::path g_folder;
-bool g_resolved = false;
-bool g_created = false;
-uint32_t g_generation = 1;
+// Per thread: each world running on its own thread keeps its own data folder.
+thread_local std::filesystem::path g_folder;
+thread_local bool g_resolved = false;
+thread_local bool g_created = false;
+thread_local uint32_t g_generation = 1;
 
 std::filesystem::path resolveFolder() {
     if (const char* env = std::getenv("LANECLASH_DATA_DIR"); env != nullptr && *env != '\0') return env;
