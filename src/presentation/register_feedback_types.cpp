@@ -2,6 +2,7 @@
 
 #include "platform/data/reflect.h"
 #include "presentation/gesture_demo.h"
+#include "presentation/label_mirror.h"
 
 void RegisterFeedbackTypes() {
     auto& r = engine::TypeRegistry::get();
@@ -14,4 +15,6 @@ void RegisterFeedbackTypes() {
         .field<&GestureDemo::ReleaseTime>("ReleaseTime")
         .field<&GestureDemo::RestTime>("RestTime")
         .field<&GestureDemo::PressedMark>("PressedMark");
+
+    r.component<LabelMirror>("LabelMirror").field<&LabelMirror::Source>("Source");
 }

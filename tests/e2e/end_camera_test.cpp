@@ -8,6 +8,7 @@
 
 #include "camera/simple_follow.h"
 #include "e2e/engine_run.h"
+#include "flow/match_autoplay.h"
 #include "platform/core/game_object.h"
 #include "platform/render/camera.h"
 #include "settings_ui/camera_setting.h"
@@ -78,8 +79,15 @@ TEST_P(EndCameraTest, TheCirclingCameraKeepsTheCrowdInViewAndUpright) {
         << "the panel edits the camera";
     ASSERT_EQ(running->LookOffset(), glm::vec3(values[3], values[4], 0.f));
 
-    TapToPlay();
-    ASSERT_TRUE(RunUntil([&] { return level->IsGameEnd; }, 90.f));
+    // The bot plays the level as a player would (through its tutorial too) up to its end.
+    MatchAutoplay bot;
+    uint64_t botFrame = 0;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            bot.beforeFrame(botFrame++, systems->script);
+            return level->IsGameEnd;
+        },
+        90.f));
     // From the level's end until well after the end screen has shown.
     for (int frame = 0; frame < 400; ++frame) {
         step();

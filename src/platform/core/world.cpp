@@ -350,10 +350,13 @@ void World::removeSystem(System* system) {
 }
 
 void World::runFixedSteps() {
+    // Catch-up after a slow frame is bounded: past this many steps in one frame the rest of the
+    // frame's time is dropped, so a slow stretch never leaves a debt for later frames to pay.
+    constexpr int kMaxStepsPerFrame = 32;
     const double step = Time::fixedDeltaTime();
     int steps = 0;
-    // Catch-up is bounded by the frame cap; a tiny epsilon keeps 0.01 + 0.01 from missing 0.02.
-    while (fixedAccumulator_ + 1e-9 >= step && steps < 32) {
+    // A tiny epsilon keeps 0.01 + 0.01 from missing 0.02.
+    while (fixedAccumulator_ + 1e-9 >= step && steps < kMaxStepsPerFrame) {
         fixedAccumulator_ -= step;
         ++steps;
         clock_.inFixedStep = true;
@@ -366,7 +369,7 @@ void World::runFixedSteps() {
         resumeRoutines(true);
         clock_.inFixedStep = false;
     }
-    if (fixedAccumulator_ < 0) fixedAccumulator_ = 0;
+    if (fixedAccumulator_ < 0 || steps == kMaxStepsPerFrame) fixedAccumulator_ = 0;
 }
 
 void World::resumeRoutines(bool fixedPhase) {

@@ -16,7 +16,8 @@
 //   7. LateUpdate, then systems' onLateUpdate (camera-late work, UI layout)
 //   8. delayed destructions that fell due, then every object destroyed during the frame goes
 //   9. render                              (systems' onRender)
-// Time scale 0 stops fixed steps, scaled waits and tweens. Frame time is capped at 1/3 s.
+// Time scale 0 stops fixed steps, scaled waits and tweens. Frame time is capped at 1/3 s, and a
+// frame runs at most 32 fixed steps: time left over when a frame hits that cap is dropped.
 
 #include <functional>
 #include <memory>

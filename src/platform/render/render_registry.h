@@ -5,6 +5,8 @@
 // component leaves a hole that the next compact() closes, so leaving costs O(1).
 
 #include <cstddef>
+#include <glm/vec4.hpp>
+#include <vector>
 
 #include "platform/core/hole_list.h"
 
@@ -47,6 +49,10 @@ struct RenderRegistry {
     ComponentList<MeshRenderer> meshRenderers;
     ComponentList<ParticleSystem> particleSystems;
     ComponentList<TextLabel> textLabels;
+    // What the user interface shows this frame (screen pixels: min x, min y, max x, max y, origin
+    // lower-left), written by the interface before the frame is drawn: camera-facing labels keep
+    // clear of it.
+    std::vector<glm::vec4> interfaceRects;
 
     static RenderRegistry& get();
     void compactAll();
