@@ -49,6 +49,7 @@ TEST_F(TutorialTest, PausesBeforeTheTargetWithThePanelAndTheHand) {
     const float gateZ = Find("PlayerGatePair")->transform().position().z;
     EXPECT_GT(gateZ - pauseZ, 12.f) << "the target lies ahead, out of reach of a plain tap";
     EXPECT_FALSE(Target()->IsPositive);
+    EXPECT_NE(Find("PlayerGatePair")->tag(), "Aim") << "the opponent does not aim at the tutorial's target";
     EXPECT_TRUE(level->IsGamePlaying);
 }
 
