@@ -29,6 +29,37 @@ TEST_F(LauncherTest, FirstAimingFrameAfterAPressPutsTheTargetAheadAndBelowWithou
     EXPECT_TRUE(launcher->canDraw);
 }
 
+// The arc and the target show only while a finger is down on the play area: not when throwing
+// opens with no finger down, not for a finger that was already down when throwing opened, and
+// not after the release.
+TEST_F(LauncherTest, NoArcOrTargetShowsWithoutAFingerDownOnThePlayArea) {
+    const auto expectNothingShown = [&](const char* when) {
+        SCOPED_TRACE(when);
+        EXPECT_EQ(ActiveDots(), 0);
+        EXPECT_FALSE(target->gameObject().activeSelf());
+        EXPECT_FALSE(hitMarker->gameObject().activeSelf());
+    };
+    script.moveTo(At(0.5f, 0.5f));  // the pointer rests where the play button was tapped
+    step(3);
+    expectNothingShown("throwing open, no finger down");
+
+    script.press(At(0.5f, 0.5f));
+    step(2);
+    EXPECT_EQ(ActiveDots(), kNumPoints) << "a press on the play area draws";
+    EXPECT_TRUE(target->gameObject().activeSelf());
+    script.release();
+    step(2);
+    expectNothingShown("after the release");
+
+    GameManager::Instance().CanThrowBall = false;
+    script.press(At(0.5f, 0.5f));
+    step();
+    GameManager::Instance().CanThrowBall = true;
+    script.moveTo(At(0.6f, 0.6f));
+    step(3);
+    expectNothingShown("a finger down since before throwing opened");
+}
+
 TEST_F(LauncherTest, DragsTurnAndPushTheTargetFromThePressPoint) {
     struct Case {
         const char* name;

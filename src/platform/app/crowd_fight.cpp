@@ -39,6 +39,7 @@ CrowdFight::CrowdFight(World& world, PhysicsWorld& physics, int membersPerCrowd,
     deaths_.reserve(2 * n);
     spawn(0, -10.f, membersPerCrowd, kLayerA);
     spawn(1, 10.f, membersPerCrowd, kLayerB);
+    physics_.SyncTransforms();  // The colliders take their trigger flag and radius now, not in frame 1.
     driver_ = world_.CreateGameObject("CrowdFight")->AddComponent<Driver>();
     driver_->fight = this;
 }

@@ -9,6 +9,9 @@
 namespace engine {
 
 struct RunSettings {
+    // The highest level number --level takes; the game holds every level number within 1 to this.
+    static constexpr int kMaxLevel = 1'000'000;
+
     bool headless = false;         // No window and no sound device: stand-ins.
     int frames = -1;               // Frames to run, then exit 0; -1 runs until closed.
     float fixedDt = 0.f;           // Seconds per frame; 0 measures the wall clock.

@@ -37,6 +37,15 @@ TEST(StressTest, SameFightSameDeathsInTheSameOrder) {
     EXPECT_EQ(first.deaths, second.deaths);
 }
 
+// Every frame of the fight, deaths and destruction included, runs on what was made up front: the
+// physics library's pools, the contact buffers, the slot tables' free lists.
+TEST(StressTest, NoFrameOfTheFightAllocates) {
+    engine::Log::setConsoleEnabled(false);
+    const engine::StressResult r = engine::RunStressFight(1000);
+    EXPECT_EQ(r.survivorsA + r.survivorsB, 0u);
+    EXPECT_EQ(r.allocations, 0u) << "over " << r.frames << " frames";
+}
+
 TEST(StressTest, PrintsTheWorkloadLineThenTheCosts) {
     engine::StressResult r;
     r.members = 100;
