@@ -71,7 +71,8 @@ TEST_P(ReadabilityTest, BadgesOverlapNoShowingSignAndNoInterface) {
                 if (!sign.badge && sign.opacity >= 0.5f)
                     EXPECT_FALSE(Overlap(badge.rect, sign.rect))
                         << "frame " << frame << ": badge " << Describe(badge.rect) << " over the sign \""
-                        << sign.label->text() << "\" " << Describe(sign.rect) << " at opacity " << sign.opacity;
+                        << sign.label->text() << "\" " << Describe(sign.rect) << " at opacity "
+                        << sign.opacity;
             for (const glm::vec4& ui : interface)
                 EXPECT_FALSE(Overlap(badge.rect, ui))
                     << "frame " << frame << ": badge " << Describe(badge.rect) << " over the interface "
@@ -91,7 +92,9 @@ TEST_P(ReadabilityTest, TheCameraFramesTheFightWhenTheCrowdsFirstMeet) {
         float nearest = std::numeric_limits<float>::max();
         for (const auto& a : player->AllCollegues)
             for (const auto& b : opponent->AllCollegues)
-                if (a && b) nearest = std::min(nearest, glm::distance(a->transform().position(), b->transform().position()));
+                if (a && b)
+                    nearest = std::min(nearest,
+                                       glm::distance(a->transform().position(), b->transform().position()));
         if (nearest > 0.6f) return;
         const engine::Camera* camera = engine::Camera::main();
         ASSERT_NE(camera, nullptr);
