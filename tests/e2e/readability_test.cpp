@@ -85,6 +85,7 @@ TEST_P(ReadabilityTest, BadgesOverlapNoShowingSignAndNoInterface) {
 
 TEST_P(ReadabilityTest, TheCameraFramesTheFightWhenTheCrowdsFirstMeet) {
     float span = -1.f;
+    bool inside = false;
     ASSERT_TRUE(Play([&](uint64_t) {
         if (span >= 0.f || !level->IsReachedToEnd) return;
         // The crowds meet when two members of opposite sides first touch (their contact spheres
@@ -109,10 +110,12 @@ TEST_P(ReadabilityTest, TheCameraFramesTheFightWhenTheCrowdsFirstMeet) {
                 left = std::min(left, clip.x / clip.w);
                 right = std::max(right, clip.x / clip.w);
             }
+        inside = left >= -1.f && right <= 1.f;
         span = (std::clamp(right, -1.f, 1.f) - std::clamp(left, -1.f, 1.f)) / 2.f;
     })) << "the match did not end";
     ASSERT_GE(span, 0.f) << "the crowds never met";
     EXPECT_GE(span, 1.f / 3.f) << "the crowds span this share of the screen's width";
+    EXPECT_TRUE(inside) << "both crowds are wholly on the screen";
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, ReadabilityTest, ::testing::Values(1, 2, 3, 4, 5));
