@@ -1,8 +1,12 @@
 #pragma once
-// Counts heap allocations made through operator new, so benchmarks can show that a frame in
-// steady state allocates nothing. The counting operator new lives in alloc_counter.cpp.
+// Heap allocations so far (the engine's counting allocator; see platform/core/allocation_counter.h),
+// so benchmarks can show that a frame in steady state allocates nothing.
 #include <cstdint>
 
+#include "platform/core/allocation_counter.h"
+
 namespace bench {
-uint64_t allocationCount();
+inline uint64_t allocationCount() {
+    return engine::AllocationCount();
 }
+}  // namespace bench

@@ -1,90 +1,32 @@
-// Physics costs on engine objects alone (no game code):
-//  - the crowd-fight workload: two crowds of N trigger members converge and die one for one,
-//    reported as frames per second over the fight;
+// Physics costs on engine objects alone (no game code; the crowd-fight workload is
+// `laneclash --stress N`, which scripts/bench runs):
 //  - a steady frame of contacts entering, staying and leaving while tweens run and start, which
 //    must allocate nothing.
 #include <benchmark/benchmark.h>
-#include <bullet/LinearMath/btAlignedAllocator.h>
 
-#include <atomic>
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
 #include <vector>
 
 #include "alloc_counter.h"
+#include "platform/app/crowd_fight.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
-#include "platform/physics/crowd_fight.h"
+#include "platform/physics/bullet_allocations.h"
 #include "platform/physics/physics.h"
 #include "platform/tween/tween.h"
 #include "platform/tween/tween_system.h"
 
 namespace {
 
-constexpr int kLayerA = crowd_fight::kLayerA;
-constexpr int kLayerB = crowd_fight::kLayerB;
+constexpr int kLayerA = engine::CrowdFight::kLayerA;
+constexpr int kLayerB = engine::CrowdFight::kLayerB;
 
-// Bullet allocates through its own hooks (plain malloc), which operator new does not see; these
-// count them, so the steady-frame check covers the physics library too.
-std::atomic<uint64_t> g_bulletAllocations{0};
-void* CountingBulletAlloc(size_t size) {
-    g_bulletAllocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size);
-}
-void BulletFree(void* memory) {
-    std::free(memory);
-}
 struct BulletHooks {
-    BulletHooks() { btAlignedAllocSetCustom(CountingBulletAlloc, BulletFree); }
+    BulletHooks() { engine::CountBulletAllocations(); }
 } const g_bulletHooks;
 
 uint64_t AllAllocations() {
-    return bench::allocationCount() + g_bulletAllocations.load(std::memory_order_relaxed);
+    return bench::allocationCount();  // Bullet's included.
 }
-
-// One iteration plays a whole fight; spawning is not timed (spawn_s reports it).
-void BM_CrowdFight(benchmark::State& state) {
-    engine::Log::setConsoleEnabled(false);
-    const int n = static_cast<int>(state.range(0));
-    engine::Time::setFixedDeltaTime(crowd_fight::kStep);
-    double wall = 0.0, spawn = 0.0;
-    int frames = 0, firstDeath = 0;
-    size_t survivorsA = 0, survivorsB = 0, peakPairs = 0;
-    uint64_t allocations = 0;
-    for (auto _ : state) {
-        const auto spawnStart = std::chrono::steady_clock::now();
-        crowd_fight::Fight fight(n, 600);
-        fight.world.Step(0.f);  // Runs Start; no physics step in zero time.
-        const auto start = std::chrono::steady_clock::now();
-        const uint64_t before = AllAllocations();
-        while (!fight.over) fight.world.Step(crowd_fight::kStep);
-        const auto end = std::chrono::steady_clock::now();
-        allocations = AllAllocations() - before;
-        wall = std::chrono::duration<double>(end - start).count();
-        spawn = std::chrono::duration<double>(start - spawnStart).count();
-        state.SetIterationTime(wall);
-        frames = fight.frames;
-        firstDeath = fight.firstDeath;
-        survivorsA = fight.crowds[0].size();
-        survivorsB = fight.crowds[1].size();
-        peakPairs = fight.peakCandidatePairs;
-    }
-    engine::Time::setFixedDeltaTime(0.02f);
-    std::printf(
-        "laneclash N=%d frames=%d wall_s=%.3f fps=%.1f survivors=%zu/%zu (spawn_s=%.3f, first death at frame "
-        "%d)\n",
-        n, frames, wall, frames / wall, survivorsA, survivorsB, spawn, firstDeath);
-    state.counters["fps"] = frames / wall;
-    state.counters["frames"] = frames;
-    state.counters["first_death_frame"] = firstDeath;
-    state.counters["survivors"] = static_cast<double>(survivorsA + survivorsB);
-    state.counters["spawn_s"] = spawn;
-    state.counters["peak_candidate_pairs"] = static_cast<double>(peakPairs);
-    // Dying objects are destroyed, so this fight is not a steady state; shown for reference.
-    state.counters["allocs_per_frame"] = frames > 0 ? static_cast<double>(allocations) / frames : 0.0;
-}
-BENCHMARK(BM_CrowdFight)->Arg(1000)->Arg(5000)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Counts the contact callbacks, so the frame does real delivery work.
 class ContactCounter final : public engine::Script {

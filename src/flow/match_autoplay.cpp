@@ -3,7 +3,10 @@
 #include "match/level_controller.h"
 #include "match/player_controller.h"
 #include "platform/core/time.h"
+#include "platform/core/world.h"
+#include "platform/input/input.h"
 #include "platform/services/services.h"
+#include "presentation/gesture_demo.h"
 
 namespace {
 
@@ -19,6 +22,11 @@ void MatchAutoplay::beforeFrame(uint64_t frame, engine::ScriptedInput& pointer) 
         return;
     }
     const LevelController* level = LevelController::Instance.get();
+    if (level != nullptr && level->IsGamePauseInDemo) {
+        followDemo(frame, pointer);
+        return;
+    }
+    inDemo_ = false;
     if (level == nullptr || !level->IsGameEnd) {
         swipes_.beforeFrame(frame, pointer);
         return;
@@ -33,7 +41,28 @@ void MatchAutoplay::beforeFrame(uint64_t frame, engine::ScriptedInput& pointer) 
                ", opponent's crowd " + std::to_string(CrowdSize(level->AIController)) + ")";
 }
 
+void MatchAutoplay::followDemo(uint64_t frame, engine::ScriptedInput& pointer) {
+    // A player reads the panel and watches the hand before trying.
+    if (!inDemo_) {
+        inDemo_ = true;
+        nextDemoFrame_ = frame + kDemoPeriodFrames;
+    }
+    if (!pointer.idle() || frame < nextDemoFrame_) return;
+    const GestureDemo* demo = engine::World::current().FindObjectOfType<GestureDemo>();
+    if (demo == nullptr) return;
+    nextDemoFrame_ = frame + kDemoPeriodFrames;
+    const glm::vec2 screen(static_cast<float>(engine::Screen::width()),
+                           static_cast<float>(engine::Screen::height()));
+    const glm::vec2 start = demo->From * screen, end = demo->To * screen;
+    pointer.press(start).nextFrame();
+    for (int i = 1; i <= kDemoDragFrames; ++i)
+        pointer.moveTo(start + (end - start) * (static_cast<float>(i) / kDemoDragFrames)).nextFrame();
+    pointer.release();
+    ++demoDrags_;
+}
+
 void MatchAutoplay::report(std::ostream& out) const {
     out << "autoplay: " << result_ << "\n";
+    if (demoDrags_ > 0) out << "autoplay: " << demoDrags_ << " drags as the tutorial's hand shows\n";
     swipes_.report(out);
 }

@@ -5,8 +5,11 @@
 // not match, that cannot be read as a save file, or that holds one key twice resets the progress.
 //
 // The store loads itself on the first Save, Fetch or SaveProgress and stays loaded; the file is
-// written only by SaveProgress (whole, atomically). A store belongs to the data folder it was read
-// from: when the folder changes, it starts over as a new process would.
+// written only by SaveProgress (whole, atomically), and only when the store differs from what the
+// file holds. A save file that exists but cannot be read (permission denied, an I/O error) is not
+// tampering: the store plays on defaults and leaves that file untouched for the whole run. A store
+// belongs to the data folder it was read from: when the folder changes, it starts over as a new
+// process would.
 
 #include <filesystem>
 #include <string>
@@ -52,9 +55,11 @@ public:
     }
 
     // Writes the whole in-memory store to the file (loading the store first if need be, so an
-    // early call can never wipe the stored progress).
+    // early call can never wipe the stored progress); does nothing when the file already holds
+    // exactly these entries.
     static void SaveProgress();
-    // Deletes the file if there is one; the in-memory store stays as it is.
+    // Deletes the file if there is one (not one that could not be read); the in-memory store stays
+    // as it is.
     static void DeleteProgress();
 
     static inline const std::string fileName = "SaveData";
@@ -66,7 +71,7 @@ private:
     static const std::string* FetchText(const std::string& key);
     static void EnsureLoaded();
     static void LoadProgress();
-    static void WriteProgress();
+    static bool WriteProgress();
     static std::string SavedJSON();
     static std::string HashGenerator(const std::string& saveContent);
     static std::filesystem::path GetPath();

@@ -1,5 +1,6 @@
 #include "throwing/ai_projectile.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/math.h"
@@ -42,13 +43,17 @@ engine::Routine AIProjectile::ThrowBall() {
     Projectile->LookAt(Target->position(), engine::math::kUp);
 
     // The arc is flown in the ball's own axes: forward toward the target, up tilted with it.
+    // Each frame moves the ball along the arc itself (the rise over dt under a falling vertical
+    // speed includes the g dt² / 2 term), and the last frame flies only the time that is left,
+    // so the flight lasts flightTime and ends on the target, whatever the frame times.
     float elapsed = 0.f;
     while (elapsed < flightTime) {
         engine::Transform* ball = Projectile.get();
         if (ball == nullptr) co_return;
-        const float dt = engine::Time::deltaTime();
-        ball->Translate({0.f, (Vy - g * elapsed) * dt, Vx * dt}, engine::Space::Self);
-        elapsed += dt;
+        const float left = flightTime - elapsed;
+        const float dt = std::min(engine::Time::deltaTime(), left);
+        ball->Translate({0.f, (Vy - g * elapsed) * dt - 0.5f * g * dt * dt, Vx * dt}, engine::Space::Self);
+        elapsed = dt < left ? elapsed + dt : flightTime;
         co_await engine::NextFrame{};
     }
     // Another throw routine on the same ball may be flying it too: only the first to land

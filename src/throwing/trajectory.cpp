@@ -39,10 +39,17 @@ void Trajectory::Start() {
 }
 
 void Trajectory::Update() {
+    // The arc and the target show only while a finger is down on the play area, from its press
+    // to its release. A press on the interface (the play button, the settings) never reaches
+    // here, and an aim does not outlive closed throwing: a finger already down when throwing
+    // opens has no press point to aim from, so the next aim waits for a new press.
     if (!throwingAllowed()) {
+        canDraw = false;
         pointsPool->DeActiveALl();
         return;
     }
+    if (!engine::Input::GetMouseButton(kPrimaryPointer) && !engine::Input::GetMouseButtonUp(kPrimaryPointer))
+        canDraw = false;
     if (engine::Input::GetMouseButtonDown(kPrimaryPointer)) {
         Show(target, true);
         canDraw = true;

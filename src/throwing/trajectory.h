@@ -48,8 +48,8 @@ public:
     float MaxForward = 30.f;                        // scale from drag to reach
     float gravity = -18.f;                          // vertical acceleration of the throw (units / s²)
     engine::Ref<engine::GameObject> PreviousPoint;  // the dot placed last
-    bool canDraw = true;                            // the path is drawn and the aim follows the pointer
-    engine::Ref<engine::GameObject> projectile;     // the ball waiting at the launcher
+    bool canDraw = true;  // the path is drawn and the aim follows the pointer (only while a finger is down)
+    engine::Ref<engine::GameObject> projectile;  // the ball waiting at the launcher
 
     void Start() override;
     void Update() override;

@@ -112,7 +112,7 @@ TEST_F(CameraBehavioursTest, SimpleFollowFollowsAllAxesWithAFixedRotation) {
     EXPECT_EQ(rig->position(), glm::vec3(10, 10, 10));
 }
 
-TEST_F(CameraBehavioursTest, RotatorsSpinTheYawAndBlendThePitchNumerically) {
+TEST_F(CameraBehavioursTest, RotatorsSpinTheYawAndBlendThePitchAlongTheShorterArc) {
     struct Case {
         const char* what;
         float rotateSpeed;
@@ -125,8 +125,9 @@ TEST_F(CameraBehavioursTest, RotatorsSpinTheYawAndBlendThePitchNumerically) {
         {"rotateOffset.y is added every tick", 0, {0, 5, 0}, 2, {0, 10, 0}},
         {"rotateSpeed 50 turns 1 degree per tick", 50, {0, 0, 0}, 2, {0, 2, 0}},
         {"the roll is held at rotateOffset.z", 0, {0, 0, 15}, 1, {0, 0, 15}},
-        // -2 reads back as 358, then 358 + (-10 - 358) x 0.2 = 284.4: the goal is never reached.
-        {"a negative pitch goal drifts away", 0, {-10, 0, 0}, 2, {284.4f, 0, 0}},
+        // -2 reads back as 358, which is blended as -2 along the shorter arc: -2 + (-10 + 2) x 0.2.
+        {"a negative pitch goal is reached from below zero", 0, {-10, 0, 0}, 2, {-3.6f, 0, 0}},
+        {"so is one written in [0, 360)", 0, {350, 0, 0}, 2, {-3.6f, 0, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

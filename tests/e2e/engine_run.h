@@ -86,6 +86,16 @@ protected:
         step(2);
     }
 
+    // Press low in the screen, drag up a quarter of it over a few frames, release: a throw
+    // straight ahead that reaches level 1's tutorial target.
+    void Throw() {
+        const glm::vec2 press{kWidth / 2.f, kHeight * 0.25f};
+        systems->script.press(press).nextFrame();
+        for (int i = 1; i <= 4; ++i)
+            systems->script.moveTo(press + glm::vec2(0.f, kHeight * 0.06f * i)).nextFrame();
+        systems->script.nextFrame(2).release().nextFrame();
+    }
+
     static int Count(const PlayerController* leader) { return static_cast<int>(leader->AllCollegues.size()); }
 
     std::unique_ptr<engine::EngineSystems> systems;

@@ -22,13 +22,12 @@ class GameSceneTest : public e2e::EngineRun, public ::testing::WithParamInterfac
 protected:
     GameSceneTest() : EngineRun(kAssets) {}
 
-    // Press low in the screen, drag up a quarter of it over a few frames, release.
-    void Throw() {
-        const glm::vec2 press{kWidth / 2.f, kHeight * 0.25f};
-        systems->script.press(press).nextFrame();
-        for (int i = 1; i <= 4; ++i)
-            systems->script.moveTo(press + glm::vec2(0.f, kHeight * 0.06f * i)).nextFrame();
-        systems->script.nextFrame(2).release().nextFrame();
+
+    // Whether the ended match was won. The first end decides it, and analytics heard it: the
+    // crowds' sizes alone cannot tell when the last members of both died in one contact.
+    static bool Won() {
+        const auto& events = engine::Services::analytics().events();
+        return !events.empty() && events.back().id.rfind("level-complete-", 0) == 0;
     }
 };
 
@@ -53,8 +52,8 @@ TEST_P(GameSceneTest, EachLevelPlaysToAnEndScreenThatReloadsTheScene) {
         90.f))
         << "player " << Count(player) << ", opponent " << Count(opponent);
 
-    const bool won = Count(opponent) == 0;
-    EXPECT_NE(won, Count(player) == 0) << "exactly one crowd ran empty";
+    const bool won = Won();
+    EXPECT_EQ(Count(won ? opponent : player), 0) << "the losing crowd ran empty";
     step(80);  // past the end screens' delay
     EXPECT_EQ(Shown("LevelCompletePanel"), won);
     EXPECT_EQ(Shown("LevelFailPanel"), !won);
@@ -89,14 +88,20 @@ TEST_F(GameSceneTest, TheCameraRigSwitchesBehaviourWithTheLeadersPhase) {
     EXPECT_EQ(rig->target.get(), &Find("PlayerLeader")->transform());
 
     TapToPlay();
-    ASSERT_TRUE(RunUntil([&] { return movement->PlayerState() != PlayerState::Running; }, 90.f));
+    // Level 1's tutorial waits for a throw at its target; the test's throw is one that hits it.
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (level->IsGamePauseInDemo && systems->script.idle()) Throw();
+            return movement->PlayerState() != PlayerState::Running;
+        },
+        90.f));
     EXPECT_TRUE(level->IsReachedToEnd);
     EXPECT_EQ(movement->PlayerState(), PlayerState::FinalMomentum);
     EXPECT_EQ(rig->cameraState, data->assets().Load<FollowCameraProAxis>("Camera/FollowProAxis"));
 
     ASSERT_TRUE(RunUntil([&] { return level->IsGameEnd; }, 90.f));
     step(1);
-    const bool won = Count(opponent) == 0;
+    const bool won = Won();
     EXPECT_EQ(movement->PlayerState(), won ? PlayerState::Complete : PlayerState::Fail);
     EXPECT_EQ(rig->cameraState, data->assets().Load<FollowRotatorCamera>("Camera/FollowRotator"));
 }

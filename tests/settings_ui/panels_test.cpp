@@ -178,6 +178,34 @@ TEST_F(TogglesTest, AudioFirstPressUnmutesAndSecondMutes) {
     EXPECT_TRUE(settings->isMute());
 }
 
+// Both settings are kept in the preference store; a toggle shows the stored state from its first
+// frame, so one press always changes the setting (a muted vibration used to show "ON" after a
+// restart and take two presses to unmute).
+TEST_F(TogglesTest, TogglesShowTheStoredStateFromTheFirstFrame) {
+    for (const bool muted : {true, false}) {
+        SCOPED_TRACE(muted ? "muted" : "not muted");
+        world.Clear();
+        engine::PlayerPrefs::SetInt("mute_vibration", muted ? 1 : 0);
+        engine::PlayerPrefs::SetInt(SoundSettings::kMuteKey, muted ? 1 : 0);
+        restart();
+        auto settings = engine::CreateAsset<SoundSettings>();
+        make("SoundManager")->AddComponent<SoundManager>()->Settings = settings;
+
+        auto* vibration = MakeToggle<VibrationSetting>();
+        EXPECT_EQ(vibration->isOn, !muted) << "on: vibration plays";
+        ExpectLook(*vibration, muted ? vibration->OffColor : vibration->OnColor, muted ? "OFF" : "ON");
+        auto* sound = MakeToggle<AudioSetting>();
+        EXPECT_EQ(sound->isOn, muted) << "on: the sound is muted";
+        ExpectLook(*sound, muted ? sound->OnColor : sound->OffColor, muted ? "ON" : "OFF");
+
+        vibration->Toggle();
+        sound->Toggle();
+        EXPECT_EQ(engine::Services::haptics().IsMuted(), !muted) << "one press changes the setting";
+        EXPECT_EQ(settings->isMute(), !muted);
+        EXPECT_EQ(engine::PlayerPrefs::GetInt(SoundSettings::kMuteKey, -1), muted ? 0 : 1);
+    }
+}
+
 TEST_F(TogglesTest, AudioWithoutSoundManagerOnlyChangesTheLook) {
     auto* toggle = MakeToggle<AudioSetting>();
     EXPECT_FALSE(toggle->_soundManager);

@@ -29,6 +29,37 @@ TEST_F(LauncherTest, FirstAimingFrameAfterAPressPutsTheTargetAheadAndBelowWithou
     EXPECT_TRUE(launcher->canDraw);
 }
 
+// The arc and the target show only while a finger is down on the play area: not when throwing
+// opens with no finger down, not for a finger that was already down when throwing opened, and
+// not after the release.
+TEST_F(LauncherTest, NoArcOrTargetShowsWithoutAFingerDownOnThePlayArea) {
+    const auto expectNothingShown = [&](const char* when) {
+        SCOPED_TRACE(when);
+        EXPECT_EQ(ActiveDots(), 0);
+        EXPECT_FALSE(target->gameObject().activeSelf());
+        EXPECT_FALSE(hitMarker->gameObject().activeSelf());
+    };
+    script.moveTo(At(0.5f, 0.5f));  // the pointer rests where the play button was tapped
+    step(3);
+    expectNothingShown("throwing open, no finger down");
+
+    script.press(At(0.5f, 0.5f));
+    step(2);
+    EXPECT_EQ(ActiveDots(), kNumPoints) << "a press on the play area draws";
+    EXPECT_TRUE(target->gameObject().activeSelf());
+    script.release();
+    step(2);
+    expectNothingShown("after the release");
+
+    GameManager::Instance().CanThrowBall = false;
+    script.press(At(0.5f, 0.5f));
+    step();
+    GameManager::Instance().CanThrowBall = true;
+    script.moveTo(At(0.6f, 0.6f));
+    step(3);
+    expectNothingShown("a finger down since before throwing opened");
+}
+
 TEST_F(LauncherTest, DragsTurnAndPushTheTargetFromThePressPoint) {
     struct Case {
         const char* name;
@@ -121,6 +152,52 @@ TEST_F(LauncherTest, ReleasingWithoutMovingLaunchesTowardTheFirstAimingFramesTar
     const float T = (std::sqrt(h) + std::sqrt(h + 1.8f)) / 3.f;
     ExpectNear(ball->GetComponent<engine::Rigidbody>()->velocity(), {0.f, 6.f * std::sqrt(h), 7.9f / T},
                1e-3f);
+}
+
+// The physics carries the launched ball along the drawn parabola: it comes down through the
+// target's height at the target, within 0.03, for near, far, turned and high arcs.
+TEST_F(LauncherTest, ALaunchedBallComesDownOnTheTargetItsArcEndsAt) {
+    struct Case {
+        const char* name;
+        glm::vec2 drag;  // screen fractions from the press point
+    };
+    const Case cases[] = {
+        {"the first aiming frame's target", {0.f, 0.f}},
+        {"near, the least reach", {0.f, -0.4f}},
+        {"far and turned right", {0.2f, 0.25f}},
+        {"farthest: the apex height at its bound", {-0.1f, 0.6f}},
+    };
+    constexpr float kGameFrame = 1.f / 60.f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        script.press(At(0.5f, 0.2f));
+        step(1, kGameFrame);
+        script.moveTo(At(0.5f + c.drag.x, 0.2f + c.drag.y));
+        step(3, kGameFrame);  // the apex height follows the new target from the frame after
+        const glm::vec3 aim = target->position();
+        engine::GameObject* ball = launcher->projectile.get();
+        script.release();
+        step(1, kGameFrame);
+        ASSERT_EQ(ball->transform().parent(), nullptr) << "launched";
+
+        glm::vec3 previous = ball->transform().position();
+        bool crossed = false;
+        for (int frame = 0; frame < 600 && !crossed; ++frame) {
+            step(1, kGameFrame);
+            const glm::vec3 now = ball->transform().position();
+            if (now.y < aim.y) {
+                // Between two physics steps the path is all but straight (it bends by g dt² / 8).
+                const glm::vec3 landed =
+                    previous + (now - previous) * ((previous.y - aim.y) / (previous.y - now.y));
+                EXPECT_LT(glm::distance(landed, aim), 0.03f)
+                    << "landed at " << landed.x << ", " << landed.z << " for " << aim.x << ", " << aim.z;
+                crossed = true;
+            }
+            previous = now;
+        }
+        EXPECT_TRUE(crossed);
+        world.Destroy(ball);
+    }
 }
 
 TEST_F(LauncherTest, FirstContactCutsTheRowShowsTheHitMarkerAndMarksAnOpposingMemberForHoming) {

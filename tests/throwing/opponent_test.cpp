@@ -195,14 +195,14 @@ TEST_F(OpponentTest, ThrowAtATarget19Point6AwayFliesTwoSecondsAndANewBallFollows
         peak = std::max(peak, now.y - start.y);
         previous = now;
     }
-    // v = √(9.8·19.6) = 13.86 at 45°: Vx = Vy = 9.8, T = 2 s.
+    // v = √(9.8·19.6) = 13.86 at 45°: Vx = Vy = 9.8, T = 2 s. The first frame's rise is the
+    // arc's own, 9.8 dt − 9.8 dt² / 2.
     const glm::vec3 firstVelocity = firstStep / kFrame;
     EXPECT_NEAR(firstVelocity.z, 9.8f, 1e-3f);
-    EXPECT_NEAR(firstVelocity.y, 9.8f, 1e-3f);
-    EXPECT_NEAR(glm::length(firstVelocity), 13.86f, 5e-3f);
-    EXPECT_NEAR(flightFrames * kFrame, 2.f, 1.5f * kFrame);
-    EXPECT_NEAR(peak, 19.6f / 4.f, 0.1f);
-    EXPECT_NEAR(glm::distance(ball->position(), goal->transform().position()), 0.f, 0.3f);
+    EXPECT_NEAR(firstVelocity.y, 9.8f - 4.9f * kFrame, 1e-3f);
+    EXPECT_EQ(flightFrames, 128) << "2 s of 1/64 s frames";
+    EXPECT_NEAR(peak, 19.6f / 4.f, 1e-3f);
+    EXPECT_NEAR(glm::distance(ball->position(), goal->transform().position()), 0.f, 1e-3f);
     EXPECT_EQ(ball->parent(), nullptr);
     EXPECT_TRUE(thrower->IsBallThrowed);
 
@@ -214,6 +214,61 @@ TEST_F(OpponentTest, ThrowAtATarget19Point6AwayFliesTwoSecondsAndANewBallFollows
     EXPECT_EQ(thrower->Projectile->parent(), &thrower->transform());
     EXPECT_EQ(thrower->Projectile->position(), spawn->position());
     EXPECT_FALSE(thrower->IsBallThrowed);
+}
+
+// Whatever the frame times, the ball stays on the arc its launch computes (in its own axes:
+// Vx·e ahead, Vy·e − g·e²/2 up) and ends its flight on the target, within 0.03.
+TEST_F(OpponentTest, TheBallFliesItsArcAndEndsOnTheTargetAtAnyFrameRate) {
+    struct Case {
+        const char* name;
+        float frame;
+        glm::vec3 offset;  // of the target from the ball in hand
+    };
+    const Case cases[] = {
+        {"60 frames a second, 19.6 ahead", 1.f / 60.f, {0.f, 0.f, 19.6f}},
+        {"30 frames a second, ahead and to the side", 1.f / 30.f, {-4.4f, 0.f, 14.f}},
+        {"uneven 45 frames a second, below and far", 1.f / 45.f, {4.4f, -2.f, 25.f}},
+        {"20 frames a second, near", 0.05f, {0.f, 0.5f, 9.f}},
+    };
+    opponent->SetSpeed(0.f);
+    thrower->StartCoroutine(thrower->InstantiateBall(0.f));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto ready = [&] { return thrower->Projectile && !thrower->IsBallThrowed; };
+        for (int frame = 0; frame < 100 && !ready(); ++frame) step(1, c.frame);
+        ASSERT_TRUE(ready()) << "a ball in hand";
+        engine::Transform* ball = thrower->Projectile.get();
+        const glm::vec3 start = ball->position();
+        engine::GameObject* goal = world.CreateGameObject("Goal");
+        goal->transform().setPosition(start + c.offset);
+        thrower->AllAims = {goal};
+        thrower->ChechAim();
+
+        const float R = glm::length(c.offset);
+        const float v = std::sqrt(R * 9.8f);  // sin 90° = 1
+        const float Vx = v * std::cos(engine::math::kDeg2Rad * 45.f);
+        const float T = R / Vx;
+        const glm::vec3 ahead = c.offset / R;
+        const glm::vec3 up = glm::normalize(engine::math::kUp - ahead * glm::dot(engine::math::kUp, ahead));
+        float elapsed = -1.f;  // the flight starts on the frame that first moves the ball
+        float worst = 0.f;
+        glm::vec3 previous = start;
+        for (int frame = 0; thrower->Projectile && frame < 1000; ++frame) {
+            step(1, c.frame);
+            const glm::vec3 now = ball->position();
+            if (elapsed < 0.f && now != previous) elapsed = 0.f;
+            if (elapsed >= 0.f) {
+                elapsed = std::min(elapsed + c.frame, T);
+                const glm::vec3 arc =
+                    start + ahead * (Vx * elapsed) + up * (Vx * elapsed - 4.9f * elapsed * elapsed);
+                worst = std::max(worst, glm::distance(now, arc));
+            }
+            previous = now;
+        }
+        EXPECT_LT(worst, 0.03f) << "farthest from the arc";
+        EXPECT_NEAR(glm::distance(ball->position(), goal->transform().position()), 0.f, 0.03f);
+        world.Destroy(goal);
+    }
 }
 
 TEST_F(OpponentTest, AThrowWithoutABallOrWithoutItsTargetThrowsNothing) {

@@ -1,11 +1,15 @@
 #include "platform/app/app.h"
 
+#include <csignal>
 #include <iostream>
+#include <optional>
 
 #include "platform/app/engine_systems.h"
 #include "platform/app/frame_clock.h"
 #include "platform/app/register_engine_types.h"
+#include "platform/app/stress_command.h"
 #include "platform/app/window.h"
+#include "platform/audio/audio_clip.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/world.h"
@@ -22,8 +26,23 @@ namespace engine {
 
 namespace {
 
+// Set by SIGUSR1: write the next frame drawn to a numbered screenshot beside --screenshot, so a
+// tool driving the window (a test clicking through X's event queue) can see each step.
+volatile std::sig_atomic_t gShotRequested = 0;
+void RequestShot(int) {
+    gShotRequested = 1;
+}
+
+// "dir/shot.png" and 3 -> "dir/shot-3.png".
+std::string NumberedShot(const std::string& path, int n) {
+    const std::filesystem::path p(path);
+    return (p.parent_path() / (p.stem().string() + "-" + std::to_string(n) + p.extension().string()))
+        .string();
+}
+
 // The interface's font, if the asset folder has one; otherwise ImGui's built-in font.
 constexpr const char* kUiFontFile = "Fonts/UI.ttf";
+constexpr const char* kUnsavedTitle = "Progress cannot be saved";
 
 // Loads --scene, or the build list's first scene; false when there is none or it has problems
 // (the problems are logged).
@@ -54,11 +73,29 @@ int App::run(int argc, const char* const* argv) {
 int App::run(const RunSettings& settings) {
     RegisterEngineTypes();
     if (options_.registerTypes) options_.registerTypes();
-    return settings.validate ? validate(settings) : play(settings);
+    if (settings.validate) return validate(settings);
+    if (settings.stress > 0) {
+        // Engine objects only, no window, no sound, no data files.
+        PrintStressResult(RunStressFight(settings.stress), std::cout);
+        return 0;
+    }
+    return play(settings);
 }
 
 int App::play(const RunSettings& s) {
+    // The asset folder first: without it there is no game, and nothing may be written to the
+    // player's data folder for a run that cannot start.
+    std::string assetProblem;
+    const std::optional<std::filesystem::path> assetRoot = ResolveAssetFolder(s.assetDir, assetProblem);
+    if (!assetRoot) {
+        Log::Error(assetProblem);
+        return 1;
+    }
+
     if (!s.dataDir.empty()) DataFolder::Set(s.dataDir);
+    // Resolved before anything is stored: creates the folder, removes what interrupted writes
+    // left there, and reports a folder that cannot be used.
+    DataFolder::Path();
     if (s.seed)
         Random::InitState(*s.seed);
     else
@@ -81,9 +118,7 @@ int App::play(const RunSettings& s) {
     // Declared in this order so they go in reverse: the data layer clears the world while the
     // systems still exist, the systems leave before the world, the window (and its OpenGL
     // context) outlives everything that draws.
-    const std::filesystem::path assetRoot =
-        s.assetDir.empty() ? DefaultAssetRoot() : std::filesystem::path(s.assetDir);
-    std::string uiFont = (assetRoot / kUiFontFile).string();
+    std::string uiFont = (*assetRoot / kUiFontFile).string();
     if (!std::filesystem::exists(uiFont)) uiFont.clear();
 
     World world;
@@ -93,7 +128,8 @@ int App::play(const RunSettings& s) {
         return 1;
     }
     systems.ui->setLogging(s.logUi || s.autoplay);
-    std::unique_ptr<DataLayer> data = InstallDataLayer(world, assetRoot);
+    std::unique_ptr<DataLayer> data = InstallDataLayer(world, *assetRoot);
+    AudioClip::setAssetRoot(assetRoot->string());
     systems.physics->setGravity(data->settings().gravity);
     systems.physics->setLayerMatrix(data->settings().layerCollisionMasks);
     systems.physics2d->setLayerMatrix(data->settings().layerCollisionMasks);
@@ -111,12 +147,17 @@ int App::play(const RunSettings& s) {
     FrameClock clock(s.fixedDt, s.headless && s.fixedDt > 0.f ? 0 : s.maxFps);
     int exitCode = 0;
     bool shotTaken = s.screenshot.empty();
+    int signalShots = 0;
+    if (!s.screenshot.empty() && !window->headless()) std::signal(SIGUSR1, RequestShot);
     uint64_t frame = 0;
     while (s.frames < 0 || frame < static_cast<uint64_t>(s.frames)) {
         if (window->pumpEvents(systems.input)) systems.renderer->resize(window->width(), window->height());
         if (window->closeRequested()) break;
         if (bot) bot->beforeFrame(frame, systems.script);
         world.Step(clock.nextFrame());
+        // Told once, on screen: what the stores reported is also in the log.
+        if (std::optional<std::string> notice = DataFolder::TakeNotice())
+            systems.ui->showNotice(kUnsavedTitle, std::move(*notice));
         ++frame;
         // With --frames the shot is of the run's last frame: frame N, or the frame on which the
         // bot ended the run early.
@@ -131,6 +172,10 @@ int App::play(const RunSettings& s) {
                 exitCode = 1;
             }
         }
+        if (gShotRequested != 0 && !window->headless()) {
+            gShotRequested = 0;
+            if (!systems.renderer->captureFrame(NumberedShot(s.screenshot, ++signalShots))) exitCode = 1;
+        }
         window->present();
         if (botDone) break;
         clock.holdToCap();
@@ -138,6 +183,10 @@ int App::play(const RunSettings& s) {
 
     if (!shotTaken) {  // No frame was drawn (--frames 0, or the window closed at once).
         Log::Error("the screenshot '" + s.screenshot + "' was not written: no frame was drawn");
+        exitCode = 1;
+    }
+    if (DataFolder::progressUnsaved()) {
+        Log::Error("the player's progress of this run was not saved (see above)");
         exitCode = 1;
     }
     if (bot) bot->report(std::cout);

@@ -7,13 +7,15 @@
 // events, lets the autoplay bot queue pointer actions, steps the world by the measured frame time
 // (or the fixed frame time of --fixed-dt), presents the frame and holds the frame cap (60 frames
 // a second by default; vsync where the driver allows). With --frames N it stops after N frames
-// and exits 0.
+// and exits 0. With --screenshot, each SIGUSR1 writes the next frame to F-1.png, F-2.png, ... (a
+// tool driving the window through X sees each step that way).
 //
 // The engine never includes game code. The game hands its start-up in as hooks (`Options`):
 // main.cpp builds the App with them and returns what run() returns.
 //
 // Exit codes: 0 success; 1 the game could not start (no window, bad data, a screenshot that
-// could not be written) or validation found problems; command-line errors use CLI11's codes.
+// could not be written), the player's progress could not be saved during the run (the player was
+// told on screen), or validation found problems; command-line errors use CLI11's codes.
 
 #include <functional>
 #include <memory>

@@ -10,12 +10,13 @@
 
 namespace engine {
 
-EngineSystems::EngineSystems(World& w, bool headless, int width, int height, const std::string& uiFont)
+EngineSystems::EngineSystems(World& w, bool headless, int width, int height, const std::string& uiFont,
+                             PhysicsSettings physicsSettings)
     : world(w) {
     input.setScreenSize(width, height);
     input.addSource(&script);
     world.addSystem(&input);
-    physics = std::make_unique<PhysicsWorld>(world);  // Both join the world themselves.
+    physics = std::make_unique<PhysicsWorld>(world, physicsSettings);  // Both join the world themselves.
     physics2d = std::make_unique<Physics2DWorld>(world);
     world.addSystem(&tweens);
     world.addSystem(&animation);

@@ -10,13 +10,13 @@
 #include "platform/animation/animation_system.h"
 #include "platform/input/input_system.h"
 #include "platform/input/scripted_input.h"
+#include "platform/physics/physics_world.h"
 #include "platform/tween/tween_system.h"
 
 namespace engine {
 
 class AudioSystem;
 class Physics2DWorld;
-class PhysicsWorld;
 class Renderer;
 class UiPainter;
 class UiSystem;
@@ -25,8 +25,10 @@ class World;
 struct EngineSystems {
     // Window mode (`headless` false) needs the window's OpenGL context current: it draws with
     // OpenGL and opens the sound device. `uiFont` is a TrueType file for the interface (empty or
-    // unreadable: the built-in font). Check `ready()` afterwards.
-    EngineSystems(World& world, bool headless, int width, int height, const std::string& uiFont = {});
+    // unreadable: the built-in font). `physicsSettings` sizes the physics pools up front.
+    // Check `ready()` afterwards.
+    EngineSystems(World& world, bool headless, int width, int height, const std::string& uiFont = {},
+                  PhysicsSettings physicsSettings = {});
     ~EngineSystems();
     EngineSystems(const EngineSystems&) = delete;
     EngineSystems& operator=(const EngineSystems&) = delete;

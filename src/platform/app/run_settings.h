@@ -9,6 +9,9 @@
 namespace engine {
 
 struct RunSettings {
+    // The highest level number --level takes; the game holds every level number within 1 to this.
+    static constexpr int kMaxLevel = 1'000'000;
+
     bool headless = false;         // No window and no sound device: stand-ins.
     int frames = -1;               // Frames to run, then exit 0; -1 runs until closed.
     float fixedDt = 0.f;           // Seconds per frame; 0 measures the wall clock.
@@ -24,6 +27,7 @@ struct RunSettings {
     int width = 540;               // Window (or headless screen) size in pixels.
     int height = 960;
     int maxFps = 60;  // Frame cap; 0 = none. Headless runs with --fixed-dt are not capped.
+    int stress = 0;   // Members a crowd of the crowd-fight workload to run instead of the game; 0 = none.
 
     bool validate = false;  // `laneclash validate [files...]`
     std::vector<std::string> validateFiles;

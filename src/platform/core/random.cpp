@@ -1,6 +1,7 @@
 #include "platform/core/random.h"
 
 #include <chrono>
+#include <utility>
 
 namespace engine {
 
@@ -25,7 +26,8 @@ uint64_t Random::nextBits() {
 }
 
 int Random::Range(int minInclusive, int maxExclusive) {
-    if (maxExclusive <= minInclusive) return minInclusive;
+    if (maxExclusive == minInclusive) return minInclusive;
+    if (maxExclusive < minInclusive) std::swap(minInclusive, maxExclusive);
     const uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(maxExclusive) - minInclusive);
     // Rejection sampling keeps every value equally likely.
     const uint64_t limit = UINT64_MAX - UINT64_MAX % span;

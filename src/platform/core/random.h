@@ -12,9 +12,10 @@ public:
     static void InitState(uint64_t seed);
     static void InitFromTime();
     static uint64_t seed() { return seed_; }
-    // Uniform integer in [minInclusive, maxExclusive); returns minInclusive when the range is empty.
+    // Uniform integer in [minInclusive, maxExclusive); returns minInclusive when both are equal.
+    // Reversed bounds are swapped: Range(10, 0) draws from [0, 10) exactly as Range(0, 10) does.
     static int Range(int minInclusive, int maxExclusive);
-    // Uniform float in [min, max] (both ends reachable).
+    // Uniform float in [min, max] (both ends reachable; reversed bounds give the same range).
     static float Range(float min, float max);
     // Uniform float in [0, 1].
     static float value();

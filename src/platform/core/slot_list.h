@@ -22,6 +22,8 @@ public:
             return index;
         }
         slots_.emplace_back();
+        // Every slot may be freed at once: the free list grows with the table, never in remove.
+        if (free_.capacity() < slots_.capacity()) free_.reserve(slots_.capacity());
         return static_cast<uint32_t>(slots_.size() - 1);
     }
 

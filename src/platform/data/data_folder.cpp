@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "platform/core/log.h"
+#include "platform/data/files.h"
 
 namespace engine {
 
@@ -15,6 +16,8 @@ std::filesystem::path g_folder;
 bool g_resolved = false;
 bool g_created = false;
 uint32_t g_generation = 1;
+bool g_unsaved = false;
+std::optional<std::string> g_notice;
 
 std::filesystem::path resolveFolder() {
     if (const char* env = std::getenv("LANECLASH_DATA_DIR"); env != nullptr && *env != '\0') return env;
@@ -33,6 +36,8 @@ void DataFolder::Set(std::filesystem::path folder) {
     g_folder = std::move(folder);
     g_resolved = true;
     g_created = false;
+    g_unsaved = false;
+    g_notice.reset();
     ++g_generation;
 }
 
@@ -40,6 +45,8 @@ void DataFolder::Reset() {
     g_folder.clear();
     g_resolved = false;
     g_created = false;
+    g_unsaved = false;
+    g_notice.reset();
     ++g_generation;
 }
 
@@ -51,14 +58,41 @@ const std::filesystem::path& DataFolder::Path() {
     if (!g_created) {
         std::error_code ec;
         std::filesystem::create_directories(g_folder, ec);
-        if (ec) Log::Error("cannot create the data folder " + g_folder.string() + ": " + ec.message());
-        g_created = !ec;
+        g_created = true;  // tried once per folder: the stores report their own failed writes
+        if (ec || !std::filesystem::is_directory(g_folder))
+            ReportUnsaved("the data folder " + g_folder.string() + " cannot be created" +
+                          (ec ? ": " + ec.message() : ""));
+        else
+            files::RemoveStaleTemporaries(g_folder);
     }
     return g_folder;
 }
 
 uint32_t DataFolder::generation() {
     return g_generation;
+}
+
+void DataFolder::ReportUnsaved(const std::string& reason) {
+    if (g_unsaved) {
+        Log::Error("progress cannot be saved: " + reason);
+        return;
+    }
+    g_unsaved = true;
+    Log::Error("progress cannot be saved: " + reason);
+    std::string notice =
+        reason + ". You can play on, but what you win in this run is lost when the game closes.";
+    if (notice[0] >= 'a' && notice[0] <= 'z') notice[0] = static_cast<char>(notice[0] - 'a' + 'A');
+    g_notice = std::move(notice);
+}
+
+bool DataFolder::progressUnsaved() {
+    return g_unsaved;
+}
+
+std::optional<std::string> DataFolder::TakeNotice() {
+    std::optional<std::string> notice = std::move(g_notice);
+    g_notice.reset();
+    return notice;
 }
 
 }  // namespace engine

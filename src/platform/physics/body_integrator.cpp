@@ -157,9 +157,16 @@ void BodyIntegrator::step(float dt) {
 
     bt_->world.stepSimulation(dt, 0);
 
+    // Bullet moves a body by its new velocity, x += (v + g dt) dt, which lands g dt² / 2 below
+    // the parabola at every step under gravity (0.18 units over a one-second throw at g = -18,
+    // dt = 0.02). Taking that back gives x += v dt + g dt² / 2, the exact step for constant
+    // gravity, so a body launched along a computed arc stays on it.
+    const btVector3 overshoot = ToBullet(0.5f * gravity_ * (dt * dt));
     for (Slot& s : slots_) {
         if (!s.simulated) continue;
-        const glm::vec3 position = ToGlm(s.rigid->getWorldTransform().getOrigin());
+        btTransform& placed = s.rigid->getWorldTransform();
+        if (s.useGravity) placed.setOrigin(placed.getOrigin() - overshoot);
+        const glm::vec3 position = ToGlm(placed.getOrigin());
         if (position == s.pose.pose().position || !std::isfinite(position.x) || !std::isfinite(position.y) ||
             !std::isfinite(position.z))
             continue;

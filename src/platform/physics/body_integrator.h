@@ -1,9 +1,10 @@
 #pragma once
 // Moves the physics world's non-kinematic rigid bodies with Bullet's dynamics world: gravity,
-// velocity and drag, one step of exactly dt per physics step. Contacts push nothing here, so a
-// body's rotation stays with its transform and only its position is written back. A body whose
-// transform was moved by anything else since the last step starts from there, velocity kept.
-// Kinematic bodies stay out of the dynamics world.
+// velocity and drag, one step of exactly dt per physics step. Under constant gravity (and no
+// drag) a body follows the exact parabola p0 + v0 t + g t² / 2 at every step. Contacts push nothing here, so
+// a body's rotation stays with its transform and only its position is written back. A body whose transform
+// was moved by anything else since the last step starts from there, velocity kept. Kinematic bodies stay out
+// of the dynamics world.
 
 #include <cstdint>
 #include <glm/glm.hpp>

@@ -118,8 +118,13 @@ void Body2DIntegrator::step(float dt) {
 
     box2d_->world.Step(dt, 1, 1);
 
+    // Box2D moves a body by its new velocity, x += (v + g dt) dt: g dt² / 2 past the parabola
+    // at every step. Taking that back gives the exact step for constant gravity, as in 3D.
+    const b2Vec2 g = box2d_->world.GetGravity();
     for (Slot& s : slots_) {
         if (s.simulated == nullptr) continue;
+        const float overshoot = 0.5f * s.simulated->GetGravityScale() * (dt * dt);
+        if (overshoot != 0.f) s.simulated->SetTransform(s.simulated->GetPosition() - overshoot * g, 0.f);
         const b2Vec2 p = s.simulated->GetPosition();
         glm::vec3 position = s.pose.pose().position;
         if (p.x == position.x && p.y == position.y) continue;

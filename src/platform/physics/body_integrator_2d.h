@@ -1,7 +1,8 @@
 #pragma once
 // Moves non-kinematic 2D rigid bodies with a Box2D world of their own: gravity, velocity and
-// drag, one step of exactly dt. Only the x and y of the position are written back. A body whose
-// transform was moved since the last step starts from there, velocity kept.
+// drag, one step of exactly dt (under constant gravity, along the exact parabola). Only the x and y of the
+// position are written back. A body whose transform was moved since the last step starts from there, velocity
+// kept.
 
 #include <cstdint>
 #include <glm/glm.hpp>

@@ -70,6 +70,7 @@ struct CollisionScene::Bullet {
           broadphase(layers),
           world(&dispatcher, &broadphase, &config) {
         broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
+        broadphase.reserveSpherePairs(static_cast<size_t>(maxCandidatePairs));
     }
 };
 
@@ -209,10 +210,16 @@ void CollisionScene::findContacts(ContactTracker& tracker) {
         const auto b = static_cast<uint32_t>(manifold.getBody1()->getUserIndex());
         AddIfReports(slots_, a, b, layers_, tracker);
     }
+    for (const LayeredBroadphase::SpherePair& pair : bt_->broadphase.touchingSpheres()) {
+        const auto a = static_cast<uint32_t>(pair.a->getUserIndex());
+        const auto b = static_cast<uint32_t>(pair.b->getUserIndex());
+        AddIfReports(slots_, a, b, layers_, tracker);
+    }
 }
 
 size_t CollisionScene::candidatePairCount() const {
-    return static_cast<size_t>(bt_->broadphase.getOverlappingPairCache()->getNumOverlappingPairs());
+    return static_cast<size_t>(bt_->broadphase.getOverlappingPairCache()->getNumOverlappingPairs()) +
+           bt_->broadphase.sphereTests();
 }
 
 bool CollisionScene::raycast(glm::vec3 from, glm::vec3 to, uint32_t layerMask, RaycastHit& hit) const {

@@ -1,5 +1,7 @@
 #include "platform/physics/layered_broadphase.h"
 
+#include <BulletCollision/CollisionShapes/btSphereShape.h>
+
 #include <bit>
 
 namespace engine {
@@ -9,6 +11,8 @@ namespace {
 // Boxes in the trees are this much larger than their colliders' (as in Bullet's own broad
 // phase), so a collider that moves a little does not touch the tree.
 constexpr btScalar kMargin = 0.05f;
+// Node pairs the pair pass may hold pending per tree before its stack grows (16 bytes each).
+constexpr int kPairStackSize = 4096;
 
 int LayerOf(int filterGroup) {
     const auto bits = static_cast<uint32_t>(filterGroup);
@@ -22,23 +26,50 @@ struct LayeredBroadphase::Proxy final : btBroadphaseProxy {
         : btBroadphaseProxy(aabbMin, aabbMax, userPtr, group, mask) {}
     btDbvtNode* leaf = nullptr;  // Null once destroyed.
     int layer = 0;
+    // For a sphere: its centre and radius where its object stood at the last box update (a
+    // sphere's box follows every move of its object).
+    bool sphere = false;
+    btVector3 centre{0, 0, 0};
+    btScalar radius = 0;
+
+    void readSphere() {
+        const auto* object = static_cast<const btCollisionObject*>(m_clientObject);
+        const btCollisionShape* shape = object->getCollisionShape();
+        sphere = shape->getShapeType() == SPHERE_SHAPE_PROXYTYPE;
+        if (!sphere) return;
+        centre = object->getWorldTransform().getOrigin();
+        radius = static_cast<const btSphereShape*>(shape)->getRadius();
+    }
+};
+
+// Adds every pair of leaves whose boxes overlap to the pair cache (whose filter has the last
+// word), except pairs of two spheres, which it tests and lists itself. Leaves of one tree meet
+// themselves too; a leaf never pairs with itself. The trees report each pair of leaves once.
+struct LayeredBroadphase::PairCollector final : btDbvt::ICollide {
+    PairCollector(btHashedOverlappingPairCache& pairs, std::vector<SpherePair>& spheres)
+        : pairs(pairs), spheres(spheres) {}
+    void Process(const btDbvtNode* a, const btDbvtNode* b) override {
+        auto* pa = static_cast<Proxy*>(a->data);
+        auto* pb = static_cast<Proxy*>(b->data);
+        if (pa == pb) return;
+        if (pa->m_uniqueId > pb->m_uniqueId) std::swap(pa, pb);
+        if (!pa->sphere || !pb->sphere) {
+            pairs.addOverlappingPair(pa, pb);
+            return;
+        }
+        if (!pairs.needsBroadphaseCollision(pa, pb)) return;
+        ++sphereTests;
+        const btScalar reach = pa->radius + pb->radius;
+        if ((pa->centre - pb->centre).length2() >= reach * reach) return;
+        spheres.push_back({static_cast<const btCollisionObject*>(pa->m_clientObject),
+                           static_cast<const btCollisionObject*>(pb->m_clientObject)});
+    }
+    btHashedOverlappingPairCache& pairs;
+    std::vector<SpherePair>& spheres;
+    size_t sphereTests = 0;
 };
 
 namespace {
-
-// Adds every pair of leaves whose boxes overlap to the pair cache (whose filter has the last
-// word). Leaves of one tree meet themselves too; a leaf never pairs with itself.
-struct PairCollector final : btDbvt::ICollide {
-    explicit PairCollector(btOverlappingPairCache& pairs) : pairs(pairs) {}
-    void Process(const btDbvtNode* a, const btDbvtNode* b) override {
-        auto* pa = static_cast<btBroadphaseProxy*>(a->data);
-        auto* pb = static_cast<btBroadphaseProxy*>(b->data);
-        if (pa == pb) return;
-        if (pa->m_uniqueId > pb->m_uniqueId) std::swap(pa, pb);
-        pairs.addOverlappingPair(pa, pb);
-    }
-    btOverlappingPairCache& pairs;
-};
 
 struct RayVisitor final : btDbvt::ICollide {
     explicit RayVisitor(btBroadphaseRayCallback& callback) : callback(callback) {}
@@ -74,8 +105,12 @@ btBroadphaseProxy* LayeredBroadphase::createProxy(const btVector3& aabbMin, cons
     auto* proxy = new Proxy(aabbMin, aabbMax, userPtr, collisionFilterGroup, collisionFilterMask);
     proxy->m_uniqueId = nextId_++;
     proxy->layer = LayerOf(collisionFilterGroup);
-    proxy->leaf =
-        trees_[static_cast<size_t>(proxy->layer)].insert(btDbvtVolume::FromMM(aabbMin, aabbMax), proxy);
+    proxy->readSphere();
+    btDbvt& tree = trees_[static_cast<size_t>(proxy->layer)];
+    // The pair pass keeps its pending node pairs on the tree's own stack, which would otherwise
+    // grow inside the first steps that walk the tree.
+    if (tree.m_stkStack.capacity() < kPairStackSize) tree.m_stkStack.reserve(kPairStackSize);
+    proxy->leaf = tree.insert(btDbvtVolume::FromMM(aabbMin, aabbMax), proxy);
     return proxy;
 }
 
@@ -92,6 +127,7 @@ void LayeredBroadphase::setAabb(btBroadphaseProxy* base, const btVector3& aabbMi
     auto* proxy = static_cast<Proxy*>(base);
     proxy->m_aabbMin = aabbMin;
     proxy->m_aabbMax = aabbMax;
+    proxy->readSphere();
     btDbvt& tree = trees_[static_cast<size_t>(proxy->layer)];
     btDbvtVolume box = btDbvtVolume::FromMM(aabbMin, aabbMax);
     if (Intersect(proxy->leaf->volume, box))
@@ -127,7 +163,8 @@ void LayeredBroadphase::aabbTest(const btVector3& aabbMin, const btVector3& aabb
 
 void LayeredBroadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
     dispatcher_ = dispatcher;
-    PairCollector collector(pairs_);
+    touchingSpheres_.clear();
+    PairCollector collector(pairs_, touchingSpheres_);
     for (int a = 0; a < LayerMatrix::kLayerCount; ++a) {
         btDbvt& treeA = trees_[static_cast<size_t>(a)];
         if (treeA.empty()) continue;
@@ -138,6 +175,7 @@ void LayeredBroadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
             treeA.collideTTpersistentStack(treeA.m_root, treeB.m_root, collector);
         }
     }
+    sphereTests_ = collector.sphereTests;
     dropStalePairs(dispatcher);
 }
 

@@ -8,11 +8,18 @@
 // the next step, before the narrow phase sees them: cleaning them one proxy at a time would scan
 // every pair for each collider that goes away, and a crowd fight removes hundreds per step.
 //
+// Pairs of two spheres need no contact manifold and no collision algorithm: the pair pass tests
+// them exactly itself (their centres closer than the sum of their radii) and lists the touching
+// ones (touchingSpheres), and they never enter the pair cache. A crowd of trigger spheres thus
+// costs no pair-cache insertions and removals, no manifolds and no allocations as its members
+// come and go. Every other pair goes through the pair cache and Bullet's narrow phase.
+//
 // Internal to the physics module (Bullet types in the interface): include it only from sources.
 
 #include <BulletCollision/BroadphaseCollision/btBroadphaseInterface.h>
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 #include <BulletCollision/BroadphaseCollision/btOverlappingPairCache.h>
+#include <BulletCollision/CollisionDispatch/btCollisionObject.h>
 
 #include <array>
 #include <cstdint>
@@ -43,6 +50,17 @@ public:
     void aabbTest(const btVector3& aabbMin, const btVector3& aabbMax,
                   btBroadphaseAabbCallback& callback) override;
     void calculateOverlappingPairs(btDispatcher* dispatcher) override;
+    // Sphere pairs that passed the pair filter and overlap, found by the last pair pass, in the
+    // order found; each pair once. Room for `pairs` is made up front.
+    struct SpherePair {
+        const btCollisionObject* a;
+        const btCollisionObject* b;
+    };
+    const std::vector<SpherePair>& touchingSpheres() const { return touchingSpheres_; }
+    void reserveSpherePairs(size_t pairs) { touchingSpheres_.reserve(pairs); }
+    // Sphere pairs the last pass tested (their boxes overlap and the filter let them through).
+    size_t sphereTests() const { return sphereTests_; }
+
     btOverlappingPairCache* getOverlappingPairCache() override { return &pairs_; }
     const btOverlappingPairCache* getOverlappingPairCache() const override { return &pairs_; }
     void getBroadphaseAabb(btVector3& aabbMin, btVector3& aabbMax) const override;
@@ -50,6 +68,7 @@ public:
 
 private:
     struct Proxy;
+    struct PairCollector;
     // Bullet's collision world cleans a proxy's pairs before destroying it; here they are
     // dropped with the proxy's other pairs at the next step (see above).
     class PairCache final : public btHashedOverlappingPairCache {
@@ -64,6 +83,8 @@ private:
     std::array<btDbvt, LayerMatrix::kLayerCount> trees_;
     PairCache pairs_;
     std::vector<Proxy*> destroyed_;
+    std::vector<SpherePair> touchingSpheres_;
+    size_t sphereTests_ = 0;
     btDispatcher* dispatcher_ = nullptr;  // The collision world's; it outlives this.
     btAlignedObjectArray<const btDbvtNode*> rayStack_;
     int nextId_ = 1;

@@ -6,7 +6,9 @@
 // the object's colliders, and those of its children, report trigger contacts and, unless it is
 // kinematic, moves the object under the world gravity and its velocity. Each physics step of the
 // engine World (PhysicsWorld::onFixedStep, after every FixedUpdate) runs in this order:
-//   1. non-kinematic bodies move by exactly one step of dt and write their positions back;
+//   1. non-kinematic bodies move by exactly one step of dt, x += v dt + g dt² / 2 and
+//      v += g dt (drag scaling the velocity), and write their positions back: under constant
+//      gravity and without drag a body stays on its exact parabola at every step;
 //   2. colliders follow their transforms (only those that moved are touched);
 //   3. the broad phase drops pairs the layer matrix forbids and pairs of two solid colliders,
 //      the narrow phase tests the rest;

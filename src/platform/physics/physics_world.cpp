@@ -26,8 +26,10 @@ PhysicsWorld::PhysicsWorld(World& world, PhysicsSettings settings)
     : world_(world),
       scene_(std::make_unique<CollisionScene>(layers_, settings.maxCandidatePairs)),
       bodies_(std::make_unique<BodyIntegrator>()) {
-    tracker_.reserve(1024);
-    events_.reserve(1024);
+    // A step's events: at most the pairs touching before and the pairs touching after it.
+    const auto pairs = static_cast<size_t>(std::max(settings.maxCandidatePairs, 1024));
+    tracker_.reserve(pairs);
+    events_.reserve(2 * pairs);
     bodies_->setGravity(gravity_);
     world_.addSystem(this);
     AddEnabledComponents<Collider, Rigidbody>(world_, *this);

@@ -40,6 +40,18 @@ private:
     void addRenderer(MeshRenderer& renderer);
     void addParticles(const ParticleSystem& system);
     void addLabel(const TextLabel& label, DrawList& out);
+    // The camera-facing labels: placed on the screen, faded, cleared of badges and the interface.
+    void layoutOverlay(DrawList& out);
+    void emitOverlay(bool badges, DrawList& out);
+
+    struct OnScreen {
+        const TextLabel* label;
+        glm::vec2 origin;  // pixels
+        float cap;         // pixels per label unit
+        glm::vec4 rect;    // pixels, with a badge's backing
+        float opacity;
+    };
+    std::vector<OnScreen> onScreen_;
     void addInstance(MeshId mesh, const Material* material, const glm::mat4& model, const glm::vec4& color);
     const Material* materialFor(MeshRenderer& renderer);
     void makeBatches(DrawList& out);

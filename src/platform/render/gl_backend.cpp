@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <string>
 #include <vector>
@@ -110,6 +111,7 @@ public:
                 u(skyProgram_, "uSkyTop"), u(skyProgram_, "uSkyHorizon"), u(skyProgram_, "uSkyBottom")};
         textViewProjection_ = u(textProgram_, "uViewProjection");
         textCameraPosition_ = u(textProgram_, "uCameraPosition");
+        textMode_ = u(textProgram_, "uMode");
 
         glGenBuffers(1, &instanceBuffer_);
         for (int i = 0; i < kMeshCount; ++i) uploadMesh(static_cast<MeshId>(i));
@@ -136,6 +138,7 @@ public:
             if (list.drawSky) drawSky(list);
             drawMeshes(list);
             drawText(list);
+            drawOverlay(list);
         }
         // Leave the state as OpenGL starts, for whatever draws next (the user interface).
         glBindVertexArray(0);
@@ -231,11 +234,9 @@ private:
             GLuint location;
             GLint size;
             size_t offset;
-        } attributes[] = {{0, 3, offsetof(GlyphInstance, origin)},
-                          {1, 3, offsetof(GlyphInstance, right)},
-                          {2, 3, offsetof(GlyphInstance, up)},
-                          {3, 4, offsetof(GlyphInstance, rect)},
-                          {4, 4, offsetof(GlyphInstance, color)}};
+        } attributes[] = {{0, 3, offsetof(GlyphInstance, origin)}, {1, 3, offsetof(GlyphInstance, right)},
+                          {2, 3, offsetof(GlyphInstance, up)},     {3, 4, offsetof(GlyphInstance, rect)},
+                          {4, 4, offsetof(GlyphInstance, color)},  {5, 1, offsetof(GlyphInstance, radius)}};
         for (const auto& a : attributes) {
             glEnableVertexAttribArray(a.location);
             glVertexAttribPointer(a.location, a.size, GL_FLOAT, GL_FALSE, stride, Offset(a.offset));
@@ -310,9 +311,62 @@ private:
         glUseProgram(textProgram_);
         glUniformMatrix4fv(textViewProjection_, 1, GL_FALSE, glm::value_ptr(list.viewProjection));
         glUniform3fv(textCameraPosition_, 1, glm::value_ptr(list.cameraPosition));
+        glUniform1i(textMode_, 0);
         glBindVertexArray(textVao_);
+        pointGlyphs(0);
         // Twelve vertices a glyph: its outline quad, then the glyph quad (see the text shader).
         glDrawArraysInstanced(GL_TRIANGLES, 0, 12, static_cast<GLsizei>(list.glyphs.size()));
+    }
+
+    // Points the text array's attributes at glyph `first` of the bound glyph buffer.
+    void pointGlyphs(uint32_t first) {
+        glBindBuffer(GL_ARRAY_BUFFER, glyphBuffer_);
+        const size_t base = static_cast<size_t>(first) * sizeof(GlyphInstance);
+        const GLsizei stride = sizeof(GlyphInstance);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                              Offset(base + offsetof(GlyphInstance, origin)));
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
+                              Offset(base + offsetof(GlyphInstance, right)));
+        glVertexAttribPointer(2, 3, GL_FLOAT, GL_FALSE, stride, Offset(base + offsetof(GlyphInstance, up)));
+        glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, Offset(base + offsetof(GlyphInstance, rect)));
+        glVertexAttribPointer(4, 4, GL_FLOAT, GL_FALSE, stride,
+                              Offset(base + offsetof(GlyphInstance, color)));
+        glVertexAttribPointer(5, 1, GL_FLOAT, GL_FALSE, stride,
+                              Offset(base + offsetof(GlyphInstance, radius)));
+    }
+
+    // The screen overlay over the whole frame, in pixels: each group's outlines before its fills,
+    // so one letter's outline never covers its neighbour.
+    void drawOverlay(const DrawList& list) {
+        if (list.overlay.empty()) return;
+        Upload(glyphBuffer_, glyphCapacity_, list.overlay.data(),
+               list.overlay.size() * sizeof(GlyphInstance));
+        glDisable(GL_DEPTH_TEST);
+        glDepthMask(GL_FALSE);
+        glDisable(GL_CULL_FACE);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glUseProgram(textProgram_);
+        const glm::mat4 pixels =
+            glm::ortho(0.f, static_cast<float>(list.width), 0.f, static_cast<float>(list.height));
+        glUniformMatrix4fv(textViewProjection_, 1, GL_FALSE, glm::value_ptr(pixels));
+        glBindVertexArray(textVao_);
+        const auto group = [&](uint32_t first, uint32_t end, bool outlines) {
+            if (end <= first) return;
+            pointGlyphs(first);
+            if (outlines) {
+                glUniform1i(textMode_, 1);
+                glDrawArraysInstanced(GL_TRIANGLES, 0, 6, static_cast<GLsizei>(end - first));
+            }
+            glUniform1i(textMode_, 2);
+            glDrawArraysInstanced(GL_TRIANGLES, 0, 6, static_cast<GLsizei>(end - first));
+        };
+        const uint32_t end = static_cast<uint32_t>(list.overlay.size());
+        group(0, list.backingsFirst, true);
+        group(list.backingsFirst, list.badgeGlyphsFirst, false);
+        group(list.badgeGlyphsFirst, end, true);
+        pointGlyphs(0);
+        glDepthMask(GL_TRUE);
     }
 
     void release() {
@@ -334,7 +388,7 @@ private:
     GLuint meshProgram_ = 0, skyProgram_ = 0, textProgram_ = 0;
     MeshUniforms mesh_{};
     SkyUniforms sky_{};
-    GLint textViewProjection_ = -1, textCameraPosition_ = -1;
+    GLint textViewProjection_ = -1, textCameraPosition_ = -1, textMode_ = -1;
     std::array<GLMesh, kMeshCount> meshes_{};
     GLuint instanceBuffer_ = 0, glyphBuffer_ = 0, textVao_ = 0, emptyVao_ = 0;
     size_t instanceCapacity_ = 0, glyphCapacity_ = 0;

@@ -28,11 +28,6 @@ bool onPath(const std::string& program) {
     return std::system(("command -v " + program + " > /dev/null 2>&1").c_str()) == 0;
 }
 
-// The laneclash binary sits at the build folder's root, one level above this test's folder.
-fs::path laneclashBinary() {
-    return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "laneclash";
-}
-
 std::string readFile(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     std::stringstream s;
@@ -76,7 +71,7 @@ TEST(Window, RendersTheSceneAndTakesARealClick) {
     if (!onPath("xvfb-run") || !onPath("xdotool"))
         GTEST_SKIP() << "xvfb-run or xdotool is not installed (scripts/install-deps installs both); the "
                         "window test needs them";
-    const fs::path binary = laneclashBinary();
+    const fs::path binary = app_test::laneclashBinary();
     if (!fs::exists(binary)) GTEST_SKIP() << "the laneclash program is not built at " << binary;
 
     app_test::TempFolder folder("laneclash-window");

@@ -140,10 +140,12 @@ TEST_F(Physics2DTest, BodiesFallUnderTheScaledGravityAndKinematicOnesStay) {
     const int n = 25;
     step(n);
     const float dt = 0.02f;
-    // Semi-implicit Euler under g = -5: the velocity gains g*dt, then the body moves by it.
-    const float y = 5.f - 5.f * dt * dt * n * (n + 1) / 2.f;
+    // The exact parabola under g = -5 (moving by the new velocity each step would put it
+    // 0.025 lower).
+    const float t = dt * n;
+    const float y = 5.f - 2.5f * t * t;
     EXPECT_NEAR(falling->transform().position().x, 2.f * dt * n, 1e-4f);
-    EXPECT_NEAR(falling->transform().position().y, y, 1e-3f);
+    EXPECT_NEAR(falling->transform().position().y, y, 1e-4f);
     EXPECT_EQ(falling->transform().position().z, 3.f) << "z stays where it was";
     EXPECT_NEAR(rb->velocity().y, -5.f * dt * n, 1e-4f);
     EXPECT_EQ(held->transform().position(), glm::vec3(0));
@@ -154,8 +156,8 @@ TEST_F(Physics2DTest, FallingBodyEntersATriggerBelowIt) {
     GameObject* ball = object2d("ball", {0, 3}, Circle, false, Body::Dynamic);
     ball->GetComponent<engine::Rigidbody2D>()->gravityScale = 1.f;
     object2d("floor", {0, 0}, Box, true, Body::None);
-    // y = 3 - 20 * dt² * n(n+1)/2 first falls below 1 (touching) at step 22.
-    step(21);
+    // y = 3 - 10 (n dt)² first falls below 1 (touching) at step 23.
+    step(22);
     EXPECT_TRUE(take().empty());
     step();
     EXPECT_EQ(take(), (Journal{"ball enter floor", "floor enter ball"}));

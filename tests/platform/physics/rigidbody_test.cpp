@@ -30,20 +30,26 @@ TEST_F(BodyTest, LaunchedBodyFollowsTheParabolaOfTheWorldGravity) {
     const glm::vec3 v0(2, 9, -1);
     Rigidbody* ball = body(p0, v0);
 
+    // Every step lands on the closed form: a stepping scheme that moves by the new velocity
+    // (semi-implicit Euler) would be g dt t / 2 below it, 0.09 after the 50 steps here.
     int done = 0;
     for (int n : {1, 10, 50}) {
         step(n - done);
         done = n;
         const float t = n * kDt;
-        // Each step adds g*dt to the velocity, then moves by the new velocity: the exact sum
-        // of that semi-implicit Euler scheme, and the closed form it tends to.
-        const glm::vec3 stepped = p0 + v0 * t + g * (kDt * kDt * n * (n + 1) / 2.f);
         const glm::vec3 closed = p0 + v0 * t + 0.5f * g * t * t;
-        const glm::vec3 at = ball->transform().position();
-        EXPECT_NEAR(glm::distance(at, stepped), 0.f, 1e-4f) << "step " << n;
-        EXPECT_LE(glm::distance(at, closed), glm::length(g) * kDt * t / 2.f + 1e-4f) << "step " << n;
+        EXPECT_NEAR(glm::distance(ball->transform().position(), closed), 0.f, 1e-4f) << "step " << n;
         EXPECT_NEAR(glm::distance(ball->velocity(), v0 + g * t), 0.f, 1e-4f) << "step " << n;
     }
+
+    // Gravity changed in flight (a throw sets it) bends the path from there on, still exactly.
+    const glm::vec3 p1 = ball->transform().position();
+    const glm::vec3 v1 = ball->velocity();
+    const glm::vec3 g2(0, -9.8f, 0);
+    engine::Physics::setGravity(g2);
+    step(25);
+    const float t = 25 * kDt;
+    EXPECT_NEAR(glm::distance(ball->transform().position(), p1 + v1 * t + 0.5f * g2 * t * t), 0.f, 1e-4f);
 }
 
 TEST_F(BodyTest, SwitchesAndDragShapeTheMotion) {
@@ -86,7 +92,7 @@ TEST_F(BodyTest, KinematicBodyStartsFallingFromItsVelocityWhenReleased) {
 
     rb->isKinematic = false;
     step();
-    EXPECT_NEAR(rb->transform().position().y, (5.f - 10.f * kDt) * kDt, 1e-5f);
+    EXPECT_NEAR(rb->transform().position().y, 5.f * kDt - 5.f * kDt * kDt, 1e-5f);
     rb->isKinematic = true;
     step();
     const glm::vec3 held = rb->transform().position();
