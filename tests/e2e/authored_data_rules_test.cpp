@@ -44,12 +44,15 @@ const BrokenValue kCases[] = {
      "Scenes/GameScene.scene.json: object \"LevelController\", LevelController.AIController: object "
      "\"PlayerLeader/Launcher\" has no PlayerController"},
     {"master volume above full", "Sound/SoundSettings.asset.json", R"("masterVolume": 1)",
-     R"("masterVolume": 3)", "Sound/SoundSettings.asset.json: SoundSettings.masterVolume: 3 is outside the range 0 to 1"},
+     R"("masterVolume": 3)",
+     "Sound/SoundSettings.asset.json: SoundSettings.masterVolume: 3 is outside the range 0 to 1"},
     {"camera look speed beyond its range", "Camera/SimpleFollow.asset.json", R"("lookSpeed": 10)",
-     R"("lookSpeed": 31)", "Camera/SimpleFollow.asset.json: SimpleFollow.lookSpeed: 31 is outside the range 0.1 to 30"},
+     R"("lookSpeed": 31)",
+     "Camera/SimpleFollow.asset.json: SimpleFollow.lookSpeed: 31 is outside the range 0.1 to 30"},
     {"gate quantity in the millions", "Levels/Level1.template.json", R"("Quantity": 8)",
      R"("Quantity": 50000000)",
-     "Levels/Level1.template.json: object \"Level 1/PlayerGatePair/PositiveGate\", Gate.Quantity: 50000000 is "
+     "Levels/Level1.template.json: object \"Level 1/PlayerGatePair/PositiveGate\", Gate.Quantity: 50000000 "
+     "is "
      "outside the range 0 to 10000"},
 };
 

@@ -22,7 +22,6 @@ class GameSceneTest : public e2e::EngineRun, public ::testing::WithParamInterfac
 protected:
     GameSceneTest() : EngineRun(kAssets) {}
 
-
     // Whether the ended match was won. The first end decides it, and analytics heard it: the
     // crowds' sizes alone cannot tell when the last members of both died in one contact.
     static bool Won() {

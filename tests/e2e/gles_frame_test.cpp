@@ -7,8 +7,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -84,8 +84,9 @@ Frame RunTheGame(const fs::path& binary, const fs::path& folder, bool gles) {
 
 TEST(GlesFrame, TheGameDrawsItsFrameWithTheOpenGLES3Shaders) {
     if (const std::string emulator = testing_support::Emulator(); !emulator.empty())
-        GTEST_SKIP() << "running under " << emulator
-                     << ": xvfb-run would start the laneclash program natively, so this runs in the host's build";
+        GTEST_SKIP()
+            << "running under " << emulator
+            << ": xvfb-run would start the laneclash program natively, so this runs in the host's build";
     if (!OnPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed (scripts/install-deps installs it)";
     const fs::path binary = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "laneclash";
     if (!fs::exists(binary)) GTEST_SKIP() << "the laneclash program is not built at " << binary;
