@@ -25,6 +25,14 @@ constexpr glm::vec3 kDefaultSkyTop{0.30f, 0.52f, 0.86f};
 constexpr glm::vec3 kDefaultSkyHorizon{0.78f, 0.86f, 0.94f};
 constexpr glm::vec3 kDefaultSkyBottom{0.42f, 0.42f, 0.42f};
 
+// Camera-facing labels (label units are capital heights; see text_layout.h).
+constexpr float kNearestLabel = 0.05f;   // labels nearer the eye than this (world units) are not drawn
+constexpr float kOutlinePadding = 0.1f;  // a label's outline around its glyphs
+constexpr float kBadgePadding = 0.45f;   // a badge's backing around its text
+constexpr float kBadgeMinAspect = 1.3f;  // a badge's least width over its height
+constexpr float kGiveWayMargin = 0.5f;   // a label fades out over this gap to a badge or the interface
+constexpr float kClearance = 4.f;        // pixels a badge keeps from the interface
+
 glm::vec3 Rgb(const Color& c) {
     return {c.r, c.g, c.b};
 }
@@ -47,8 +55,12 @@ MeshId MeshFor(MeshKind kind) {
     return MeshId::Box;
 }
 
-MeshId MeshForPart(FigurePart part) {
-    return part == FigurePart::Head ? MeshId::LowPolySphere : MeshId::Box;
+// a * b for two transforms whose last row is (0, 0, 0, 1), which the product keeps.
+glm::mat4 AffineProduct(const glm::mat4& a, const glm::mat4& b) {
+    glm::mat4 r;
+    for (int c = 0; c < 3; ++c) r[c] = a[0] * b[c].x + a[1] * b[c].y + a[2] * b[c].z;
+    r[3] = a[0] * b[3].x + a[1] * b[3].y + a[2] * b[3].z + a[3];
+    return r;
 }
 
 // "Root/Child/Object", for messages.
@@ -61,6 +73,10 @@ std::string PathOf(const GameObject& object) {
 
 }  // namespace
 
+const Material* DrawListBuilder::materialOf(const ParticleSystem& system) const {
+    return system.material ? system.material.get() : defaultMaterial_.get();
+}
+
 DrawListBuilder::DrawListBuilder() : defaultMaterial_(CreateAsset<Material>()) {
     defaultMaterial_->setName("Default");
 }
@@ -72,21 +88,34 @@ void DrawListBuilder::build(int width, int height, DrawList& out) {
     out.batches.clear();
     out.instances.clear();
     out.glyphs.clear();
+    out.overlay.clear();
+    out.labelsOnScreen.clear();
+    out.backingsFirst = out.badgeGlyphsFirst = 0;
     out.particleCount = 0;
-    for (size_t i = 0; i < bucketsUsed_; ++i) buckets_[i].instances.clear();
+    for (size_t i = 0; i < bucketsUsed_; ++i) buckets_[i].count = 0;
     bucketsUsed_ = 0;
     lastBucket_.fill(-1);
 
     setView(width, height, out);
     if (!out.hasCamera) return;
 
-    for (MeshRenderer* r : registry.meshRenderers.items()) addRenderer(*r);
-    particleCount_ = 0;
-    particleRoom_ = 0;
-    for (ParticleSystem* p : registry.particleSystems.items()) addParticles(*p);
-    out.particleCount = particleCount_;
-    makeBatches(out);
+    // Room for every renderer that exists (a figure is six parts) and a full pool of every
+    // particle system, so showing pooled objects or a burst never grows the buffer in a frame.
+    size_t room = registry.meshRenderers.alive() * kFigurePartCount;
+    for (ParticleSystem* p : registry.particleSystems.items()) {
+        room += p->particles().capacity();
+        out.particleCount += p->particleCount();
+    }
+    if (out.instances.capacity() < room) out.instances.reserve(room);
+
+    for (MeshRenderer* r : registry.meshRenderers.items()) countRenderer(*r);
+    for (ParticleSystem* p : registry.particleSystems.items())
+        if (!p->particles().empty()) bucketFor(MeshId::Box, materialOf(*p)).count += p->particles().size();
+    placeBuckets(out);
+    for (MeshRenderer* r : registry.meshRenderers.items()) addRenderer(*r, out);
+    for (ParticleSystem* p : registry.particleSystems.items()) addParticles(*p, out);
     for (TextLabel* label : registry.textLabels.items()) addLabel(*label, out);
+    layoutOverlay(out);
 }
 
 void DrawListBuilder::setView(int width, int height, DrawList& out) {
@@ -199,62 +228,83 @@ DrawListBuilder::Bucket& DrawListBuilder::bucketFor(MeshId mesh, const Material*
     return buckets_[i];
 }
 
-void DrawListBuilder::addInstance(MeshId mesh, const Material* material, const glm::mat4& model,
-                                  const glm::vec4& color) {
-    bucketFor(mesh, material).instances.push_back({model, color});
+void DrawListBuilder::countRenderer(MeshRenderer& renderer) {
+    const Material* material = materialFor(renderer);
+    if (renderer.mesh != MeshKind::Figure) {
+        ++bucketFor(MeshFor(renderer.mesh), material).count;
+        return;
+    }
+    bucketFor(MeshId::Box, material).count += kFigurePartCount - 1;
+    ++bucketFor(MeshId::LowPolySphere, material).count;
 }
 
-void DrawListBuilder::addRenderer(MeshRenderer& renderer) {
+const FigurePose& DrawListBuilder::poseAt(FigureMotion motion, float normalizedTime) {
+    float t = normalizedTime - std::floor(normalizedTime);
+    if (!std::isfinite(t)) t = 0.f;
+    const int phase = static_cast<int>(t * kPosePhases + 0.5f) % kPosePhases;
+    PoseTable& table = poseTables_[static_cast<size_t>(motion)];
+    const auto k = static_cast<size_t>(phase);
+    if (!table.made[k]) {
+        PoseFigure(motion, static_cast<float>(phase) / kPosePhases, table.poses[k]);
+        table.made[k] = true;
+    }
+    return table.poses[k];
+}
+
+void DrawListBuilder::addRenderer(MeshRenderer& renderer, DrawList& out) {
     const Material* material = materialFor(renderer);
     const glm::vec4 color = renderer.drawnColor().rgba();
     const glm::mat4 world = renderer.transform().localToWorldMatrix();
+    MeshInstance* instances = out.instances.data();
     if (renderer.mesh != MeshKind::Figure) {
-        addInstance(MeshFor(renderer.mesh), material, world, color);
+        instances[bucketFor(MeshFor(renderer.mesh), material).next++] = {world, color};
         return;
     }
     const FigureAnimation animation = ReadFigureAnimation(renderer);
-    PoseFigure(animation.motion, animation.normalizedTime, pose_);
-    for (int p = 0; p < kFigurePartCount; ++p)
-        addInstance(MeshForPart(static_cast<FigurePart>(p)), material,
-                    world * pose_.parts[static_cast<size_t>(p)], color);
+    const FigurePose& pose = poseAt(animation.motion, animation.normalizedTime);
+    // The head is the one sphere; the other five parts are boxes, written side by side.
+    MeshInstance* boxes = instances + bucketFor(MeshId::Box, material).next;
+    bucketFor(MeshId::Box, material).next += kFigurePartCount - 1;
+    MeshInstance& head = instances[bucketFor(MeshId::LowPolySphere, material).next++];
+    for (int p = 0; p < kFigurePartCount; ++p) {
+        MeshInstance& to = static_cast<FigurePart>(p) == FigurePart::Head ? head : *boxes++;
+        to.model = AffineProduct(world, pose.parts[static_cast<size_t>(p)]);
+        to.color = color;
+    }
 }
 
-void DrawListBuilder::addParticles(const ParticleSystem& system) {
-    const Material* material = system.material ? system.material.get() : defaultMaterial_.get();
-    particleCount_ += system.particleCount();
-    // Room for a full pool, so a burst never grows the buffers in a steady frame.
-    const size_t room = system.particles().capacity();
-    particleRoom_ += room - system.particles().size();
+void DrawListBuilder::addParticles(const ParticleSystem& system, DrawList& out) {
     if (system.particles().empty()) return;
-    Bucket& bucket = bucketFor(MeshId::Box, material);
-    bucket.instances.reserve(bucket.instances.size() + room);
+    Bucket& bucket = bucketFor(MeshId::Box, materialOf(system));
+    MeshInstance* instances = out.instances.data();
     for (const Particle& p : system.particles()) {
         // Shrinks to nothing over its life.
         const float size = p.size * (1.f - p.age / p.lifetime);
         glm::mat4 m = glm::translate(glm::mat4(1.f), p.position);
         m = glm::rotate(m, glm::radians(p.spinAngle), p.spinAxis);
         m = glm::scale(m, glm::vec3(size));
-        bucket.instances.push_back({m, p.color.rgba()});
+        instances[bucket.next++] = {m, p.color.rgba()};
     }
 }
 
-void DrawListBuilder::makeBatches(DrawList& out) {
+void DrawListBuilder::placeBuckets(DrawList& out) {
     order_.clear();
     size_t total = 0;
     for (size_t i = 0; i < bucketsUsed_; ++i) {
-        if (buckets_[i].instances.empty()) continue;
+        if (buckets_[i].count == 0) continue;
         order_.push_back(i);
-        total += buckets_[i].instances.size();
+        total += buckets_[i].count;
     }
     std::sort(order_.begin(), order_.end(),
               [&](size_t a, size_t b) { return buckets_[a].key < buckets_[b].key; });
-    out.instances.reserve(total + particleRoom_);
+    out.instances.resize(total);  // Within the room reserved in build(); entries are left unset.
+    size_t first = 0;
     for (size_t i : order_) {
-        const Bucket& b = buckets_[i];
-        out.batches.push_back({static_cast<MeshId>(b.key >> 32), b.material,
-                               static_cast<uint32_t>(out.instances.size()),
-                               static_cast<uint32_t>(b.instances.size())});
-        out.instances.insert(out.instances.end(), b.instances.begin(), b.instances.end());
+        Bucket& b = buckets_[i];
+        out.batches.push_back({static_cast<MeshId>(b.key >> 32), b.material, static_cast<uint32_t>(first),
+                               static_cast<uint32_t>(b.count)});
+        b.next = first;
+        first += b.count;
     }
 }
 
@@ -263,11 +313,125 @@ void DrawListBuilder::addLabel(const TextLabel& label, DrawList& out) {
     if (glyphs.empty()) return;
     const Transform& t = label.transform();
     const float scale = label.fontSize * std::fabs(t.lossyScale().x);
-    const glm::vec3 right = (label.faceCamera ? out.cameraRight : t.right()) * scale;
-    const glm::vec3 up = (label.faceCamera ? out.cameraUp : t.up()) * scale;
-    const glm::vec3 origin = t.position();
     const glm::vec4 color = label.color.rgba();
-    for (const GlyphRect& g : glyphs) out.glyphs.push_back({origin, right, up, g, color});
+    if (!label.faceCamera) {
+        for (const GlyphRect& g : glyphs)
+            out.glyphs.push_back({t.position(), t.right() * scale, t.up() * scale, g, color});
+        return;
+    }
+    if (color.a <= 0.f) return;
+    const glm::vec4 clip = out.viewProjection * glm::vec4(t.position(), 1.f);
+    if (clip.w < kNearestLabel) return;  // behind the eye
+    const float w = static_cast<float>(out.width), h = static_cast<float>(out.height);
+    const glm::vec2 origin{(clip.x / clip.w * 0.5f + 0.5f) * w, (clip.y / clip.w * 0.5f + 0.5f) * h};
+    // A world unit at the label's depth, in pixels, for a perspective projection.
+    float cap = scale * 0.5f * h * out.projection[1][1] / clip.w;
+    if (label.maxScreenSize > 0.f) cap = std::min(cap, label.maxScreenSize * h);
+    if (label.minScreenSize > 0.f) cap = std::max(cap, label.minScreenSize * h);
+
+    glm::vec4 extent{glyphs[0].x, glyphs[0].y, glyphs[0].x + glyphs[0].z, glyphs[0].y + glyphs[0].w};
+    for (const GlyphRect& g : glyphs)
+        extent = {std::min(extent.x, g.x), std::min(extent.y, g.y), std::max(extent.z, g.x + g.z),
+                  std::max(extent.w, g.y + g.w)};
+    const float pad = label.badge ? kBadgePadding : kOutlinePadding;
+    glm::vec4 rect{origin.x + (extent.x - pad) * cap, origin.y + (extent.y - pad) * cap,
+                   origin.x + (extent.z + pad) * cap, origin.y + (extent.w + pad) * cap};
+    if (label.badge) {  // never narrower than a pill on its side
+        const float grow = std::max((rect.w - rect.y) * kBadgeMinAspect - (rect.z - rect.x), 0.f) * 0.5f;
+        rect.x -= grow;
+        rect.z += grow;
+    }
+
+    float opacity = 1.f;
+    const float fade = std::max(label.fadeLength, 1e-3f);
+    if (label.hideNearerThan > 0.f) opacity *= std::clamp((clip.w - label.hideNearerThan) / fade, 0.f, 1.f);
+    if (label.hideFartherThan > 0.f) opacity *= std::clamp((label.hideFartherThan - clip.w) / fade, 0.f, 1.f);
+    onScreen_.push_back({&label, origin, cap, rect, opacity});
+}
+
+namespace {
+
+// How far apart two rectangles are (pixels; negative when they overlap).
+float Gap(const glm::vec4& a, const glm::vec4& b) {
+    return std::max(std::max(a.x - b.z, b.x - a.z), std::max(a.y - b.w, b.y - a.w));
+}
+
+bool Overlap(const glm::vec4& a, const glm::vec4& b) {
+    return Gap(a, b) < 0.f;
+}
+
+}  // namespace
+
+void DrawListBuilder::layoutOverlay(DrawList& out) {
+    const std::vector<glm::vec4>& interface = RenderRegistry::get().interfaceRects;
+    const float h = static_cast<float>(out.height);
+    // Badges move clear of the interface: away from the first element they meet (down from one
+    // above their centre, up from one below it) and on in that direction past every element in
+    // the way; a badge that would leave the screen that way is not drawn.
+    for (OnScreen& b : onScreen_) {
+        if (!b.label->badge) continue;
+        float direction = 0.f;
+        for (size_t tries = 0; tries <= interface.size(); ++tries) {
+            const glm::vec4* hit = nullptr;
+            for (const glm::vec4& ui : interface)
+                if (Overlap(b.rect, ui)) {
+                    hit = &ui;
+                    break;
+                }
+            if (hit == nullptr) break;
+            if (direction == 0.f)
+                direction = (hit->y + hit->w) * 0.5f > (b.rect.y + b.rect.w) * 0.5f ? -1.f : 1.f;
+            const float shift =
+                direction < 0.f ? hit->y - kClearance - b.rect.w : hit->w + kClearance - b.rect.y;
+            b.rect.y += shift;
+            b.rect.w += shift;
+            b.origin.y += shift;
+        }
+        const bool clear = std::none_of(interface.begin(), interface.end(),
+                                        [&](const glm::vec4& ui) { return Overlap(b.rect, ui); });
+        if (!clear || b.rect.w < 0.f || b.rect.y > h) b.opacity = 0.f;
+    }
+    // Other labels give way to badges and the interface, fading out over a margin as they near
+    // one, so a label touching a badge or the interface is not drawn at all.
+    for (OnScreen& l : onScreen_) {
+        if (l.label->badge) continue;
+        const float margin = std::max(l.cap * kGiveWayMargin, 1.f);
+        auto giveWay = [&](const glm::vec4& other) {
+            l.opacity *= std::clamp(Gap(l.rect, other) / margin, 0.f, 1.f);
+        };
+        for (const OnScreen& b : onScreen_)
+            if (b.label->badge) giveWay(b.rect);
+        for (const glm::vec4& ui : interface) giveWay(ui);
+    }
+    emitOverlay(false, out);
+    out.backingsFirst = static_cast<uint32_t>(out.overlay.size());
+    for (const OnScreen& b : onScreen_) {
+        if (!b.label->badge || b.opacity <= 0.f) continue;
+        glm::vec4 color = b.label->backingColor.rgba();
+        color.a *= b.opacity;
+        const float height = b.rect.w - b.rect.y;
+        out.overlay.push_back({glm::vec3(b.rect.x, b.rect.y, 0.f),
+                               {1, 0, 0},
+                               {0, 1, 0},
+                               {0.f, 0.f, b.rect.z - b.rect.x, height},
+                               color,
+                               height * 0.45f});
+    }
+    out.badgeGlyphsFirst = static_cast<uint32_t>(out.overlay.size());
+    emitOverlay(true, out);
+    for (const OnScreen& l : onScreen_)
+        out.labelsOnScreen.push_back({l.label, l.rect, l.opacity, l.label->badge});
+    onScreen_.clear();
+}
+
+void DrawListBuilder::emitOverlay(bool badges, DrawList& out) {
+    for (const OnScreen& l : onScreen_) {
+        if (l.label->badge != badges || l.opacity <= 0.f) continue;
+        glm::vec4 color = l.label->color.rgba();
+        color.a *= l.opacity;
+        const glm::vec3 origin(l.origin, 0.f), right(l.cap, 0.f, 0.f), up(0.f, l.cap, 0.f);
+        for (const GlyphRect& g : l.label->glyphs()) out.overlay.push_back({origin, right, up, g, color});
+    }
 }
 
 }  // namespace engine
