@@ -365,23 +365,31 @@ bool Overlap(const glm::vec4& a, const glm::vec4& b) {
 void DrawListBuilder::layoutOverlay(DrawList& out) {
     const std::vector<glm::vec4>& interface = RenderRegistry::get().interfaceRects;
     const float h = static_cast<float>(out.height);
-    // Badges move clear of the interface: down below what lies in the upper half of the screen,
-    // up above what lies in the lower half.
+    // Badges move clear of the interface: away from the first element they meet (down from one
+    // above their centre, up from one below it) and on in that direction past every element in
+    // the way; a badge that would leave the screen that way is not drawn.
     for (OnScreen& b : onScreen_) {
         if (!b.label->badge) continue;
-        for (int pass = 0; pass < 3; ++pass) {
-            bool moved = false;
-            for (const glm::vec4& ui : interface) {
-                if (!Overlap(b.rect, ui)) continue;
-                const float shift = (ui.y + ui.w) * 0.5f > h * 0.5f ? ui.y - kClearance - b.rect.w
-                                                                    : ui.w + kClearance - b.rect.y;
-                b.rect.y += shift;
-                b.rect.w += shift;
-                b.origin.y += shift;
-                moved = true;
-            }
-            if (!moved) break;
+        float direction = 0.f;
+        for (size_t tries = 0; tries <= interface.size(); ++tries) {
+            const glm::vec4* hit = nullptr;
+            for (const glm::vec4& ui : interface)
+                if (Overlap(b.rect, ui)) {
+                    hit = &ui;
+                    break;
+                }
+            if (hit == nullptr) break;
+            if (direction == 0.f)
+                direction = (hit->y + hit->w) * 0.5f > (b.rect.y + b.rect.w) * 0.5f ? -1.f : 1.f;
+            const float shift =
+                direction < 0.f ? hit->y - kClearance - b.rect.w : hit->w + kClearance - b.rect.y;
+            b.rect.y += shift;
+            b.rect.w += shift;
+            b.origin.y += shift;
         }
+        const bool clear = std::none_of(interface.begin(), interface.end(),
+                                        [&](const glm::vec4& ui) { return Overlap(b.rect, ui); });
+        if (!clear || b.rect.w < 0.f || b.rect.y > h) b.opacity = 0.f;
     }
     // Other labels give way to badges and the interface, fading out over a margin as they near
     // one, so a label touching a badge or the interface is not drawn at all.
