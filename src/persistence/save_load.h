@@ -79,8 +79,9 @@ private:
     static void DictionaryToList();
     static void ListToDictionary();
 
-    // Key and value text, in the order the keys entered the store.
-    static std::vector<std::pair<std::string, std::string>> _dictionary;
-    static SavedInformation _savedInformation;
-    static bool isProgressLoaded;
+    // Key and value text, in the order the keys entered the store. One store per thread, bound
+    // to that thread's data folder, so worlds on different threads keep their own progress.
+    static thread_local std::vector<std::pair<std::string, std::string>> _dictionary;
+    static thread_local SavedInformation _savedInformation;
+    static thread_local bool isProgressLoaded;
 };

@@ -107,7 +107,8 @@ int App::play(const RunSettings& s) {
         window = CreateHeadlessWindow(s.width, s.height);
     } else {
         std::string error;
-        window = CreateSdlWindow(options_.title, s.width, s.height, error);
+        window = CreateSdlWindow(options_.title, s.width, s.height,
+                                 s.gles ? GraphicsApi::OpenGLES30 : GraphicsApi::OpenGL33Core, error);
         if (!window) {
             Log::Error(error + " (run with --headless to play without a display)");
             return 1;

@@ -81,6 +81,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
         ->check(kNotEmpty);
     cli.add_flag("--autoplay", s.autoplay, "A bot plays through the real input path; prints what happened");
     cli.add_flag("--log-ui", s.logUi, "Log every button click and text entry change");
+    cli.add_flag("--gles", s.gles, "Window mode: draw with OpenGL ES 3.0, as on a phone");
     std::string size;
     CLI::Option* sizeOption = cli.add_option("--size", size, "Window size in pixels, like 540x960");
     cli.add_option("--max-fps", s.maxFps, "Frame cap (0 = none)")->check(CLI::Range(0, 1000));

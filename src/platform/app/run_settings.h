@@ -23,6 +23,7 @@ struct RunSettings {
     std::string screenshot;        // PNG written after start-up or after `frames` (window).
     bool autoplay = false;         // A bot plays through the input path.
     bool logUi = false;            // Log every button click and text entry change.
+    bool gles = false;             // Window: an OpenGL ES 3.0 context instead of OpenGL 3.3 core.
     int width = 540;               // Window (or headless screen) size in pixels.
     int height = 960;
     int maxFps = 60;  // Frame cap; 0 = none. Headless runs with --fixed-dt are not capped.

@@ -13,13 +13,14 @@ namespace engine {
 
 namespace {
 
-std::filesystem::path g_folder;
-bool g_resolved = false;
-bool g_created = false;
-uint32_t g_generation = 1;
-bool g_unsaved = false;
-std::optional<std::string> g_notice;
-std::set<std::string> g_reported;
+// Per thread: each world running on its own thread keeps its own data folder.
+thread_local std::filesystem::path g_folder;
+thread_local bool g_resolved = false;
+thread_local bool g_created = false;
+thread_local uint32_t g_generation = 1;
+thread_local bool g_unsaved = false;
+thread_local std::optional<std::string> g_notice;
+thread_local std::set<std::string> g_reported;
 
 std::filesystem::path resolveFolder() {
     if (const char* env = std::getenv("LANECLASH_DATA_DIR"); env != nullptr && *env != '\0') return env;

@@ -12,6 +12,10 @@ namespace {
 // Boxes in the trees are this much larger than their colliders' (as in Bullet's own broad
 // phase), so a collider that moves a little does not touch the tree.
 constexpr btScalar kMargin = 0.05f;
+// A collider's tree box reaches this many steps of its last move ahead, so a collider moving
+// steadily (a crowd running) leaves its box every few steps instead of every step: in the
+// crowd fight a quarter of the tree updates.
+constexpr btScalar kPredictedSteps = 4;
 // Node pairs the pair pass may hold pending per tree before its stack grows (16 bytes each).
 constexpr int kPairStackSize = 4096;
 
@@ -183,13 +187,15 @@ void LayeredBroadphase::destroyProxy(btBroadphaseProxy* base, btDispatcher* disp
 void LayeredBroadphase::setAabb(btBroadphaseProxy* base, const btVector3& aabbMin, const btVector3& aabbMax,
                                 btDispatcher* /*dispatcher*/) {
     auto* proxy = static_cast<Proxy*>(base);
+    const btVector3 moved = ((aabbMin + aabbMax) - (proxy->m_aabbMin + proxy->m_aabbMax)) * 0.5f;
     proxy->m_aabbMin = aabbMin;
     proxy->m_aabbMax = aabbMax;
     proxy->readShape();
     btDbvt& tree = trees_[static_cast<size_t>(proxy->layer)];
     btDbvtVolume box = btDbvtVolume::FromMM(aabbMin, aabbMax);
     if (Intersect(proxy->leaf->volume, box))
-        tree.update(proxy->leaf, box, kMargin);  // Only when the box leaves its fattened one.
+        // Only when the box leaves its fattened one, which reaches ahead along the last move.
+        tree.update(proxy->leaf, box, moved * kPredictedSteps, kMargin);
     else
         tree.update(proxy->leaf, box);  // A jump: placed afresh.
 }

@@ -1,6 +1,8 @@
-// The OpenGL 3.3 core backend (kept within what OpenGL ES 3.0 offers). Each mesh has a vertex
-// array with its own vertices and the shared per-instance buffer; a batch points the instance
-// attributes at its slice of that buffer (ES 3.0 has no base-instance draw) and draws once.
+// The OpenGL backend: OpenGL 3.3 core on desktops, OpenGL ES 3.0 on phones, with the same calls
+// (nothing beyond what ES 3.0 offers) and the same shaders under the context's version line. Each
+// mesh has a vertex array with its own vertices and the shared per-instance buffer; a batch points
+// the instance attributes at its slice of that buffer (ES 3.0 has no base-instance draw) and
+// draws once.
 
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
@@ -23,9 +25,10 @@ namespace engine {
 
 namespace {
 
-GLuint CompileShader(GLenum stage, const char* source, const char* label) {
+GLuint CompileShader(GLenum stage, const char* version, const char* source, const char* label) {
     GLuint shader = glCreateShader(stage);
-    glShaderSource(shader, 1, &source, nullptr);
+    const char* const parts[] = {version, source};
+    glShaderSource(shader, 2, parts, nullptr);
     glCompileShader(shader);
     GLint ok = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -38,9 +41,9 @@ GLuint CompileShader(GLenum stage, const char* source, const char* label) {
     return 0;
 }
 
-GLuint LinkProgram(const char* vertex, const char* fragment, const char* label) {
-    const GLuint vs = CompileShader(GL_VERTEX_SHADER, vertex, label);
-    const GLuint fs = CompileShader(GL_FRAGMENT_SHADER, fragment, label);
+GLuint LinkProgram(const char* version, const char* vertex, const char* fragment, const char* label) {
+    const GLuint vs = CompileShader(GL_VERTEX_SHADER, version, vertex, label);
+    const GLuint fs = CompileShader(GL_FRAGMENT_SHADER, version, fragment, label);
     if (vs == 0 || fs == 0) {
         if (vs) glDeleteShader(vs);
         if (fs) glDeleteShader(fs);
@@ -88,10 +91,13 @@ class GLBackend final : public RenderBackend {
 public:
     ~GLBackend() override { release(); }
 
+    explicit GLBackend(bool es) : es_(es) {}
+
     bool init() {
-        meshProgram_ = LinkProgram(gl_shaders::kMeshVertex, gl_shaders::kMeshFragment, "mesh");
-        skyProgram_ = LinkProgram(gl_shaders::kSkyVertex, gl_shaders::kSkyFragment, "sky");
-        textProgram_ = LinkProgram(gl_shaders::kTextVertex, gl_shaders::kTextFragment, "text");
+        const char* version = es_ ? gl_shaders::kEsVersion : gl_shaders::kDesktopVersion;
+        meshProgram_ = LinkProgram(version, gl_shaders::kMeshVertex, gl_shaders::kMeshFragment, "mesh");
+        skyProgram_ = LinkProgram(version, gl_shaders::kSkyVertex, gl_shaders::kSkyFragment, "sky");
+        textProgram_ = LinkProgram(version, gl_shaders::kTextVertex, gl_shaders::kTextFragment, "text");
         if (meshProgram_ == 0 || skyProgram_ == 0 || textProgram_ == 0) return false;
 
         auto u = [](GLuint p, const char* n) { return glGetUniformLocation(p, n); };
@@ -120,7 +126,7 @@ public:
         return true;
     }
 
-    const char* name() const override { return "OpenGL"; }
+    const char* name() const override { return es_ ? "OpenGL ES" : "OpenGL"; }
     void resize(int, int) override {}
 
     void draw(const DrawList& list) override {
@@ -152,6 +158,10 @@ public:
         }
         const size_t row = static_cast<size_t>(width) * 4;
         std::vector<uint8_t> pixels(row * static_cast<size_t>(height));
+        // Only the read's own errors count: on an ES context the interface's backend also sets
+        // desktop-only state (polygon mode), which leaves an error that harms nothing.
+        for (int i = 0; i < 16 && glGetError() != GL_NO_ERROR; ++i) {
+        }
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
         glReadBuffer(GL_BACK);
         glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
@@ -374,6 +384,7 @@ private:
         glDeleteProgram(textProgram_);
     }
 
+    bool es_;  // an OpenGL ES context: the shaders take the ES version line
     GLuint meshProgram_ = 0, skyProgram_ = 0, textProgram_ = 0;
     MeshUniforms mesh_{};
     SkyUniforms sky_{};
@@ -390,13 +401,22 @@ std::unique_ptr<RenderBackend> CreateGLBackend() {
         Log::Error("Renderer: no OpenGL context is current; the window must create one before the renderer");
         return nullptr;
     }
-    if (epoxy_gl_version() < 33) {
-        Log::Error("Renderer: OpenGL 3.3 is needed, the context offers " +
-                   std::to_string(epoxy_gl_version() / 10) + "." + std::to_string(epoxy_gl_version() % 10));
+    const bool es = !epoxy_is_desktop_gl();
+    const int needed = es ? 30 : 33;
+    if (epoxy_gl_version() < needed) {
+        Log::Error(std::string("Renderer: ") + (es ? "OpenGL ES 3.0" : "OpenGL 3.3") +
+                   " is needed, the context offers " + std::to_string(epoxy_gl_version() / 10) + "." +
+                   std::to_string(epoxy_gl_version() % 10));
         return nullptr;
     }
-    auto backend = std::make_unique<GLBackend>();
+    auto backend = std::make_unique<GLBackend>(es);
     if (!backend->init()) return nullptr;
+    // Which driver draws the game: the first line to read in a report from a phone.
+    const auto text = [](GLenum name) {
+        const GLubyte* value = glGetString(name);
+        return value == nullptr ? std::string("?") : std::string(reinterpret_cast<const char*>(value));
+    };
+    Log::Info("Renderer: " + text(GL_VERSION) + " (" + text(GL_RENDERER) + ")");
     return backend;
 }
 

@@ -2,8 +2,10 @@
 
 namespace engine::gl_shaders {
 
-const char* const kMeshVertex = R"(#version 330 core
-precision highp float;
+const char* const kDesktopVersion = "#version 330 core\n";
+const char* const kEsVersion = "#version 300 es\n";
+
+const char* const kMeshVertex = R"(precision highp float;
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aModel0;
@@ -29,8 +31,7 @@ void main() {
 }
 )";
 
-const char* const kMeshFragment = R"(#version 330 core
-precision highp float;
+const char* const kMeshFragment = R"(precision highp float;
 in vec3 vWorldPosition;
 in vec3 vNormal;
 in vec4 vColor;
@@ -69,8 +70,7 @@ void main() {
 }
 )";
 
-const char* const kSkyVertex = R"(#version 330 core
-precision highp float;
+const char* const kSkyVertex = R"(precision highp float;
 out vec2 vClip;
 void main() {
     // (-1, -1), (3, -1), (-1, 3): one triangle over the whole screen.
@@ -80,8 +80,7 @@ void main() {
 }
 )";
 
-const char* const kSkyFragment = R"(#version 330 core
-precision highp float;
+const char* const kSkyFragment = R"(precision highp float;
 in vec2 vClip;
 uniform mat4 uInverseViewProjection;
 uniform vec3 uCameraPosition;
@@ -99,8 +98,7 @@ void main() {
 }
 )";
 
-const char* const kTextVertex = R"(#version 330 core
-precision highp float;
+const char* const kTextVertex = R"(precision highp float;
 layout(location = 0) in vec3 aOrigin;
 layout(location = 1) in vec3 aRight;
 layout(location = 2) in vec3 aUp;
@@ -137,8 +135,7 @@ void main() {
 }
 )";
 
-const char* const kTextFragment = R"(#version 330 core
-precision highp float;
+const char* const kTextFragment = R"(precision highp float;
 in vec4 vColor;
 in vec2 vLocal;
 flat in vec3 vBox;

@@ -17,6 +17,7 @@
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb/stb_image.h>
 
+#include "support/emulation.h"
 #include "test_scene.h"
 
 namespace {
@@ -62,6 +63,11 @@ bool near(const engine::Color& a, const engine::Color& b, float tolerance) {
 }
 
 TEST(Window, RendersTheSceneAndTakesARealClick) {
+    if (const std::string emulator = testing_support::Emulator(); !emulator.empty())
+        GTEST_SKIP()
+            << "running under " << emulator
+            << ": the window test starts the laneclash program under the host's xvfb-run, so it runs "
+               "in the host's build";
     if (!onPath("xvfb-run") || !onPath("xdotool"))
         GTEST_SKIP() << "xvfb-run or xdotool is not installed (scripts/install-deps installs both); the "
                         "window test needs them";
