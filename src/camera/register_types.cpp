@@ -46,7 +46,9 @@ void RegisterCameraTypes() {
         .field<&BaseCameraState::changeFOV>("changeFOV")
         .field<&BaseCameraState::targetFOV>("targetFOV")
         .field<&BaseCameraState::fOVChangeSpeed>("fOVChangeSpeed")
+        .range(0.01, 5)
         .field<&BaseCameraState::defaultFOVChangeSpeed>("defaultFOVChangeSpeed")
+        .range(0.01, 5)
         .field<&BaseCameraState::posOffset>("posOffset")
         .field<&BaseCameraState::lookOffset>("lookOffset");
 
@@ -67,11 +69,15 @@ void RegisterCameraTypes() {
     r.asset<FollowCamera>("FollowCamera", cameraMenu("Follow", "Follow"))
         .base<BaseCameraState>()
         .field<&FollowCamera::followSpeed>("followSpeed")
-        .field<&FollowCamera::lookSpeed>("lookSpeed");
+        .range(0.1, 5)
+        .field<&FollowCamera::lookSpeed>("lookSpeed")
+        .range(0.1, 30);
     r.asset<FollowCameraPro>("FollowCameraPro", cameraMenu("Follow Pro", "Follow Pro"))
         .base<BaseCameraState>()
         .field<&FollowCameraPro::followSpeed>("followSpeed")
-        .field<&FollowCameraPro::lookSpeed>("lookSpeed");
+        .range(0.1, 5)
+        .field<&FollowCameraPro::lookSpeed>("lookSpeed")
+        .range(0.1, 30);
 
     // A flags value is written by the names of its set flags, "Nothing" when none is set.
     using AxisMask = FollowCameraProAxis::AxisMask;
@@ -88,27 +94,38 @@ void RegisterCameraTypes() {
         .base<BaseCameraState>()
         .field<&FollowCameraProAxis::_axis>("_axis")
         .field<&FollowCameraProAxis::followSpeed>("followSpeed")
-        .field<&FollowCameraProAxis::lookSpeed>("lookSpeed");
+        .range(0.1, 5)
+        .field<&FollowCameraProAxis::lookSpeed>("lookSpeed")
+        .range(0.1, 30);
     r.asset<FollowCameraRotation>("FollowCameraRotation",
                                   cameraMenu("Follow Camera Rotation", "Follow Rotation"))
         .base<BaseCameraState>()
         .field<&FollowCameraRotation::followSpeed>("followSpeed")
-        .field<&FollowCameraRotation::lookSpeed>("lookSpeed");
+        .range(0.1, 20)
+        .field<&FollowCameraRotation::lookSpeed>("lookSpeed")
+        .range(0.1, 30);
     r.asset<FollowRotatorCamera>("FollowRotatorCamera", cameraMenu("Follow Rotator", "Follow Rotator"))
         .base<BaseCameraState>()
         .field<&FollowRotatorCamera::followSpeed>("followSpeed")
+        .range(0.1, 5)
         .field<&FollowRotatorCamera::rotateSpeed>("rotateSpeed")
+        .range(0, 50)
         .field<&FollowRotatorCamera::angleLerpSpeed>("angleLerpSpeed")
+        .range(0, 50)
         .field<&FollowRotatorCamera::rotateOffset>("rotateOffset");
     r.asset<RotatorCamera>("RotatorCamera", cameraMenu("Rotator", "Rotator"))
         .base<BaseCameraState>()
         .field<&RotatorCamera::rotateSpeed>("rotateSpeed")
+        .range(0, 50)
         .field<&RotatorCamera::angleLerpSpeed>("angleLerpSpeed")
+        .range(0, 50)
         .field<&RotatorCamera::rotateOffset>("rotateOffset");
     r.asset<SimpleFollow>("SimpleFollow", cameraMenu("Simple Follow", "Simple Follow"))
         .base<BaseCameraState>()
         .field<&SimpleFollow::followSpeed>("followSpeed")
-        .field<&SimpleFollow::lookSpeed>("lookSpeed");
+        .range(0.1, 5)
+        .field<&SimpleFollow::lookSpeed>("lookSpeed")
+        .range(0.1, 30);
     r.asset<SmoothCameraRotate>("SmoothCameraRotate",
                                 cameraMenu("Smooth Camera Rotation", "Smooth Camera Rotate"))
         .base<BaseCameraState>()
@@ -122,6 +139,7 @@ void RegisterCameraTypes() {
     r.component<CameraFollow>("CameraFollow")
         .field<&CameraFollow::_gameStateEvent>("_gameStateEvent")
         .field<&CameraFollow::Target>("Target")
+        .required()
         .field<&CameraFollow::CameraSpeed>("CameraSpeed")
         .field<&CameraFollow::Offset>("Offset")
         .method<&CameraFollow::PlayStartAnim>("PlayStartAnim");

@@ -5,8 +5,7 @@
 #include "match/level_controller.h"
 #include "match/player_controller.h"
 #include "persistence/game_manager.h"
-#include "persistence/save_keys.h"
-#include "persistence/save_load.h"
+#include "persistence/level_progress.h"
 #include "platform/core/random.h"
 #include "platform/services/services.h"
 #include "throwing/ai_projectile.h"
@@ -26,7 +25,7 @@ void LevelManager::Awake() {
     engine::Services::analytics().Initialize();
     engine::Services::social().Initialize();
 
-    startLevel = SaveLoad::Fetch<int>(SaveKeys::_level);
+    startLevel = LevelProgress::LevelToPlay();
     const int levelCount = Levels ? Levels->childCount() : 0;
     currentLevel = ChooseLevelIndex(startLevel, levelCount);
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/game_state_payload.h"
-#include "persistence/save_keys.h"
+#include "persistence/level_progress.h"
 #include "persistence/save_load.h"
 #include "platform/services/services.h"
 
@@ -12,8 +12,8 @@ void LMLevelComplete::OnEventRaisedCallback(const engine::ObjectArray& param) {
     const int n = _startLevel.Value();
     engine::Services::analytics().NewProgressionEvent(engine::ProgressionStatus::Complete,
                                                       "level-complete-" + std::to_string(n));
-    _startLevel.Value(n + 1);
-    SaveLoad::Save<int>(SaveKeys::_level.Key, _startLevel.Value());
+    _startLevel.Value(LevelProgress::Next(n));
+    LevelProgress::StoreLevel(_startLevel.Value());
     SaveLoad::SaveProgress();
     engine::Services::haptics().Success();
 }

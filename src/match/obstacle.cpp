@@ -31,6 +31,9 @@ void Obstacle::OnTriggerEnter(engine::Collider& other) {
 }
 
 void Obstacle::onMember(Collegue& member) {
+    // A harmless obstacle kills nothing, also while its pivot is still turning its parts out of
+    // the lane (a hammer swinging back to rest crosses the lane once): what it shows holds.
+    if (IsPositive) return;
     // Idle group members have no leader above them and are not the obstacle's business.
     const engine::Transform* parent = member.transform().parent();
     const PlayerController* crowd =

@@ -1,10 +1,11 @@
 #pragma once
 // An obstacle in one crowd's lane: a hammer that swings or a barrier that turns about a pivot.
 // Members running into its trigger volumes die, up to a fixed number, but never a crowd's last
-// member. A ball hit toggles it between harmless (positive) and harmful (negative), recolours its
-// aim and turns the pivot to the matching pose. Whether a member dies depends only on where the
-// pivot has put the trigger volumes, so the authored poses must put the harmful parts across the
-// lane in the negative state.
+// member, and only while the obstacle is harmful. A ball hit toggles it between harmless
+// (positive) and harmful (negative), recolours its aim and turns the pivot to the matching pose.
+// The authored poses must put the harmful parts across the lane in the negative state and out of
+// the crowds' reach in the positive one; a harmless obstacle kills nothing even while its pivot
+// is still turning.
 
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"

@@ -23,6 +23,7 @@ void RegisterGateTypes() {
     r.component<Gate>("Gate")
         .field<&Gate::QuantityText>("QuantityText")
         .field<&Gate::Quantity>("Quantity")
+        .count()
         .field<&Gate::type>("type")
         .method<&Gate::GateTrigger>("GateTrigger");
 
@@ -97,6 +98,7 @@ void RegisterGateTypes() {
         .field<&Obstacle::IsPlayerObstacle>("IsPlayerObstacle")
         .field<&Obstacle::IsPositive>("IsPositive")
         .field<&Obstacle::Quantity>("Quantity")
+        .count()
         .field<&Obstacle::ObstaclePivot>("ObstaclePivot")
         .field<&Obstacle::IsTooAndFro>("IsTooAndFro")
         .field<&Obstacle::InitialX>("InitialX")

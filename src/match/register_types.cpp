@@ -22,7 +22,9 @@ void RegisterMatchTypes() {
 
     r.component<LevelController>("LevelController")
         .field<&LevelController::PlayerController>("PlayerController")
+        .required()
         .field<&LevelController::AIController>("AIController")
+        .required()
         .field<&LevelController::_gameEvent>("_gameEvent")
         .field<&LevelController::MainMenue>("MainMenue")
         .field<&LevelController::IsGamePlaying>("IsGamePlaying")
@@ -42,6 +44,7 @@ void RegisterMatchTypes() {
         .field<&PlayerController::Player>("Player")
         .field<&PlayerController::TrajectoryLauncher>("TrajectoryLauncher")
         .field<&PlayerController::aimtriggered>("aimtriggered")
+        .requiredWhen<&PlayerController::IsPlayer>("IsPlayer", false)
         .field<&PlayerController::DistanceFator>("DistanceFator")
         .field<&PlayerController::Radius>("Radius")
         .field<&PlayerController::stopingdist>("stopingdist")
@@ -94,6 +97,7 @@ void RegisterMatchTypes() {
     r.component<PlayerManager>("PlayerManager")
         .field<&PlayerManager::Player>("Player")
         .field<&PlayerManager::Count>("Count")
+        .count()
         .field<&PlayerManager::ColleguePrefabe>("ColleguePrefabe")
         .field<&PlayerManager::DistanceFator>("DistanceFator")
         .field<&PlayerManager::Radius>("Radius")
@@ -103,6 +107,7 @@ void RegisterMatchTypes() {
     r.component<FlockyManager>("FlockyManager")
         .field<&FlockyManager::CollegueFriendPrefabe>("CollegueFriendPrefabe")
         .field<&FlockyManager::InstantiationLimit>("InstantiationLimit")
+        .count()
         .field<&FlockyManager::RunLimits>("RunLimits")
         .field<&FlockyManager::AllCollegues>("AllCollegues");
 

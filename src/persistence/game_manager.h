@@ -4,7 +4,10 @@
 //
 // The tuning values are not held here: each read asks the preference store (key = the property's
 // name) with its default, and each write stores the value there at once, so every reader sees the
-// latest write and values persist per device, independent of the save file.
+// latest write and values persist per device, independent of the save file. Each value has a
+// range (Range), the one the settings sliders offer: a read holds the stored value within it, so
+// an edited preference file can neither stall the crowds (speed 0) nor break a throw (height 0),
+// and warns once per value.
 
 #include <glm/vec3.hpp>
 #include <string>
@@ -20,6 +23,25 @@ public:
 
     // Made on first access; never replaced, so it outlives every scene load.
     static GameManager& Instance();
+
+    // The tuning values, in the order of their properties below.
+    enum class Tuning {
+        MovementSpeed,
+        HorizontalSpeedValue,
+        VerticalSpeedValue,
+        VerticalHeightValue,
+        DistanceToThrow,
+        CameraPos
+    };
+    struct TuningRange {
+        float min;
+        float max;
+    };
+    // The range of a tuning value: what its slider offers and what its reads are held within.
+    static TuningRange Range(Tuning tuning);
+    // The value as the preference store holds it, not held within its range (its default when
+    // absent).
+    static float Stored(Tuning tuning);
 
     bool isPlaying = false;
     bool CanThrowBall = false;

@@ -2,9 +2,11 @@
 
 #include <charconv>
 #include <climits>
+#include <cmath>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
 
@@ -25,9 +27,14 @@ Json floatJson(float value) {
     return shortest;
 }
 
+// A number that rounds to a finite float (the short form of FLT_MAX lies a little above it);
+// anything beyond is not a stored float.
 std::optional<float> floatOf(const Json& j) {
     if (!j.is_number()) return std::nullopt;
-    return static_cast<float>(j.get<double>());
+    const double d = j.get<double>();
+    const double roundsToInfinity = double{std::numeric_limits<float>::max()} + std::ldexp(1.0, 103);
+    if (!(std::abs(d) < roundsToInfinity)) return std::nullopt;
+    return static_cast<float>(d);
 }
 
 Json toJson(bool v) {
@@ -60,6 +67,8 @@ bool fromJson(const Json& j, bool& out) {
 }
 bool fromJson(const Json& j, int& out) {
     if (!j.is_number_integer()) return false;
+    if (j.is_number_unsigned() && j.get<unsigned long long>() > static_cast<unsigned long long>(INT_MAX))
+        return false;
     const auto wide = j.get<long long>();
     if (wide < INT_MIN || wide > INT_MAX) return false;
     out = static_cast<int>(wide);

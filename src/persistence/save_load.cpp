@@ -15,7 +15,12 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 // Data folder generation the store was loaded from.
-uint32_t g_loadedFolder = 0;
+thread_local uint32_t g_loadedFolder = 0;
+// The entries the file holds, as far as the store knows (after a load or a write); none when that
+// is not known (no file, deleted, a failed write). SaveProgress writes only when they differ.
+thread_local std::optional<std::vector<std::pair<std::string, std::string>>> g_entriesOnDisk;
+// The file exists but could not be read: it is left exactly as it is for the rest of the run.
+thread_local bool g_fileUnreadable = false;
 
 std::string pretty(const Json& j) {
     return j.dump(4, ' ', false, Json::error_handler_t::replace);
@@ -59,9 +64,9 @@ std::optional<SaveLoad::SavedInformation> parseSavedInformation(const std::optio
 
 }  // namespace
 
-std::vector<std::pair<std::string, std::string>> SaveLoad::_dictionary;
-SaveLoad::SavedInformation SaveLoad::_savedInformation;
-bool SaveLoad::isProgressLoaded = false;
+thread_local std::vector<std::pair<std::string, std::string>> SaveLoad::_dictionary;
+thread_local SaveLoad::SavedInformation SaveLoad::_savedInformation;
+thread_local bool SaveLoad::isProgressLoaded = false;
 
 void SaveLoad::SaveText(const std::string& key, std::string text) {
     EnsureLoaded();
@@ -82,12 +87,16 @@ const std::string* SaveLoad::FetchText(const std::string& key) {
 
 void SaveLoad::SaveProgress() {
     EnsureLoaded();
+    // Nothing changed since the file was read or written: leave it as it is.
+    if (g_entriesOnDisk && *g_entriesOnDisk == _dictionary) return;
     WriteProgress();
 }
 
 void SaveLoad::DeleteProgress() {
+    if (g_fileUnreadable) return;
     const std::filesystem::path path = GetPath();
     if (engine::files::Exists(path)) engine::files::Delete(path);
+    g_entriesOnDisk.reset();
 }
 
 void SaveLoad::EnsureLoaded() {
@@ -101,33 +110,56 @@ void SaveLoad::EnsureLoaded() {
 
 void SaveLoad::LoadProgress() {
     const std::filesystem::path path = GetPath();
-    if (engine::files::Exists(path)) {
-        std::optional<SavedInformation> parsed = parseSavedInformation(engine::files::ReadFile(path));
+    g_entriesOnDisk.reset();
+    g_fileUnreadable = false;
+    const engine::files::ReadResult read = engine::files::TryReadFile(path);
+    if (read.text) {
+        std::optional<SavedInformation> parsed = parseSavedInformation(read.text);
         bool tampered = !parsed;
         if (parsed) {
             _savedInformation = std::move(*parsed);
             tampered =
                 HashGenerator(entriesText(_savedInformation._savedData)) != _savedInformation.hashValue;
         }
+        bool loaded = true;
         if (tampered) {
             // Start over: the file is rebuilt from the in-memory store, empty before the first load.
             DeleteProgress();
-            WriteProgress();
+            loaded = WriteProgress();
             engine::Log::Info("File tampering detected. Resetting Progress");
+        } else {
+            g_entriesOnDisk.emplace();
+            for (const auto& entry : _savedInformation._savedData)
+                g_entriesOnDisk->emplace_back(entry._key, entry._value);
         }
-        engine::Log::Info("Game Load Successful: " + path.string());
+        if (loaded) engine::Log::Info("Game Load Successful: " + path.string());
+    } else if (read.missing) {
+        if (WriteProgress()) engine::Log::Info("New Game Creation Successful: " + path.string());
     } else {
-        WriteProgress();
-        engine::Log::Info("New Game Creation Successful: " + path.string());
+        // Not tampering: the file may hold progress that a later run can read. Play on defaults
+        // and never write over it.
+        g_fileUnreadable = true;
+        _savedInformation = {};
+        engine::DataFolder::ReportUnsaved("the save file " + path.string() + " cannot be read (" +
+                                          read.error + "); it is left as it is");
     }
     ListToDictionary();
     isProgressLoaded = true;
     g_loadedFolder = engine::DataFolder::generation();
 }
 
-// A failed write is logged by the file layer and leaves the previous file in place.
-void SaveLoad::WriteProgress() {
-    engine::files::WriteFileAtomic(GetPath(), SavedJSON());
+// A failed write leaves the previous file in place; the player is told once that progress
+// cannot be saved.
+bool SaveLoad::WriteProgress() {
+    if (g_fileUnreadable) return false;
+    const std::filesystem::path path = GetPath();
+    if (!engine::files::WriteFileAtomic(path, SavedJSON())) {
+        g_entriesOnDisk.reset();
+        engine::DataFolder::ReportUnsaved("the save file " + path.string() + " cannot be written");
+        return false;
+    }
+    g_entriesOnDisk = _dictionary;
+    return true;
 }
 
 std::string SaveLoad::SavedJSON() {

@@ -2,11 +2,15 @@
 // The save store: an in-memory map from key to value text, mirrored into "SaveData.json" in the
 // data folder. Each value is kept as its own compact JSON text ({"Value":[4]}), so the map holds
 // strings only. The file carries the SHA-256 digest of its entry list; a file whose digest does
-// not match, that cannot be read as a save file, or that holds one key twice resets the progress.
+// not match, that is not a save file of this store, or that holds one key twice resets the
+// progress.
 //
 // The store loads itself on the first Save, Fetch or SaveProgress and stays loaded; the file is
-// written only by SaveProgress (whole, atomically). A store belongs to the data folder it was read
-// from: when the folder changes, it starts over as a new process would.
+// written only by SaveProgress (whole, atomically), and only when the store differs from what the
+// file holds. A save file that exists but cannot be read (permission denied, an I/O error) is not
+// tampering: the store plays on defaults and leaves that file untouched for the whole run. A store
+// belongs to the data folder it was read from: when the folder changes, it starts over as a new
+// process would.
 
 #include <filesystem>
 #include <string>
@@ -52,9 +56,11 @@ public:
     }
 
     // Writes the whole in-memory store to the file (loading the store first if need be, so an
-    // early call can never wipe the stored progress).
+    // early call can never wipe the stored progress); does nothing when the file already holds
+    // exactly these entries.
     static void SaveProgress();
-    // Deletes the file if there is one; the in-memory store stays as it is.
+    // Deletes the file if there is one (not one that could not be read); the in-memory store stays
+    // as it is.
     static void DeleteProgress();
 
     static inline const std::string fileName = "SaveData";
@@ -66,15 +72,16 @@ private:
     static const std::string* FetchText(const std::string& key);
     static void EnsureLoaded();
     static void LoadProgress();
-    static void WriteProgress();
+    static bool WriteProgress();
     static std::string SavedJSON();
     static std::string HashGenerator(const std::string& saveContent);
     static std::filesystem::path GetPath();
     static void DictionaryToList();
     static void ListToDictionary();
 
-    // Key and value text, in the order the keys entered the store.
-    static std::vector<std::pair<std::string, std::string>> _dictionary;
-    static SavedInformation _savedInformation;
-    static bool isProgressLoaded;
+    // Key and value text, in the order the keys entered the store. One store per thread, bound
+    // to that thread's data folder, so worlds on different threads keep their own progress.
+    static thread_local std::vector<std::pair<std::string, std::string>> _dictionary;
+    static thread_local SavedInformation _savedInformation;
+    static thread_local bool isProgressLoaded;
 };

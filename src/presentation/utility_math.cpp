@@ -38,7 +38,11 @@ std::vector<glm::vec3> PointList(int smoothPoints, PointAt pointAt) {
     return points;
 }
 
+// The general number format: up to 7 significant digits, the exponent form for very large and
+// very small numbers, and the words "NaN", "Infinity" and "-Infinity" (never C's "NAN" or "INF").
 std::string GeneralFormat(float value) {
+    if (std::isnan(value)) return "NaN";
+    if (std::isinf(value)) return value > 0.f ? "Infinity" : "-Infinity";
     char text[32];
     std::snprintf(text, sizeof text, "%.7G", static_cast<double>(value));
     return text;
@@ -105,6 +109,8 @@ std::vector<glm::vec3> CalculateLinearCurve(glm::vec3 StartPosition, glm::vec3 E
 }
 
 std::string AbbreviateNumber(float number) {
+    // No threshold scales an infinity (or a NaN, which compares with nothing): it is written as is.
+    if (!std::isfinite(number)) return GeneralFormat(number);
     for (auto it = abbrevations.rbegin(); it != abbrevations.rend(); ++it) {
         const float threshold = static_cast<float>(it->first);
         if (std::abs(number) >= threshold) return GeneralFormat(number / threshold) + it->second;

@@ -44,7 +44,8 @@ std::vector<glm::vec3> CalculateLinearCurve(glm::vec3 StartPosition, const engin
 std::vector<glm::vec3> CalculateLinearCurve(glm::vec3 StartPosition, glm::vec3 EndPosition, int smoothPoints);
 
 // "1.5K" for 1500, "-2.5M" for -2500000; numbers below 1000 in size as they are. The quotient is
-// not rounded; numbers are written in the general format with up to 7 significant digits.
+// not rounded; numbers are written in the general format with up to 7 significant digits. NaN
+// and the infinities have no suffix: "NaN", "Infinity", "-Infinity".
 std::string AbbreviateNumber(float number);
 
 }  // namespace Utility

@@ -15,6 +15,12 @@ void AudioSetting::OnOffSelected() {
     SetSoundMuted(false);
 }
 
+std::optional<bool> AudioSetting::StoredState() const {
+    const SoundManager* manager = _soundManager.get();
+    if (manager == nullptr || !manager->Settings) return std::nullopt;
+    return manager->Settings->isMute();
+}
+
 void AudioSetting::SetSoundMuted(bool muted) {
     SoundManager* manager = _soundManager.get();
     if (manager == nullptr || !manager->Settings) return;

@@ -1,6 +1,7 @@
 #pragma once
 // The sound toggle: on mutes the game's sound, off unmutes it, through the sound settings of the
-// scene's sound manager. Without a sound manager only the toggle's look changes.
+// scene's sound manager, which keep the mute in the preference store; the toggle shows the
+// stored mute from the start. Without a sound manager only the toggle's look changes.
 
 #include "settings_ui/button_toggle_base.h"
 
@@ -16,6 +17,7 @@ public:
 protected:
     void OnOnSelected() override;
     void OnOffSelected() override;
+    std::optional<bool> StoredState() const override;
 
 private:
     void SetSoundMuted(bool muted);

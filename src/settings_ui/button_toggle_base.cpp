@@ -1,5 +1,15 @@
 #include "settings_ui/button_toggle_base.h"
 
+void ButtonToggleBase::OnEnable() {
+    const std::optional<bool> stored = StoredState();
+    if (!stored) return;
+    isOn = *stored;
+    if (isOn)
+        Show(OnColor, "ON");
+    else
+        Show(OffColor, "OFF");
+}
+
 void ButtonToggleBase::Toggle() {
     if (isOn)
         Off();

@@ -1,8 +1,11 @@
 #pragma once
 // The base of the settings screen's on/off toggles. A press switches the state and shows it:
-// the image takes the on or off colour and the label reads "ON" or "OFF". Nothing sets the look
-// at start, so the authored look stands until the first press; with isOn true (the default) the
-// first press turns the toggle off.
+// the image takes the on or off colour and the label reads "ON" or "OFF". A toggle whose setting
+// is stored (StoredState) shows that state whenever it is enabled, so it never shows "ON" for a
+// setting that is off; one without a stored setting keeps the authored look until the first
+// press (with isOn true, the default, the first press turns it off).
+
+#include <optional>
 
 #include "platform/core/color.h"
 #include "platform/core/component.h"
@@ -17,12 +20,17 @@ public:
     engine::Ref<engine::Image> image;
     engine::Ref<engine::Text> _text;
 
+    void OnEnable() override;
+
     // Bound to the toggle's button.
     void Toggle();
 
 protected:
     virtual void OnOnSelected() = 0;
     virtual void OnOffSelected() = 0;
+    // Whether the setting the toggle switches is on now, when it is kept anywhere; none keeps
+    // the authored look.
+    virtual std::optional<bool> StoredState() const { return std::nullopt; }
 
 private:
     void On();

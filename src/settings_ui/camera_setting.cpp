@@ -19,15 +19,15 @@ void CameraSetting::Start() {
     resetOffset = defaultOffset;
     resetRotation = defaultRotation;
 
+    // With nothing saved the authored defaults stand; they are not stored, so starting the panel
+    // never writes the save file (the first change stores both offsets).
     const glm::vec3 savedOffset = SaveLoad::Fetch(*_defaultOffset);
-    if (glm::dot(savedOffset, savedOffset) < kNothingSaved) {
-        SaveLoad::Save(_defaultOffset->Key, defaultOffset);
-        SaveLoad::Save(_defaultRotation->Key, defaultRotation);
-        SaveLoad::SaveProgress();
-    } else {
+    if (glm::dot(savedOffset, savedOffset) >= kNothingSaved) {
         defaultOffset = savedOffset;
         defaultRotation = SaveLoad::Fetch(*_defaultRotation);
     }
+    storedOffset = defaultOffset;
+    storedRotation = defaultRotation;
 
     // The offsets reach the asset through these callbacks, first from the notifications the
     // sliders raise while they are set up. The binders may outlive the panel: they hold a handle.
@@ -42,11 +42,15 @@ void CameraSetting::Start() {
             if (CameraSetting* panel = self.get()) panel->SetRotation(axis, v);
         };
     };
+    // Setting the sliders up stores nothing: the values passing through while a slider takes its
+    // range are not the player's.
+    settingUp = true;
     PositionX.Init("Pos X", defaultOffset.x, position(0));
     PositionY.Init("Pos Y", defaultOffset.y, position(1));
     PositionZ.Init("Pos Z", defaultOffset.z, position(2));
     RotationX.Init("Rot X", defaultRotation.x, rotation(0));
     RotationY.Init("Rot Y", defaultRotation.y, rotation(1));
+    settingUp = false;
 }
 
 void CameraSetting::ResetValues() {
@@ -66,8 +70,7 @@ void CameraSetting::SetPosition(int axis, float value) {
     glm::vec3 offset = cameraState->PosOffset();
     offset[axis] = value;
     cameraState->PosOffset(offset);
-    SaveLoad::Save(_defaultOffset->Key, offset);
-    SaveLoad::SaveProgress();
+    if (!settingUp && value != storedOffset[axis]) StoreOffsets();
 }
 
 void CameraSetting::SetRotation(int axis, float value) {
@@ -75,6 +78,15 @@ void CameraSetting::SetRotation(int axis, float value) {
     glm::vec3 rotation = cameraState->LookOffset();
     rotation[axis] = value;
     cameraState->LookOffset(rotation);
-    SaveLoad::Save(_defaultRotation->Key, rotation);
+    if (!settingUp && value != storedRotation[axis]) StoreOffsets();
+}
+
+// Both offsets together, so a start after the first change never pairs a saved position with a
+// rotation that was never stored.
+void CameraSetting::StoreOffsets() {
+    storedOffset = cameraState->PosOffset();
+    storedRotation = cameraState->LookOffset();
+    SaveLoad::Save(_defaultOffset->Key, storedOffset);
+    SaveLoad::Save(_defaultRotation->Key, storedRotation);
     SaveLoad::SaveProgress();
 }

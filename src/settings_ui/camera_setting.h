@@ -2,7 +2,9 @@
 // The camera panel: five sliders edit the position offset (x, y, z) and the rotation offset
 // (x, y) of one camera behaviour asset, and every change is kept in the save file under keys
 // named after the panel ("Camera_defaultOffset", "Camera_defaultRotation"). At start the saved
-// offsets, if any, replace the authored defaults; a reset returns to the authored defaults.
+// offsets, if any, replace the authored defaults; a reset returns to the authored defaults. The
+// file is written only when a slider moves an offset away from what is stored: setting the
+// sliders up at start writes nothing.
 
 #include <glm/vec3.hpp>
 #include <optional>
@@ -42,7 +44,14 @@ protected:
     void ResetValues() override;
 
 private:
-    // Sets one component of the asset's position (or rotation) offset and saves the whole offset.
+    // Sets one component of the asset's position (or rotation) offset; a value other than the
+    // stored one stores the asset's offsets.
     void SetPosition(int axis, float value);
     void SetRotation(int axis, float value);
+    void StoreOffsets();
+
+    // The offsets the save store holds for this panel (the authored defaults while nothing is).
+    glm::vec3 storedOffset{0.f};
+    glm::vec3 storedRotation{0.f};
+    bool settingUp = false;  // during start: slider changes reach the asset only
 };

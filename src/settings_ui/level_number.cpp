@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "persistence/save_keys.h"
+#include "persistence/level_progress.h"
 #include "persistence/save_load.h"
 #include "platform/core/game_object.h"
 #include "settings_ui/parse_whole_number.h"
@@ -14,8 +14,9 @@ void LevelNumber::Start() {
 
 void LevelNumber::OnValueChanged(const std::string& value) {
     const std::optional<int> level = ParseWholeNumber(value);
-    if (!level) return;
-    SaveLoad::Save<int>(SaveKeys::_level.Key, *level);
+    // Levels start at 1 and stop at the highest the game plays; other numbers are not levels.
+    if (!level || !LevelProgress::InRange(*level)) return;
+    LevelProgress::StoreLevel(*level);
     SaveLoad::SaveProgress();
     if (Settings* root = settings.get()) root->hasToReload = true;
 }

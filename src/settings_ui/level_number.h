@@ -1,7 +1,7 @@
 #pragma once
 // The settings screen's level entry: a whole number typed here becomes the stored level number
 // (written to the save file at once) and the screen reloads the scene when it closes. Text that
-// is not a whole number in the 32-bit range is ignored.
+// is not a level number (a whole number from 1 to the highest level) is ignored.
 
 #include <string>
 

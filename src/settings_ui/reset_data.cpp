@@ -1,6 +1,6 @@
 #include "settings_ui/reset_data.h"
 
-#include "persistence/save_keys.h"
+#include "persistence/level_progress.h"
 #include "persistence/save_load.h"
 #include "platform/core/game_object.h"
 #include "settings_ui/settings.h"
@@ -11,7 +11,7 @@ void ResetData::Start() {
 
 void ResetData::ResetFullGame() {
     SaveLoad::DeleteProgress();
-    SaveLoad::Save<int>(SaveKeys::_level.Key, 1);
+    LevelProgress::StoreLevel(LevelProgress::kFirstLevel);
     SaveLoad::SaveProgress();
     if (Settings* root = settings.get()) root->hasToReload = true;
 }

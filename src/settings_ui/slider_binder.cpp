@@ -45,30 +45,43 @@ void SliderBinder::Init(const std::string& name, float initValue, glm::vec2 rang
 void SliderBinder::Init() {
     const GameManager& manager = GameManager::Instance();
     float value = 0.f;
+    GameManager::Tuning tuning = GameManager::Tuning::MovementSpeed;
     switch (bound()) {
         case Bound::None:
             return;
         case Bound::VerticalSpeed:
+            tuning = GameManager::Tuning::VerticalSpeedValue;
             value = manager.VerticalSpeedValue();
             break;
         case Bound::HorizontalSpeed:
+            tuning = GameManager::Tuning::HorizontalSpeedValue;
             value = manager.HorizontalSpeedValue();
             break;
         case Bound::VerticalHeight:
+            tuning = GameManager::Tuning::VerticalHeightValue;
             value = manager.VerticalHeightValue();
             break;
         case Bound::MovementSpeed:
+            tuning = GameManager::Tuning::MovementSpeed;
             value = manager.MovementSpeed();
             break;
         case Bound::GateDetector:
+            tuning = GameManager::Tuning::DistanceToThrow;
             value = manager.DistanceToThrow();
             break;
         case Bound::CameraPos:
+            tuning = GameManager::Tuning::CameraPos;
             value = static_cast<float>(manager.CameraPos());
             break;
     }
-    if (value == kAbsent) return;
-    if (engine::Slider* s = slider.get()) s->setValue(value);
+    if (GameManager::Stored(tuning) == kAbsent) return;
+    if (engine::Slider* s = slider.get()) {
+        // The range is the game manager's, the one its reads hold the value within. Showing the
+        // stored value is not a change: nothing is written back (not even an absent default).
+        const GameManager::TuningRange range = GameManager::Range(tuning);
+        s->setRangeWithoutNotify(range.min, range.max);
+        s->setValueWithoutNotify(value);
+    }
     ShowValue(value);
 }
 

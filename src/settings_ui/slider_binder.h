@@ -34,8 +34,9 @@ public:
     // raise the slider's notification, which already reaches `changeValue`.
     void Init(const std::string& name, float initValue, glm::vec2 range,
               std::function<void(float)> changeValue);
-    // Shows the bound tuning value on the slider and the label; a value of exactly -999 counts as
-    // absent and leaves the slider as it is. Unbound binders do nothing.
+    // Gives the slider the bound tuning value's range (the game manager's) and shows the value on
+    // the slider and the label, storing nothing; a stored value of exactly -999 counts as absent
+    // and leaves the slider as it is. Unbound binders do nothing.
     void Init();
     // The slider's value-changed handler.
     void ValueChange(float value);

@@ -2,6 +2,10 @@
 
 #include "platform/services/services.h"
 
+std::optional<bool> VibrationSetting::StoredState() const {
+    return !engine::Services::haptics().IsMuted();
+}
+
 void VibrationSetting::OnOnSelected() {
     engine::Services::haptics().SetMuted(false);
 }

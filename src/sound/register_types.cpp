@@ -23,14 +23,20 @@ void RegisterSoundTypes() {
         .field<&Sound::playRandomClip>("playRandomClip")
         .field<&Sound::playOnAwake>("playOnAwake")
         .field<&Sound::m_volume>("m_volume")
-        .field<&Sound::m_pitch>("m_pitch");
+        .range(0, 1)
+        .field<&Sound::m_pitch>("m_pitch")
+        .range(0.1, 3);
 
     r.asset<SoundSettings>("SoundSettings", {"Vornex/Sound System/Sound Settings", "New Sound Settings", 0})
         .field<&SoundSettings::audioMixer>("audioMixer")
         .field<&SoundSettings::masterVolume>("masterVolume")
+        .range(0, 1)
         .field<&SoundSettings::sfxVolume>("sfxVolume")
+        .range(0, 1)
         .field<&SoundSettings::uiVolume>("uiVolume")
+        .range(0, 1)
         .field<&SoundSettings::musicVolume>("musicVolume")
+        .range(0, 1)
         .field<&SoundSettings::mute>("mute")
         .field<&SoundSettings::Sounds>("Sounds");
 

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/audio/decibels.h"
+#include "platform/data/preferences.h"
 #include "sound/sound_extensions.h"
 #include "sound/sound_manager.h"
 
@@ -23,6 +24,8 @@ void CheckIndex(int index, size_t end) {
 
 void SoundSettings::Initialize(SoundManager& manager) {
     for (Sound& sound : Sounds) CreateSource(sound, manager);
+    mute = isMute();
+    if (mute) setParameter("volume", engine::kSilentDecibels);
     UpdateVolume(manager);
 }
 
@@ -47,6 +50,7 @@ void SoundSettings::UpdateVolume(SoundManager& manager) {
 engine::Routine SoundSettings::SetVolumeAfterPhysicsStep() {
     co_await engine::WaitForFixedUpdate{};
     SetVolume(masterVolume, sfxVolume, uiVolume, musicVolume);
+    if (isMute()) setParameter("volume", engine::kSilentDecibels);
 }
 
 void SoundSettings::SetVolume(float master, float sfx, float ui, float music) {
@@ -56,8 +60,14 @@ void SoundSettings::SetVolume(float master, float sfx, float ui, float music) {
     if (music > 0.f) setParameter("music", VolumeToDecibels(music));
 }
 
+bool SoundSettings::isMute() const {
+    if (!engine::PlayerPrefs::HasKey(kMuteKey)) return mute;
+    return engine::PlayerPrefs::GetInt(kMuteKey, 0) == 1;
+}
+
 void SoundSettings::isMute(bool value) {
     mute = value;
+    engine::PlayerPrefs::SetInt(kMuteKey, value ? 1 : 0);
     setParameter("volume", value ? engine::kSilentDecibels : VolumeToDecibels(masterVolume));
 }
 

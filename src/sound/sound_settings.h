@@ -3,8 +3,10 @@
 // they drive. It is also a list of Sound: every list member forwards to `Sounds`.
 //
 // Volumes are 0-1 and reach the mixer's exposed parameters in decibels as value x 80 - 80
-// ("volume" master, "sfx", "ui", "music"; -80 silent, 0 full). Changes made at run time
-// (registrations, the mute) live in the loaded asset only and are never written back.
+// ("volume" master, "sfx", "ui", "music"; -80 silent, 0 full). Registrations made at run time
+// live in the loaded asset only. The mute is the player's setting: it is kept in the preference
+// store (kMuteKey, 1 muted, 0 not) and applied when the sounds start, so it survives scene loads
+// and restarts; the authored `mute` holds only while nothing is stored.
 
 #include <span>
 #include <string_view>
@@ -29,8 +31,12 @@ public:
     bool mute = false;
     std::vector<Sound> Sounds;
 
-    // Makes a source under the manager for every sound, in list order, then has the manager
-    // apply the volumes after the next physics step. The mute flag is not applied here.
+    // The preference key of the player's sound mute.
+    static constexpr std::string_view kMuteKey = "mute_sound";
+
+    // Makes a source under the manager for every sound, in list order, applies the stored mute
+    // at once, then has the manager apply the volumes after the next physics step (the master
+    // volume stays silent while muted).
     void Initialize(SoundManager& manager);
     // Starts, on the manager, a routine that waits for the next physics step and then calls
     // SetVolume with the four authored volumes.
@@ -48,9 +54,10 @@ public:
     // volume, pitch, loop, mixer group; plays it when the sound plays on awake.
     void CreateSource(Sound& sound, SoundManager& manager) const;
 
-    bool isMute() const { return mute; }
-    // Stores the flag and sets the master parameter to -80 dB when muting, else back to
-    // masterVolume x 80 - 80 (even when masterVolume is 0).
+    // The stored mute, or the authored flag while nothing is stored.
+    bool isMute() const;
+    // Stores the flag (in the asset and the preference store) and sets the master parameter to
+    // -80 dB when muting, else back to masterVolume x 80 - 80 (even when masterVolume is 0).
     void isMute(bool value);
 
     // --- The list of sounds ---------------------------------------------------------------

@@ -21,6 +21,7 @@ void RegisterBallTypes() {
     r.component<follow>("follow")
         .field<&follow::Ball>("Ball")
         .field<&follow::Quantity>("Quantity")
+        .count()
         .field<&follow::rb>("rb");
 
     // A dot's `pool` is not data: the pool that copies a dot sets it.
@@ -31,6 +32,7 @@ void RegisterBallTypes() {
         .field<&PointsPool::grow>("grow")
         .field<&PointsPool::initOnAwake>("initOnAwake")
         .field<&PointsPool::size>("size")
+        .count()
         .field<&PointsPool::template_>("template")
         .method<static_cast<void (Pool<Points>::*)()>(&Pool<Points>::Init)>("Init")
         .method<&Pool<Points>::Reset>("Reset");

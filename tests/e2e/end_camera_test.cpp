@@ -8,6 +8,7 @@
 
 #include "camera/simple_follow.h"
 #include "e2e/engine_run.h"
+#include "flow/match_autoplay.h"
 #include "platform/core/game_object.h"
 #include "platform/render/camera.h"
 #include "settings_ui/camera_setting.h"
@@ -78,11 +79,12 @@ TEST_P(EndCameraTest, TheCirclingCameraKeepsTheCrowdInViewAndUpright) {
         << "the panel edits the camera";
     ASSERT_EQ(running->LookOffset(), glm::vec3(values[3], values[4], 0.f));
 
-    TapToPlay();
-    // Level 1's tutorial waits for a throw at its target; the test's throw is one that hits it.
+    // The bot plays the level as a player would (through its tutorial too) up to its end.
+    MatchAutoplay bot;
+    uint64_t botFrame = 0;
     ASSERT_TRUE(RunUntil(
         [&] {
-            if (level->IsGamePauseInDemo && systems->script.idle()) Throw();
+            bot.beforeFrame(botFrame++, systems->script);
             return level->IsGameEnd;
         },
         90.f));

@@ -21,6 +21,13 @@ constexpr int kLevelObjects = 5;
 class GameSceneTest : public e2e::EngineRun, public ::testing::WithParamInterface<int> {
 protected:
     GameSceneTest() : EngineRun(kAssets) {}
+
+    // Whether the ended match was won. The first end decides it, and analytics heard it: the
+    // crowds' sizes alone cannot tell when the last members of both died in one contact.
+    static bool Won() {
+        const auto& events = engine::Services::analytics().events();
+        return !events.empty() && events.back().id.rfind("level-complete-", 0) == 0;
+    }
 };
 
 TEST_P(GameSceneTest, EachLevelPlaysToAnEndScreenThatReloadsTheScene) {
@@ -44,8 +51,8 @@ TEST_P(GameSceneTest, EachLevelPlaysToAnEndScreenThatReloadsTheScene) {
         90.f))
         << "player " << Count(player) << ", opponent " << Count(opponent);
 
-    const bool won = Count(opponent) == 0;
-    EXPECT_NE(won, Count(player) == 0) << "exactly one crowd ran empty";
+    const bool won = Won();
+    EXPECT_EQ(Count(won ? opponent : player), 0) << "the losing crowd ran empty";
     step(80);  // past the end screens' delay
     EXPECT_EQ(Shown("LevelCompletePanel"), won);
     EXPECT_EQ(Shown("LevelFailPanel"), !won);
@@ -93,7 +100,7 @@ TEST_F(GameSceneTest, TheCameraRigSwitchesBehaviourWithTheLeadersPhase) {
 
     ASSERT_TRUE(RunUntil([&] { return level->IsGameEnd; }, 90.f));
     step(1);
-    const bool won = Count(opponent) == 0;
+    const bool won = Won();
     EXPECT_EQ(movement->PlayerState(), won ? PlayerState::Complete : PlayerState::Fail);
     EXPECT_EQ(rig->cameraState, data->assets().Load<FollowRotatorCamera>("Camera/FollowRotator"));
 }

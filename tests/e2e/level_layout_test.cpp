@@ -1,6 +1,7 @@
 // The shipped levels as laid out: an obstacle stands in one crowd's lane, so none of its trigger
 // volumes may cross the middle of the track (x = 0, between the lanes) at the height where members
 // run, in any pose it takes while it swings; otherwise it would kill members of the other crowd.
+// In its harmless pose it keeps out of the way of both crowds altogether.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -10,12 +11,18 @@
 #include "persistence/save_keys.h"
 #include "persistence/save_load.h"
 #include "platform/physics/collider.h"
+#include "throwing/ball.h"
 
 namespace {
 
 const std::filesystem::path kAssets = std::filesystem::path(LANECLASH_SOURCE_DIR) / "assets";
 
 constexpr float kMemberHeight = 1.0f;  // members' trigger spheres reach 0.7 above the ground
+constexpr float kMemberTop = 0.7f;     // their sphere's centre 0.45 up, radius 0.25
+// How far from its lane's centre a member can run: the formation's width limit 1.7, the
+// out-back overshoot of a member bursting out to it, and the sphere's radius.
+constexpr float kCrowdReach = 2.15f;
+constexpr float kLaneCentre = 2.2f;
 
 struct Bounds {
     glm::vec3 min{1e9f};
@@ -87,6 +94,44 @@ TEST_F(LevelLayoutTest, ObstaclesStayInTheirOwnLaneAtMemberHeight) {
                 }
             }
             step();
+        }
+    }
+}
+
+// Harmless, an obstacle keeps every trigger volume out of the crowds' way once its pivot has
+// settled: above the members' reach, or beyond where either crowd can run. Harmful obstacles
+// are made harmless the way the game does it, by a ball.
+TEST_F(LevelLayoutTest, HarmlessObstaclesKeepTheirTriggerVolumesOutOfTheCrowdsReach) {
+    LoadLevel(1);
+    ASSERT_FALSE(HasFatalFailure());
+    const int levels = Find("Levels")->transform().childCount();
+    for (int n = 1; n <= levels; ++n) {
+        if (n > 1) LoadLevel(n);
+        ASSERT_FALSE(HasFatalFailure());
+        const engine::GameObject* shown = &Find("Levels")->transform().GetChild(n - 1)->gameObject();
+        std::vector<Obstacle*> obstacles;
+        shown->GetComponentsInChildren<Obstacle>(obstacles, true);
+        for (Obstacle* obstacle : obstacles) {
+            if (obstacle->IsPositive) continue;
+            engine::GameObject* ball = world.CreateGameObject("Ball");
+            ball->AddComponent<Ball>();
+            obstacle->OnTriggerEnter(*ball->AddComponent<engine::SphereCollider>());
+            world.Destroy(ball);
+        }
+        step(150);  // 3 s: every turn to the harmless pose is over
+
+        for (const Obstacle* obstacle : obstacles) {
+            ASSERT_TRUE(obstacle->IsPositive);
+            std::vector<engine::Collider*> volumes;
+            obstacle->gameObject().GetComponentsInChildren<engine::Collider>(volumes, true);
+            for (const engine::Collider* volume : volumes) {
+                const Bounds b = WorldBounds(*volume);
+                const bool inReach = b.min.y < kMemberTop && b.max.x > -kLaneCentre - kCrowdReach &&
+                                     b.min.x < kLaneCentre + kCrowdReach;
+                EXPECT_FALSE(inReach) << shown->name() << "/" << obstacle->gameObject().name() << "/"
+                                      << volume->gameObject().name() << ": x from " << b.min.x << " to "
+                                      << b.max.x << ", y from " << b.min.y;
+            }
         }
     }
 }

@@ -2,6 +2,7 @@
 // tap to play, on a scene built in code with a fresh data folder per test.
 #include "flow/level_manager.h"
 
+#include <climits>
 #include <memory>
 #include <ostream>
 #include <set>
@@ -17,6 +18,7 @@
 #include "match/level_controller.h"
 #include "match/player_controller.h"
 #include "persistence/game_manager.h"
+#include "persistence/level_progress.h"
 #include "persistence/save_keys.h"
 #include "persistence/save_load.h"
 #include "persistence/temp_data_folder.h"
@@ -146,6 +148,7 @@ struct LevelCase {
     int levelObjects;
     int savedLevel;
     int shownIndex;
+    int playedLevel;  // the shared level number: the saved one, held within 1 to the maximum
 };
 void PrintTo(const LevelCase& c, std::ostream* os) {
     *os << c.name;
@@ -161,16 +164,33 @@ TEST_P(LevelChoiceTest, SavedLevelNumberChoosesTheLevelObject) {
     EXPECT_EQ(ActiveLevelObjects(), std::vector<int>{c.shownIndex});
     EXPECT_EQ(manager->currentLevel, c.shownIndex);
     EXPECT_EQ(levelIndex->Value(), c.shownIndex);
-    EXPECT_EQ(levelNumber->Value(), c.savedLevel) << "the shared level number keeps the saved number";
+    EXPECT_EQ(levelNumber->Value(), c.playedLevel) << "the shared level number keeps the saved number";
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelChoiceTest,
-                         ::testing::Values(LevelCase{"second", 3, 2, 1},
-                                           LevelCase{"equal_to_count_shows_last", 3, 3, 2},
+                         ::testing::Values(LevelCase{"second", 3, 2, 1, 2},
+                                           LevelCase{"equal_to_count_shows_last", 3, 3, 2, 3},
+                                           // Not a level (a re-signed save): level 1 is played.
+                                           LevelCase{"zero", 3, 0, 0, 1}, LevelCase{"negative", 3, -4, 0, 1},
+                                           LevelCase{"lowest_int", 3, INT_MIN, 0, 1},
                                            // No valid index: the first level object rather than none.
-                                           LevelCase{"zero", 3, 0, 0}, LevelCase{"negative", 3, -4, 0},
-                                           LevelCase{"single_object_above", 1, 2, 0}),
+                                           LevelCase{"single_object_above", 1, 2, 0, 2},
+                                           LevelCase{"highest_int", 1, INT_MAX, 0, LevelProgress::kMaxLevel}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The run's start level (--level N) is played instead of the saved level and never stored.
+TEST_F(LevelManagerTest, TheRunsStartLevelIsPlayedAndNeverStored) {
+    SaveLevel(3);
+    restart();
+    const std::string version = fileVersion(saveFile());
+    LevelProgress::SetRunStartLevel(2);
+    Build(3);
+    EXPECT_EQ(ActiveLevelObjects(), std::vector<int>{1});
+    EXPECT_EQ(levelNumber->Value(), 2);
+    EXPECT_EQ(SaveLoad::Fetch<int>(SaveKeys::_level), 3) << "the store keeps the saved level";
+    SaveLoad::SaveProgress();
+    EXPECT_EQ(fileVersion(saveFile()), version) << "and the file stays as it was";
+}
 
 TEST_F(LevelManagerTest, AfterTheLastLevelARandomObjectOtherThanTheFirstShows) {
     SaveLevel(4);

@@ -1,3 +1,4 @@
+#include <climits>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -19,6 +20,7 @@
 #include "flow/um_main_menu.h"
 #include "flow/vfxm_level_complete.h"
 #include "game_types.h"
+#include "persistence/level_progress.h"
 #include "persistence/save_keys.h"
 #include "persistence/save_load.h"
 #include "persistence/temp_data_folder.h"
@@ -188,6 +190,38 @@ TEST_F(StateReactionsTest, Level3Failed) {
     wait(0.04f);
     EXPECT_TRUE(failPanel->activeSelf());
     EXPECT_FALSE(completePanel->activeSelf());
+}
+
+// Level numbers never wrap: completing the highest level stays there.
+TEST_F(StateReactionsTest, CompletingAHighLevelNeverWrapsTheLevelNumber) {
+    const std::vector<std::pair<int, int>> cases = {
+        {LevelProgress::kMaxLevel - 1, LevelProgress::kMaxLevel},
+        {LevelProgress::kMaxLevel, LevelProgress::kMaxLevel},
+        {INT_MAX, LevelProgress::kMaxLevel},  // a re-signed save
+        {INT_MIN, 1},
+    };
+    for (const auto& [played, saved] : cases) {
+        SCOPED_TRACE(played);
+        level->Value(played);
+        stateEvent->Raise(MakeGameStatePayload(GameState::LevelComplete));
+        EXPECT_EQ(level->Value(), saved);
+        EXPECT_EQ(savedLevel(), saved);
+    }
+}
+
+// A run started with --level 2 on a save at level 4: a win saves 3, as any win at level 2 does,
+// and from then on the saved level is the one played.
+TEST_F(StateReactionsTest, AWinAtTheRunsStartLevelSavesTheNextLevel) {
+    SaveLoad::Save<int>("Level", 4);
+    SaveLoad::SaveProgress();
+    LevelProgress::SetRunStartLevel(2);
+    EXPECT_EQ(LevelProgress::LevelToPlay(), 2);
+    level->Value(2);
+    controls->TapToPlay();
+    controls->Levelcomplete();
+    EXPECT_EQ(savedLevel(), 3);
+    EXPECT_FALSE(LevelProgress::RunStartLevel().has_value());
+    EXPECT_EQ(LevelProgress::LevelToPlay(), 3);
 }
 
 // The two end screens behave alike; each case runs against both.

@@ -57,20 +57,24 @@ protected:
     engine::GameObject* hand = nullptr;
 };
 
-TEST_F(ObstacleTest, KillsUpToItsQuantityButNeverACrowdsLastMember) {
+TEST_F(ObstacleTest, KillsUpToItsQuantityButNeverACrowdsLastMemberAndOnlyWhileHarmful) {
     const struct {
         const char* name;
+        bool harmless;
         int quantity, crowd;
         bool playersCrowd;
         size_t survivors;
         size_t pops;  // each death of a player's member pops too
-    } cases[] = {{"quantity 5, crowd of 3", 5, 3, true, 1, 3},
-                 {"the opponent's last member gets no pop", 5, 3, false, 1, 0},
-                 {"quantity 2, crowd of 10: the rest pass", 2, 10, true, 8, 10}};
+    } cases[] = {{"quantity 5, crowd of 3", false, 5, 3, true, 1, 3},
+                 {"the opponent's last member gets no pop", false, 5, 3, false, 1, 0},
+                 {"quantity 2, crowd of 10: the rest pass", false, 2, 10, true, 8, 10},
+                 // Touched while it turns to its harmless pose, say: it shows harmless, it is.
+                 {"harmless: nobody dies and nothing pops", true, 5, 10, true, 10, 0},
+                 {"harmless, the opponent's crowd", true, 5, 10, false, 10, 0}};
     for (const auto& c : cases) {
         PlayerController& crowd = c.playersCrowd ? *player : *opponent;
         crowd.AllCollegues.clear();
-        Obstacle* obstacle = MakeObstacle(false, false, false);
+        Obstacle* obstacle = MakeObstacle(false, false, c.harmless);
         obstacle->Quantity = c.quantity;
         std::vector<Collegue*> members;
         for (int i = 0; i < c.crowd; ++i) members.push_back(AddMember(crowd, {0.f, -50.f, 0.f}));

@@ -1,5 +1,6 @@
 #include "persistence/game_manager.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@ class GameManagerTest : public persistence_test::TempDataFolderTest {};
 
 struct Tuning {
     const char* key;
+    GameManager::Tuning tuning;
     float defaultValue;
     std::function<float()> read;
     std::function<void(float)> write;
@@ -21,16 +23,17 @@ struct Tuning {
 std::vector<Tuning> tunings() {
     GameManager& m = GameManager::Instance();
     return {
-        {"MovementSpeed", 5.f, [&m] { return m.MovementSpeed(); }, [&m](float v) { m.MovementSpeed(v); }},
-        {"HorizontalSpeedValue", 0.48f, [&m] { return m.HorizontalSpeedValue(); },
-         [&m](float v) { m.HorizontalSpeedValue(v); }},
-        {"VerticalSpeedValue", 0.79f, [&m] { return m.VerticalSpeedValue(); },
-         [&m](float v) { m.VerticalSpeedValue(v); }},
-        {"VerticalHeightValue", 0.6f, [&m] { return m.VerticalHeightValue(); },
-         [&m](float v) { m.VerticalHeightValue(v); }},
-        {"DistanceToThrow", 12.f, [&m] { return m.DistanceToThrow(); },
+        {"MovementSpeed", GameManager::Tuning::MovementSpeed, 5.f, [&m] { return m.MovementSpeed(); },
+         [&m](float v) { m.MovementSpeed(v); }},
+        {"HorizontalSpeedValue", GameManager::Tuning::HorizontalSpeedValue, 0.48f,
+         [&m] { return m.HorizontalSpeedValue(); }, [&m](float v) { m.HorizontalSpeedValue(v); }},
+        {"VerticalSpeedValue", GameManager::Tuning::VerticalSpeedValue, 0.79f,
+         [&m] { return m.VerticalSpeedValue(); }, [&m](float v) { m.VerticalSpeedValue(v); }},
+        {"VerticalHeightValue", GameManager::Tuning::VerticalHeightValue, 0.6f,
+         [&m] { return m.VerticalHeightValue(); }, [&m](float v) { m.VerticalHeightValue(v); }},
+        {"DistanceToThrow", GameManager::Tuning::DistanceToThrow, 12.f, [&m] { return m.DistanceToThrow(); },
          [&m](float v) { m.DistanceToThrow(v); }},
-        {"CameraPos", 0.f, [&m] { return static_cast<float>(m.CameraPos()); },
+        {"CameraPos", GameManager::Tuning::CameraPos, 0.f, [&m] { return static_cast<float>(m.CameraPos()); },
          [&m](float v) { m.CameraPos(static_cast<int>(v)); }},
     };
 }
@@ -44,13 +47,49 @@ TEST_F(GameManagerTest, FreshDeviceReadsTheDefaultsAndStoresNothing) {
 }
 
 TEST_F(GameManagerTest, WritesGoToThePreferenceStoreUnderThePropertyNameAndSurviveARestart) {
-    for (const Tuning& t : tunings()) t.write(20.f);
+    for (const Tuning& t : tunings()) t.write(2.f);
     restart();
     for (const Tuning& t : tunings()) {
-        EXPECT_EQ(t.read(), 20.f) << t.key;
+        const GameManager::TuningRange range = GameManager::Range(t.tuning);
+        EXPECT_EQ(t.read(), std::clamp(2.f, range.min, range.max)) << t.key;
         EXPECT_TRUE(engine::PlayerPrefs::HasKey(t.key)) << t.key;
     }
-    EXPECT_EQ(engine::PlayerPrefs::GetInt("CameraPos", -1), 20) << "CameraPos is stored as an integer";
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("CameraPos", -1), 2) << "CameraPos is stored as an integer";
+}
+
+// The preference file is the player's: a speed of 0 stalled every match, a height of 0 made every
+// throw's velocity NaN. Each value reads held within the range its slider offers, and the first
+// such read warns; the file itself is not rewritten by reading.
+TEST_F(GameManagerTest, StoredValuesOutsideTheirRangeReadWithinItWithOneWarningEach) {
+    const std::vector<float> stored = {0.f, -5.f, 1e30f, -1e30f};
+    for (const Tuning& t : tunings()) {
+        const GameManager::TuningRange range = GameManager::Range(t.tuning);
+        ASSERT_LT(range.min, range.max) << t.key;
+        const bool isInteger = t.key == std::string("CameraPos");
+        if (!isInteger) {
+            EXPECT_GT(range.min, 0.f) << t.key << ": no speed, height or distance of 0";
+        }
+        for (float value : stored) {
+            SCOPED_TRACE(std::string(t.key) + " stored as " + std::to_string(value));
+            if (isInteger)
+                engine::PlayerPrefs::SetInt(t.key, value > 0.f ? 2000000000 : -2000000000);
+            else
+                engine::PlayerPrefs::SetFloat(t.key, value);
+            const float read = t.read();
+            EXPECT_GE(read, range.min);
+            EXPECT_LE(read, range.max);
+            EXPECT_EQ(read, value > range.max ? range.max : range.min);
+            EXPECT_NE(GameManager::Stored(t.tuning), read) << "the stored value is left as it is";
+        }
+    }
+    for (const Tuning& t : tunings()) {
+        int warnings = 0;
+        for (const auto& e : log.entries())
+            if (e.level == engine::LogLevel::Warning &&
+                e.text.find(std::string("preference ") + t.key + " ") == 0)
+                ++warnings;
+        EXPECT_EQ(warnings, 1) << t.key;
+    }
 }
 
 TEST(GameManager, SettingBroadcastReachesTheSubscribersItStartedWith) {

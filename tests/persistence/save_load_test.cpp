@@ -4,12 +4,15 @@
 #include <cstring>
 #include <glm/vec3.hpp>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "persistence/json_helper.h"
 #include "persistence/save_keys.h"
 #include "persistence/temp_data_folder.h"
+#include "platform/data/data_folder.h"
+#include "platform/data/files.h"
 #include "platform/data/sha256.h"
 
 namespace {
@@ -195,6 +198,93 @@ TEST_F(SaveLoadTest, VectorFloatsReadBackIdentically) {
             SaveLoad::Fetch(SaveKeys::Keys<glm::vec3>("v" + std::to_string(i), glm::vec3(99)));
         EXPECT_EQ(std::memcmp(&read, &values[i], sizeof read), 0) << "vector " << i;
     }
+}
+
+// The file is written only when what it holds would change: a load, saving the value already
+// stored, or SaveProgress with nothing new leaves the very same file (no rename over it).
+TEST_F(SaveLoadTest, SaveProgressWritesOnlyWhenAStoredValueChanges) {
+    SaveLoad::Save<int>("Level", 4);
+    SaveLoad::Save("Camera_defaultOffset", glm::vec3(1.f, 2.f, 3.f));
+    SaveLoad::SaveProgress();
+    restart();
+    const std::string version = fileVersion(saveFile());
+    const std::string text = saveText();
+
+    EXPECT_EQ(SaveLoad::Fetch(SaveKeys::_level), 4);
+    SaveLoad::SaveProgress();
+    SaveLoad::Save<int>("Level", 4);
+    SaveLoad::Save("Camera_defaultOffset", glm::vec3(1.f, 2.f, 3.f));
+    SaveLoad::SaveProgress();
+    EXPECT_EQ(fileVersion(saveFile()), version) << "nothing changed: not written";
+
+    SaveLoad::Save<int>("Level", 5);
+    SaveLoad::SaveProgress();
+    EXPECT_NE(fileVersion(saveFile()), version);
+    EXPECT_NE(saveText(), text);
+    const std::string changed = fileVersion(saveFile());
+    SaveLoad::Save<int>("Level", 5);
+    SaveLoad::SaveProgress();
+    EXPECT_EQ(fileVersion(saveFile()), changed);
+
+    // A deleted file is written again even though the store did not change.
+    SaveLoad::DeleteProgress();
+    SaveLoad::SaveProgress();
+    ASSERT_TRUE(engine::files::Exists(saveFile()));
+    EXPECT_NE(saveText().find(R"({\"Value\":[5]})"), std::string::npos);
+}
+
+// A save file that exists but cannot be read is not tampering: the progress in it may read fine
+// in a later run. It is reported, left exactly as it is, and the run plays on defaults without
+// ever writing or deleting it.
+TEST_F(SaveLoadTest, ASaveFileThatCannotBeReadIsLeftAsItIsAndTheRunPlaysOnDefaults) {
+    const std::string saved = saveFileText(Json::array({entry("Level", R"({"Value":[4]})")}));
+    for (const testing_support::UnreadableFile& c : testing_support::UnreadableFiles()) {
+        SCOPED_TRACE(c.name);
+        if (c.needsNonRoot && testing_support::RunningAsRoot()) continue;
+        std::filesystem::remove_all(saveFile());
+        c.make(saveFile(), saved);
+        restart();
+        log.clear();
+        const std::string version = fileVersion(saveFile());
+
+        EXPECT_EQ(SaveLoad::Fetch(SaveKeys::_level), 1) << "defaults";
+        SaveLoad::Save<int>("Level", 7);
+        SaveLoad::SaveProgress();
+        SaveLoad::DeleteProgress();
+        SaveLoad::SaveProgress();
+        EXPECT_EQ(SaveLoad::Fetch(SaveKeys::_level), 7) << "the run keeps its progress in memory";
+
+        EXPECT_EQ(fileVersion(saveFile()), version) << "never written, never deleted";
+        EXPECT_EQ(logIndex(kTampering), -1);
+        EXPECT_EQ(logIndex("Successful"), -1);
+        EXPECT_TRUE(log.contains("the save file " + saveFile().string() + " cannot be read",
+                                 engine::LogLevel::Error));
+        EXPECT_TRUE(engine::DataFolder::progressUnsaved());
+        testing_support::MakeRemovable(c, saveFile());
+    }
+}
+
+// A write that fails is never reported as a success, and the player is told once that progress
+// cannot be saved.
+TEST_F(SaveLoadTest, AFailedWriteLogsNoSuccessLineAndTellsThePlayerOnce) {
+    const std::filesystem::path notAFolder = folder / "file";
+    engine::files::WriteFileAtomic(notAFolder, "I am a file");
+    for (const std::filesystem::path& dataDir : {notAFolder, notAFolder / "below"}) {
+        SCOPED_TRACE(dataDir.string());
+        engine::DataFolder::Set(dataDir);
+        log.clear();
+        EXPECT_EQ(SaveLoad::Fetch(SaveKeys::_level), 1);
+        SaveLoad::Save<int>("Level", 2);
+        SaveLoad::SaveProgress();
+        EXPECT_EQ(logIndex("Successful"), -1);
+        EXPECT_TRUE(log.contains("progress cannot be saved", engine::LogLevel::Error));
+        EXPECT_TRUE(engine::DataFolder::progressUnsaved());
+        const std::optional<std::string> notice = engine::DataFolder::TakeNotice();
+        ASSERT_TRUE(notice.has_value());
+        EXPECT_NE(notice->find(dataDir.string()), std::string::npos) << *notice;
+        EXPECT_FALSE(engine::DataFolder::TakeNotice().has_value()) << "told once";
+    }
+    EXPECT_EQ(engine::files::ReadFile(notAFolder), "I am a file");
 }
 
 TEST(JsonHelper, WritesTheWrapperRecordCompactly) {

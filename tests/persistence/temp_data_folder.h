@@ -7,9 +7,11 @@
 #include <filesystem>
 #include <string>
 
+#include "persistence/level_progress.h"
 #include "platform/data/data_folder.h"
 #include "platform/data/files.h"
 #include "platform/data/preferences.h"
+#include "support/file_checks.h"
 #include "support/world_fixture.h"
 
 namespace persistence_test {
@@ -25,9 +27,11 @@ protected:
             std::filesystem::temp_directory_path() / ("laneclash-" + std::to_string(::getpid()) + "-" + name);
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
+        LevelProgress::SetRunStartLevel(std::nullopt);
         restart();
     }
     ~TempDataFolderTest() override {
+        LevelProgress::SetRunStartLevel(std::nullopt);
         engine::PlayerPrefs::Close();
         engine::DataFolder::Reset();
         std::filesystem::remove_all(folder);
@@ -40,6 +44,10 @@ protected:
     }
 
     std::filesystem::path saveFile() const { return folder / "SaveData.json"; }
+    std::filesystem::path prefsFile() const { return folder / "PlayerPrefs.json"; }
+    static std::string fileVersion(const std::filesystem::path& path) {
+        return testing_support::FileVersion(path);
+    }
     std::string saveText() const { return engine::files::ReadFile(saveFile()).value_or(""); }
 
     std::filesystem::path folder;

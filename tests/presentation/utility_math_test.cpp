@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "platform/core/transform.h"
@@ -21,10 +22,20 @@ TEST(UtilityMath, AbbreviateNumberUsesTheLargestThresholdReachedWithoutRounding)
         const char* text;
     };
     const Case cases[] = {
-        {0.f, "0"},           {999.f, "999"},         {-999.5f, "-999.5"},
-        {1000.f, "1K"},       {1500.f, "1.5K"},       {1234.f, "1.234K"},
-        {-1000.f, "-1K"},     {999999.f, "999.999K"}, {-2500000.f, "-2.5M"},
-        {3000000000.f, "3B"}, {4.5e12f, "4500B"},
+        {0.f, "0"},
+        {999.f, "999"},
+        {-999.5f, "-999.5"},
+        {1000.f, "1K"},
+        {1500.f, "1.5K"},
+        {1234.f, "1.234K"},
+        {-1000.f, "-1K"},
+        {999999.f, "999.999K"},
+        {-2500000.f, "-2.5M"},
+        {3000000000.f, "3B"},
+        {4.5e12f, "4500B"},
+        {std::numeric_limits<float>::quiet_NaN(), "NaN"},
+        {std::numeric_limits<float>::infinity(), "Infinity"},
+        {-std::numeric_limits<float>::infinity(), "-Infinity"},
     };
     for (const Case& c : cases) EXPECT_EQ(Utility::AbbreviateNumber(c.number), c.text) << c.number;
     ASSERT_EQ(Utility::abbrevations.size(), 3u);

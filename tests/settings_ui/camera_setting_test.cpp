@@ -83,7 +83,7 @@ protected:
     CameraSetting* panel = nullptr;
 };
 
-TEST_F(CameraSettingTest, FirstStartStoresTheAuthoredDefaultsAndAppliesThem) {
+TEST_F(CameraSettingTest, FirstStartAppliesTheAuthoredDefaultsAndStoresThemWithTheFirstChange) {
     Open();
     EXPECT_EQ(Slider(panel->PositionX).value(), 1.f);
     EXPECT_EQ(Slider(panel->PositionZ).minValue(), -10.f);
@@ -94,7 +94,13 @@ TEST_F(CameraSettingTest, FirstStartStoresTheAuthoredDefaultsAndAppliesThem) {
 
     EXPECT_EQ(camera->PosOffset(), kAuthoredOffset);
     EXPECT_EQ(camera->LookOffset(), glm::vec3(10.f, 20.f, 5.f)) << "no slider for z: the asset keeps its own";
-    EXPECT_EQ(SavedInFile("Camera_defaultOffset"), kAuthoredOffset);
+    EXPECT_EQ(SavedInFile("Camera_defaultOffset"), glm::vec3(-1.f))
+        << "setting the sliders up stores nothing";
+    EXPECT_EQ(SavedInFile("Camera_defaultRotation"), glm::vec3(-1.f));
+
+    // The first change stores both offsets, so the next start pairs them as they were.
+    Slider(panel->PositionX).setValue(2.f);
+    EXPECT_EQ(SavedInFile("Camera_defaultOffset"), glm::vec3(2.f, 2.f, -3.f));
     EXPECT_EQ(SavedInFile("Camera_defaultRotation"), glm::vec3(10.f, 20.f, 5.f));
 }
 
@@ -126,8 +132,10 @@ TEST_F(CameraSettingTest, PositionsMovedToZeroCountAsNothingSavedAtTheNextStart)
     Open();
     EXPECT_EQ(panel->defaultOffset, kAuthoredOffset);
     EXPECT_EQ(Slider(panel->RotationX).value(), 10.f) << "the saved rotation is discarded";
-    EXPECT_EQ(Saved("Camera_defaultOffset"), kAuthoredOffset);
-    EXPECT_EQ(Saved("Camera_defaultRotation").x, 10.f);
+    EXPECT_EQ(Saved("Camera_defaultOffset"), glm::vec3(0.f, 0.f, 1e-6f)) << "nothing stored at start";
+    Slider(panel->RotationY).setValue(25.f);
+    EXPECT_EQ(SavedInFile("Camera_defaultOffset"), kAuthoredOffset);
+    EXPECT_EQ(SavedInFile("Camera_defaultRotation"), glm::vec3(10.f, 25.f, 5.f));
 }
 
 TEST_F(CameraSettingTest, SliderAlreadyAtItsStartValueRaisesNothing) {

@@ -124,13 +124,16 @@ TEST_F(PanelsTest, PanelClosedBeforeAnyButtonInThisSceneIgnoresTheGoneBackground
 class TogglesTest : public SettingsTest {
 protected:
     template <class Toggle>
+    // As a scene makes it: its fields are set before it is enabled.
     Toggle* MakeToggle() {
         engine::GameObject* object = make("Toggle");
+        object->SetActive(false);
         auto* toggle = object->AddComponent<Toggle>();
         toggle->OnColor = engine::Color{0.f, 1.f, 0.f, 1.f};
         toggle->OffColor = engine::Color{1.f, 0.f, 0.f, 1.f};
         toggle->image = object->AddComponent<engine::Image>();
         toggle->_text = make("Label", object)->AddComponent<engine::Text>();
+        object->SetActive(true);
         return toggle;
     }
     template <class Toggle>
@@ -176,6 +179,34 @@ TEST_F(TogglesTest, AudioFirstPressUnmutesAndSecondMutes) {
     toggle->Toggle();
     ExpectLook(*toggle, toggle->OnColor, "ON");
     EXPECT_TRUE(settings->isMute());
+}
+
+// Both settings are kept in the preference store; a toggle shows the stored state from its first
+// frame, so one press always changes the setting (a muted vibration used to show "ON" after a
+// restart and take two presses to unmute).
+TEST_F(TogglesTest, TogglesShowTheStoredStateFromTheFirstFrame) {
+    for (const bool muted : {true, false}) {
+        SCOPED_TRACE(muted ? "muted" : "not muted");
+        world.Clear();
+        engine::PlayerPrefs::SetInt("mute_vibration", muted ? 1 : 0);
+        engine::PlayerPrefs::SetInt(SoundSettings::kMuteKey, muted ? 1 : 0);
+        restart();
+        auto settings = engine::CreateAsset<SoundSettings>();
+        make("SoundManager")->AddComponent<SoundManager>()->Settings = settings;
+
+        auto* vibration = MakeToggle<VibrationSetting>();
+        EXPECT_EQ(vibration->isOn, !muted) << "on: vibration plays";
+        ExpectLook(*vibration, muted ? vibration->OffColor : vibration->OnColor, muted ? "OFF" : "ON");
+        auto* sound = MakeToggle<AudioSetting>();
+        EXPECT_EQ(sound->isOn, muted) << "on: the sound is muted";
+        ExpectLook(*sound, muted ? sound->OnColor : sound->OffColor, muted ? "ON" : "OFF");
+
+        vibration->Toggle();
+        sound->Toggle();
+        EXPECT_EQ(engine::Services::haptics().IsMuted(), !muted) << "one press changes the setting";
+        EXPECT_EQ(settings->isMute(), !muted);
+        EXPECT_EQ(engine::PlayerPrefs::GetInt(SoundSettings::kMuteKey, -1), muted ? 0 : 1);
+    }
 }
 
 TEST_F(TogglesTest, AudioWithoutSoundManagerOnlyChangesTheLook) {

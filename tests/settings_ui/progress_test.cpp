@@ -1,6 +1,5 @@
 // The level entry and the progress reset of the settings screen, and the scene reload they ask
 // for when the screen closes, on a scene loaded from its file.
-#include <climits>
 #include <glm/vec3.hpp>
 #include <string>
 #include <vector>
@@ -18,11 +17,14 @@
 namespace {
 
 // The settings screen (open, so the game is paused) with its level entry and reset button,
-// beside a level controller whose main menu is hidden.
+// beside a level controller (with the two crowd leaders it requires) whose main menu is hidden.
 constexpr const char* kScreenScene = R"({
   "objects": [
     {"name": "LevelController",
-     "components": [{"type": "LevelController", "fields": {"MainMenue": "MainMenu"}}]},
+     "components": [{"type": "LevelController", "fields": {
+       "MainMenue": "MainMenu", "PlayerController": "Player", "AIController": "Opponent"}}]},
+    {"name": "Player", "components": [{"type": "PlayerController"}]},
+    {"name": "Opponent", "components": [{"type": "PlayerController"}]},
     {"name": "MainMenu", "active": false},
     {"name": "Settings", "components": [{"type": "Settings"}],
      "children": [
@@ -94,8 +96,9 @@ TEST_F(ProgressTest, ClosingWithoutChangesDoesNotReload) {
     EXPECT_EQ(loads, 0);
 }
 
-// Text that is not a whole number in the 32-bit range is ignored: nothing stored, no reload.
-TEST_F(ProgressTest, LevelTextIsStoredOnlyWhenItIsAWholeNumber) {
+// Text that is not a level number (a whole number from 1 to the highest level) is ignored:
+// nothing stored, no reload.
+TEST_F(ProgressTest, LevelTextIsStoredOnlyWhenItIsALevelNumber) {
     struct Case {
         std::string text;
         bool accepted;
@@ -105,10 +108,14 @@ TEST_F(ProgressTest, LevelTextIsStoredOnlyWhenItIsAWholeNumber) {
         {"7", true, 7},
         {"  12\t", true, 12},
         {"+3", true, 3},
-        {"-2", true, -2},  // stored unchecked; the level manager expects levels from 1
         {"007", true, 7},
-        {"2147483647", true, INT_MAX},
-        {"-2147483648", true, INT_MIN},
+        {"1000000", true, 1000000},  // the highest level
+        // Whole numbers that are not levels.
+        {"0", false, 0},
+        {"-2", false, 0},
+        {"1000001", false, 0},
+        {"2147483647", false, 0},
+        {"-2147483648", false, 0},
         {"", false, 0},
         {"   ", false, 0},
         {"abc", false, 0},

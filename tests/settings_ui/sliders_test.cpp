@@ -69,6 +69,47 @@ TEST_F(SlidersTest, TheFirstFlagInDeclarationOrderWins) {
     EXPECT_FALSE(engine::PlayerPrefs::HasKey("CameraPos"));
 }
 
+// The game manager holds each tuning value's range; a bound slider takes it from there when it
+// starts, so the slider offers exactly what the game will use. A stored value outside the range
+// shows (and is used) as the nearest end, and setting up a slider to the stored value stores
+// nothing new.
+TEST_F(SlidersTest, EachBoundSliderTakesItsRangeFromTheGameManager) {
+    struct Case {
+        bool SliderBinder::*flag;
+        GameManager::Tuning tuning;
+        const char* key;
+    };
+    const std::vector<Case> cases = {
+        {&SliderBinder::IsVerticalSpeed, GameManager::Tuning::VerticalSpeedValue, "VerticalSpeedValue"},
+        {&SliderBinder::IsHorizontalSpeed, GameManager::Tuning::HorizontalSpeedValue, "HorizontalSpeedValue"},
+        {&SliderBinder::IsVerticalHeight, GameManager::Tuning::VerticalHeightValue, "VerticalHeightValue"},
+        {&SliderBinder::IsMovementSpeed, GameManager::Tuning::MovementSpeed, "MovementSpeed"},
+        {&SliderBinder::IsGateDetector, GameManager::Tuning::DistanceToThrow, "DistanceToThrow"},
+        {&SliderBinder::IsCameraPos, GameManager::Tuning::CameraPos, "CameraPos"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        const GameManager::TuningRange range = GameManager::Range(c.tuning);
+        SliderBinder* inside = MakeBinder("Inside");
+        inside->*c.flag = true;
+        const std::string before = fileVersion(prefsFile());
+        step();
+        EXPECT_EQ(inside->slider->minValue(), range.min);
+        EXPECT_EQ(inside->slider->maxValue(), range.max);
+        EXPECT_EQ(fileVersion(prefsFile()), before) << "set up to the stored value: nothing written";
+
+        if (c.tuning == GameManager::Tuning::CameraPos)
+            engine::PlayerPrefs::SetInt(c.key, 99);
+        else
+            engine::PlayerPrefs::SetFloat(c.key, 1e30f);
+        SliderBinder* above = MakeBinder("Above");
+        above->*c.flag = true;
+        step();
+        EXPECT_EQ(above->slider->value(), range.max);
+        engine::PlayerPrefs::DeleteAll();
+    }
+}
+
 TEST_F(SlidersTest, CameraPresetRoundsHalvesToEven) {
     const std::vector<std::pair<float, int>> cases = {
         {2.5f, 2},   {3.5f, 4},        {-0.5f, 0},        {1.4f, 1}, {1.6f, 2},
@@ -78,7 +119,7 @@ TEST_F(SlidersTest, CameraPresetRoundsHalvesToEven) {
     binder->IsCameraPos = true;
     for (const auto& [value, stored] : cases) {
         binder->ValueChange(value);
-        EXPECT_EQ(GameManager::Instance().CameraPos(), stored) << value;
+        EXPECT_EQ(engine::PlayerPrefs::GetInt("CameraPos", -99), stored) << value;
     }
 }
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "persistence/temp_data_folder.h"
 #include "platform/audio/audio.h"
 #include "sound/sound_manager.h"
 #include "sound/sound_settings.h"
-#include "support/world_fixture.h"
 
 namespace sound_test {
 
@@ -34,7 +34,8 @@ inline Sound MakeSound(std::string name, SoundType type = SoundType::SFX) {
     return sound;
 }
 
-class SoundTest : public testing_support::WorldTest {
+// The mute is kept in the preference store: each test has its own data folder.
+class SoundTest : public persistence_test::TempDataFolderTest {
 protected:
     SoundTest() {
         settings = engine::CreateAsset<SoundSettings>();

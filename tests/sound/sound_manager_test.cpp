@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/core/game_object.h"
+#include "platform/data/preferences.h"
 #include "sound_fixture.h"
 
 namespace {
@@ -59,18 +60,17 @@ TEST_F(SoundManagerTest, StartUpGivesEverySoundASourceUnderTheManagerInListOrder
     EXPECT_FALSE(Source(0)->isPlaying());
 }
 
-TEST_F(SoundManagerTest, VolumesReachTheMixerAfterTheFirstPhysicsStepAndIgnoreTheMuteFlag) {
+TEST_F(SoundManagerTest, VolumesReachTheMixerAfterTheFirstPhysicsStep) {
     settings->masterVolume = 0.5f;
     settings->sfxVolume = 0.f;
     settings->uiVolume = 0.25f;
     settings->musicVolume = 1.f;
-    settings->mute = true;
     BuildManager();
     EXPECT_FLOAT_EQ(Level("volume"), 0.f) << "the authored level until the step";
     EXPECT_FLOAT_EQ(Level("ui"), -5.f);
 
     step(1, 0.02f);
-    EXPECT_FLOAT_EQ(Level("volume"), -40.f) << "audible although the asset says mute";
+    EXPECT_FLOAT_EQ(Level("volume"), -40.f);
     EXPECT_FLOAT_EQ(Level("sfx"), -3.f);
     EXPECT_FLOAT_EQ(Level("ui"), -60.f);
     EXPECT_FLOAT_EQ(Level("music"), 0.f);
@@ -80,6 +80,50 @@ TEST_F(SoundManagerTest, VolumesReachTheMixerAfterTheFirstPhysicsStepAndIgnoreTh
     manager->SetMute(false);
     EXPECT_FLOAT_EQ(Level("volume"), -40.f);
     EXPECT_FALSE(settings->isMute());
+}
+
+// The mute is the player's setting: it outlives the loaded asset (a scene reload) and the run,
+// and silences the sound from the start. The authored flag holds only while nothing is stored.
+TEST_F(SoundManagerTest, TheStoredMuteIsAppliedAtStartUpAndOutlivesTheAsset) {
+    struct Case {
+        const char* name;
+        bool authored;
+        int stored;  // -1: nothing stored
+        bool muted;
+    };
+    const Case cases[] = {
+        {"nothing stored, authored off", false, -1, false},
+        {"nothing stored, authored on", true, -1, true},
+        {"stored on", false, 1, true},
+        {"stored off", true, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        world.Clear();
+        engine::PlayerPrefs::DeleteAll();
+        if (c.stored >= 0) engine::PlayerPrefs::SetInt(SoundSettings::kMuteKey, c.stored);
+        restart();
+        mixer = sound_test::GameMixer();
+        settings = engine::CreateAsset<SoundSettings>();
+        settings->audioMixer = mixer;
+        settings->masterVolume = 0.5f;
+        settings->mute = c.authored;
+        BuildManager();
+        EXPECT_FLOAT_EQ(Level("volume"), c.muted ? -80.f : 0.f) << "from the first frame";
+        step(1, 0.02f);
+        EXPECT_FLOAT_EQ(Level("volume"), c.muted ? -80.f : -40.f) << "the volumes keep the mute";
+        EXPECT_EQ(settings->isMute(), c.muted);
+    }
+
+    // Muted in one run (or scene), muted in the next, on a freshly loaded asset.
+    manager->SetMute(true);
+    restart();
+    world.Clear();
+    settings = engine::CreateAsset<SoundSettings>();
+    settings->audioMixer = mixer = sound_test::GameMixer();
+    BuildManager();
+    EXPECT_FLOAT_EQ(Level("volume"), -80.f);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(SoundSettings::kMuteKey), 1);
 }
 
 TEST_F(SoundManagerTest, PlayStopAndUnregisterActOnTheFirstSoundOfTheName) {

@@ -22,7 +22,7 @@ AnimationSystem* AnimationSystem::current() {
 }
 
 void AnimationSystem::reportMissing(const Animator& animator) {
-    static const World* reported = nullptr;
+    static thread_local const World* reported = nullptr;
     if (World::currentOrNull() == reported) return;
     reported = World::currentOrNull();
     Log::Error("Animator on \"" + animator.name() + "\" will not play: the world has no AnimationSystem");
@@ -31,29 +31,20 @@ void AnimationSystem::reportMissing(const Animator& animator) {
 void AnimationSystem::add(Animator& animator) {
     if (animator.system_.get() == this) return;
     animator.system_ = Ref<AnimationSystem>(this);
-    animator.slot_ = animators_.size();
-    animators_.push_back(&animator);
+    animator.slot_ = animators_.add(&animator);
     ++count_;
 }
 
 void AnimationSystem::remove(Animator& animator) {
     if (animator.system_.get() != this) return;
-    animators_[animator.slot_] = nullptr;
+    animators_.removeAt(animator.slot_);
     animator.system_.reset();
     --count_;
-    holes_ = true;
     if (!stepping_) compact();
 }
 
 void AnimationSystem::compact() {
-    size_t kept = 0;
-    for (Animator* a : animators_) {
-        if (a == nullptr) continue;
-        a->slot_ = kept;
-        animators_[kept++] = a;
-    }
-    animators_.resize(kept);
-    holes_ = false;
+    animators_.compact([](Animator* a, size_t index) { a->slot_ = index; });
 }
 
 void AnimationSystem::onAnimation(float deltaTime) {
@@ -63,7 +54,7 @@ void AnimationSystem::onAnimation(float deltaTime) {
     for (size_t i = 0; i < n; ++i)
         if (Animator* a = animators_[i]) a->Step(deltaTime);
     stepping_ = false;
-    if (holes_) compact();
+    compact();
 }
 
 }  // namespace engine

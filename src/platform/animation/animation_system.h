@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "platform/core/hole_list.h"
 #include "platform/core/object.h"
 #include "platform/core/world.h"
 
@@ -36,10 +37,9 @@ public:
 private:
     void compact();
 
-    std::vector<Animator*> animators_;  // Enabling order; null where one left during a step.
+    HoleList<Animator*> animators_;  // Enabling order; null where one left during a step.
     size_t count_ = 0;
     bool stepping_ = false;
-    bool holes_ = false;
 };
 
 }  // namespace engine

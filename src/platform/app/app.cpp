@@ -2,12 +2,14 @@
 
 #include <csignal>
 #include <iostream>
+#include <optional>
 
 #include "platform/app/engine_systems.h"
 #include "platform/app/frame_clock.h"
 #include "platform/app/register_engine_types.h"
 #include "platform/app/stress_command.h"
 #include "platform/app/window.h"
+#include "platform/audio/audio_clip.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/world.h"
@@ -40,6 +42,7 @@ std::string NumberedShot(const std::string& path, int n) {
 
 // The interface's font, if the asset folder has one; otherwise ImGui's built-in font.
 constexpr const char* kUiFontFile = "Fonts/UI.ttf";
+constexpr const char* kUnsavedTitle = "Progress cannot be saved";
 
 // Loads --scene, or the build list's first scene; false when there is none or it has problems
 // (the problems are logged).
@@ -80,7 +83,19 @@ int App::run(const RunSettings& settings) {
 }
 
 int App::play(const RunSettings& s) {
+    // The asset folder first: without it there is no game, and nothing may be written to the
+    // player's data folder for a run that cannot start.
+    std::string assetProblem;
+    const std::optional<std::filesystem::path> assetRoot = ResolveAssetFolder(s.assetDir, assetProblem);
+    if (!assetRoot) {
+        Log::Error(assetProblem);
+        return 1;
+    }
+
     if (!s.dataDir.empty()) DataFolder::Set(s.dataDir);
+    // Resolved before anything is stored: creates the folder, removes what interrupted writes
+    // left there, and reports a folder that cannot be used.
+    DataFolder::Path();
     if (s.seed)
         Random::InitState(*s.seed);
     else
@@ -92,7 +107,8 @@ int App::play(const RunSettings& s) {
         window = CreateHeadlessWindow(s.width, s.height);
     } else {
         std::string error;
-        window = CreateSdlWindow(options_.title, s.width, s.height, error);
+        window = CreateSdlWindow(options_.title, s.width, s.height,
+                                 s.gles ? GraphicsApi::OpenGLES30 : GraphicsApi::OpenGL33Core, error);
         if (!window) {
             Log::Error(error + " (run with --headless to play without a display)");
             return 1;
@@ -102,9 +118,7 @@ int App::play(const RunSettings& s) {
     // Declared in this order so they go in reverse: the data layer clears the world while the
     // systems still exist, the systems leave before the world, the window (and its OpenGL
     // context) outlives everything that draws.
-    const std::filesystem::path assetRoot =
-        s.assetDir.empty() ? DefaultAssetRoot() : std::filesystem::path(s.assetDir);
-    std::string uiFont = (assetRoot / kUiFontFile).string();
+    std::string uiFont = (*assetRoot / kUiFontFile).string();
     if (!std::filesystem::exists(uiFont)) uiFont.clear();
 
     World world;
@@ -114,7 +128,8 @@ int App::play(const RunSettings& s) {
         return 1;
     }
     systems.ui->setLogging(s.logUi || s.autoplay);
-    std::unique_ptr<DataLayer> data = InstallDataLayer(world, assetRoot);
+    std::unique_ptr<DataLayer> data = InstallDataLayer(world, *assetRoot);
+    AudioClip::setAssetRoot(assetRoot->string());
     systems.physics->setGravity(data->settings().gravity);
     systems.physics->setLayerMatrix(data->settings().layerCollisionMasks);
     systems.physics2d->setLayerMatrix(data->settings().layerCollisionMasks);
@@ -140,6 +155,9 @@ int App::play(const RunSettings& s) {
         if (window->closeRequested()) break;
         if (bot) bot->beforeFrame(frame, systems.script);
         world.Step(clock.nextFrame());
+        // Told once, on screen: what the stores reported is also in the log.
+        if (std::optional<std::string> notice = DataFolder::TakeNotice())
+            systems.ui->showNotice(kUnsavedTitle, std::move(*notice));
         ++frame;
         // With --frames the shot is of the run's last frame: frame N, or the frame on which the
         // bot ended the run early.
@@ -165,6 +183,10 @@ int App::play(const RunSettings& s) {
 
     if (!shotTaken) {  // No frame was drawn (--frames 0, or the window closed at once).
         Log::Error("the screenshot '" + s.screenshot + "' was not written: no frame was drawn");
+        exitCode = 1;
+    }
+    if (DataFolder::progressUnsaved()) {
+        Log::Error("the player's progress of this run was not saved (see above)");
         exitCode = 1;
     }
     if (bot) bot->report(std::cout);

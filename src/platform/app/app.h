@@ -14,7 +14,8 @@
 // main.cpp builds the App with them and returns what run() returns.
 //
 // Exit codes: 0 success; 1 the game could not start (no window, bad data, a screenshot that
-// could not be written) or validation found problems; command-line errors use CLI11's codes.
+// could not be written), the player's progress could not be saved during the run (the player was
+// told on screen), or validation found problems; command-line errors use CLI11's codes.
 
 #include <functional>
 #include <memory>

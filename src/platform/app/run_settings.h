@@ -9,6 +9,9 @@
 namespace engine {
 
 struct RunSettings {
+    // The highest level number --level takes; the game holds every level number within 1 to this.
+    static constexpr int kMaxLevel = 1'000'000;
+
     bool headless = false;         // No window and no sound device: stand-ins.
     int frames = -1;               // Frames to run, then exit 0; -1 runs until closed.
     float fixedDt = 0.f;           // Seconds per frame; 0 measures the wall clock.
@@ -20,6 +23,7 @@ struct RunSettings {
     std::string screenshot;        // PNG written after start-up or after `frames` (window).
     bool autoplay = false;         // A bot plays through the input path.
     bool logUi = false;            // Log every button click and text entry change.
+    bool gles = false;             // Window: an OpenGL ES 3.0 context instead of OpenGL 3.3 core.
     int width = 540;               // Window (or headless screen) size in pixels.
     int height = 960;
     int maxFps = 60;  // Frame cap; 0 = none. Headless runs with --fixed-dt are not capped.

@@ -8,9 +8,13 @@
 namespace engine {
 
 int App::validate(const RunSettings& s) {
-    const std::filesystem::path root =
-        s.assetDir.empty() ? DefaultAssetRoot() : std::filesystem::path(s.assetDir);
-    const int code = RunValidate(s.validateFiles, std::cout, root);
+    std::string problem;
+    const std::optional<std::filesystem::path> root = ResolveAssetFolder(s.assetDir, problem);
+    if (!root) {
+        std::cerr << "laneclash validate: " << problem << "\n";
+        return 1;
+    }
+    const int code = RunValidate(s.validateFiles, std::cout, *root);
     std::cout.flush();
     return code;
 }

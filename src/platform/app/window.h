@@ -1,6 +1,7 @@
 #pragma once
-// The surface the game shows on: an SDL window with an OpenGL 3.3 core context, or the headless
-// stand-in (no display: a fixed-size screen that never gets events). Chosen once at start-up.
+// The surface the game shows on: an SDL window with an OpenGL 3.3 core context (or OpenGL ES 3.0,
+// as on a phone), or the headless stand-in (no display: a fixed-size screen that never gets
+// events). Chosen once at start-up.
 
 #include <memory>
 #include <string>
@@ -25,9 +26,14 @@ public:
     virtual void present() = 0;
 };
 
-// Opens a resizable window of `width` x `height` pixels with an OpenGL 3.3 core context made
-// current, vsync on where the driver allows. Null with `error` set when that fails.
-std::unique_ptr<Window> CreateSdlWindow(const std::string& title, int width, int height, std::string& error);
+// The kind of OpenGL context a window asks for. Phones offer OpenGL ES 3.0; the renderer and the
+// interface build their shaders for whichever context they find.
+enum class GraphicsApi { OpenGL33Core, OpenGLES30 };
+
+// Opens a resizable window of `width` x `height` pixels with a context of `api` made current,
+// vsync on where the driver allows. Null with `error` set when that fails.
+std::unique_ptr<Window> CreateSdlWindow(const std::string& title, int width, int height, GraphicsApi api,
+                                        std::string& error);
 // A screen of `width` x `height` pixels with no display behind it.
 std::unique_ptr<Window> CreateHeadlessWindow(int width, int height);
 

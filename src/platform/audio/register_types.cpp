@@ -26,12 +26,14 @@ void RegisterAudioTypes() {
         .field<&AudioMixerGroupSettings::name>("name")
         .field<&AudioMixerGroupSettings::parent>("parent")
         .field<&AudioMixerGroupSettings::volume>("volume")
+        .range(kSilentDecibels, 0)
         .field<&AudioMixerGroupSettings::exposedAs>("exposedAs");
     r.asset<AudioMixer>("AudioMixer", AssetMenu{"Audio/Audio Mixer", "New Audio Mixer", 0})
         .field<&AudioMixer::groups>("groups");
     r.component<AudioSource>("AudioSource")
         .field<&AudioSource::clip>("clip")
         .field<&AudioSource::volume>("volume")
+        .range(0, 1)
         .field<&AudioSource::pitch>("pitch")
         .field<&AudioSource::loop>("loop")
         .field<&AudioSource::playOnAwake>("playOnAwake")

@@ -1,11 +1,12 @@
 #include "platform/core/random.h"
 
 #include <chrono>
+#include <utility>
 
 namespace engine {
 
-uint64_t Random::state_ = 0x9E3779B97F4A7C15ull;
-uint64_t Random::seed_ = 0;
+thread_local uint64_t Random::state_ = 0x9E3779B97F4A7C15ull;
+thread_local uint64_t Random::seed_ = 0;
 
 void Random::InitState(uint64_t seed) {
     seed_ = seed;
@@ -25,7 +26,8 @@ uint64_t Random::nextBits() {
 }
 
 int Random::Range(int minInclusive, int maxExclusive) {
-    if (maxExclusive <= minInclusive) return minInclusive;
+    if (maxExclusive == minInclusive) return minInclusive;
+    if (maxExclusive < minInclusive) std::swap(minInclusive, maxExclusive);
     const uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(maxExclusive) - minInclusive);
     // Rejection sampling keeps every value equally likely.
     const uint64_t limit = UINT64_MAX - UINT64_MAX % span;

@@ -1,6 +1,6 @@
 #pragma once
-// The engine's random source: one process-wide generator, time-seeded at start-up unless a seed
-// is given (`--seed`), so a seeded run with fixed frame times repeats exactly. The mapping from
+// The engine's random source: one generator per thread (the world running on it), time-seeded at start-up
+// unless a seed is given (`--seed`), so a seeded run with fixed frame times repeats exactly. The mapping from
 // generator bits to ranges is our own, so results do not depend on the standard library.
 
 #include <cstdint>
@@ -12,17 +12,18 @@ public:
     static void InitState(uint64_t seed);
     static void InitFromTime();
     static uint64_t seed() { return seed_; }
-    // Uniform integer in [minInclusive, maxExclusive); returns minInclusive when the range is empty.
+    // Uniform integer in [minInclusive, maxExclusive); returns minInclusive when both are equal.
+    // Reversed bounds are swapped: Range(10, 0) draws from [0, 10) exactly as Range(0, 10) does.
     static int Range(int minInclusive, int maxExclusive);
-    // Uniform float in [min, max] (both ends reachable).
+    // Uniform float in [min, max] (both ends reachable; reversed bounds give the same range).
     static float Range(float min, float max);
     // Uniform float in [0, 1].
     static float value();
     static uint64_t nextBits();
 
 private:
-    static uint64_t state_;
-    static uint64_t seed_;
+    static thread_local uint64_t state_;
+    static thread_local uint64_t seed_;
 };
 
 }  // namespace engine

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-World* World::current_ = nullptr;
+thread_local World* World::current_ = nullptr;
 
 namespace {
 // Game time sums float frame steps; a due time within this of the clock counts as reached, so
@@ -22,7 +22,6 @@ void Scene::GetRootGameObjects(std::vector<GameObject*>& out) const {
 
 World::World() : previous_(current_) {
     current_ = this;
-    Time::reset();
     // Room for a busy frame up front, so the steady state does not grow these lists.
     scripts_.reserve(1024);
     pendingStart_.reserve(256);
@@ -59,8 +58,7 @@ void World::Clear() {
 
 GameObject* World::CreateGameObject(std::string name, Transform* parent) {
     auto* object = new GameObject(std::move(name));
-    object->worldIndex_ = objects_.size();
-    objects_.push_back(object);
+    object->worldIndex_ = objects_.add(object);
     if (parent != nullptr) {
         object->scene_ = parent->gameObject().scene_;
         object->transform_->parent_ = parent;
@@ -168,12 +166,8 @@ void World::enableComponent(Component& c) {
     if (c.enabledLive_) return;
     c.enabledLive_ = true;
     if (auto* s = dynamic_cast<Script*>(&c)) {
-        s->updateSlot_ = static_cast<int>(scripts_.size());
-        scripts_.push_back(s);
-        if (!s->started_) {
-            s->startSlot_ = static_cast<int>(pendingStart_.size());
-            pendingStart_.push_back(s);
-        }
+        s->updateSlot_ = static_cast<int>(scripts_.add(s));
+        if (!s->started_) s->startSlot_ = static_cast<int>(pendingStart_.add(s));
     }
     c.OnEnable();
 }
@@ -182,11 +176,10 @@ void World::disableComponent(Component& c) {
     if (!c.enabledLive_) return;
     c.enabledLive_ = false;
     if (auto* s = dynamic_cast<Script*>(&c)) {
-        if (s->updateSlot_ >= 0) scripts_[static_cast<size_t>(s->updateSlot_)] = nullptr;
+        if (s->updateSlot_ >= 0) scripts_.removeAt(static_cast<size_t>(s->updateSlot_));
         s->updateSlot_ = -1;
-        if (s->startSlot_ >= 0) pendingStart_[static_cast<size_t>(s->startSlot_)] = nullptr;
+        if (s->startSlot_ >= 0) pendingStart_.removeAt(static_cast<size_t>(s->startSlot_));
         s->startSlot_ = -1;
-        scriptsDirty_ = true;
     }
     c.OnDisable();
 }
@@ -263,8 +256,7 @@ void World::destroyObjectNow(GameObject& object) {
     }
     object.transform_->detachFromParent();
     if (object.worldIndex_ < objects_.size() && objects_[object.worldIndex_] == &object) {
-        objects_[object.worldIndex_] = nullptr;
-        objectsDirty_ = true;
+        objects_.removeAt(object.worldIndex_);
     }
     if (buildDepth_ > 0) std::erase(built_, &object);
     delete &object;
@@ -298,30 +290,9 @@ void World::destroyPending() {
 }
 
 void World::compactLists() {
-    if (scriptsDirty_) {
-        size_t out = 0;
-        for (Script* s : scripts_) {
-            if (s == nullptr) continue;
-            s->updateSlot_ = static_cast<int>(out);
-            scripts_[out++] = s;
-        }
-        scripts_.resize(out);
-        scriptsDirty_ = false;
-    }
-    if (routinesDirty_) {
-        std::erase_if(routines_, [](const RoutineEntry& e) { return !e.routine.valid(); });
-        routinesDirty_ = false;
-    }
-    if (objectsDirty_) {
-        size_t out = 0;
-        for (GameObject* o : objects_) {
-            if (o == nullptr) continue;
-            o->worldIndex_ = out;
-            objects_[out++] = o;
-        }
-        objects_.resize(out);
-        objectsDirty_ = false;
-    }
+    scripts_.compact([](Script* s, size_t index) { s->updateSlot_ = static_cast<int>(index); });
+    routines_.compact();
+    objects_.compact([](GameObject* o, size_t index) { o->worldIndex_ = index; });
 }
 
 // --- Scenes --------------------------------------------------------------------------------
@@ -379,13 +350,16 @@ void World::removeSystem(System* system) {
 }
 
 void World::runFixedSteps() {
+    // Catch-up after a slow frame is bounded: past this many steps in one frame the rest of the
+    // frame's time is dropped, so a slow stretch never leaves a debt for later frames to pay.
+    constexpr int kMaxStepsPerFrame = 32;
     const double step = Time::fixedDeltaTime();
     int steps = 0;
-    // Catch-up is bounded by the frame cap; a tiny epsilon keeps 0.01 + 0.01 from missing 0.02.
-    while (fixedAccumulator_ + 1e-9 >= step && steps < 32) {
+    // A tiny epsilon keeps 0.01 + 0.01 from missing 0.02.
+    while (fixedAccumulator_ + 1e-9 >= step && steps < kMaxStepsPerFrame) {
         fixedAccumulator_ -= step;
         ++steps;
-        Time::inFixedStep_ = true;
+        clock_.inFixedStep = true;
         const size_t n = scripts_.size();
         for (size_t i = 0; i < n; ++i) {
             Script* s = scripts_[i];
@@ -393,9 +367,9 @@ void World::runFixedSteps() {
         }
         for (System* sys : systems_) sys->onFixedStep(static_cast<float>(step));
         resumeRoutines(true);
-        Time::inFixedStep_ = false;
+        clock_.inFixedStep = false;
     }
-    if (fixedAccumulator_ < 0) fixedAccumulator_ = 0;
+    if (fixedAccumulator_ < 0 || steps == kMaxStepsPerFrame) fixedAccumulator_ = 0;
 }
 
 void World::resumeRoutines(bool fixedPhase) {
@@ -405,7 +379,7 @@ void World::resumeRoutines(bool fixedPhase) {
         if (!e.routine.valid()) continue;
         if (!e.owner) {
             e.routine = Routine();
-            routinesDirty_ = true;
+            routines_.holeMade();
             continue;
         }
         const auto& p = e.routine.promise();
@@ -438,7 +412,7 @@ void World::resumeRoutines(bool fixedPhase) {
             // The entry may have moved if the list grew; find it again by identity.
             for (auto& entry : routines_)
                 if (entry.routine == keep) entry.routine = Routine();
-            routinesDirty_ = true;
+            routines_.holeMade();
         }
     }
 }
@@ -461,12 +435,12 @@ void World::runDelayedCalls() {
 void World::Step(float deltaSeconds) {
     if (deltaSeconds < 0.f) deltaSeconds = 0.f;
     const float unscaled = std::min(deltaSeconds, Time::kMaxDeltaTime);
-    const float scaled = unscaled * Time::timeScale_;
-    ++Time::frameCount_;
-    Time::unscaledDeltaTime_ = unscaled;
-    Time::deltaTime_ = scaled;
-    Time::time_ += scaled;
-    Time::unscaledTime_ += unscaled;
+    const float scaled = unscaled * clock_.timeScale;
+    ++clock_.frameCount;
+    clock_.unscaledDeltaTime = unscaled;
+    clock_.deltaTime = scaled;
+    clock_.time += scaled;
+    clock_.unscaledTime += unscaled;
 
     for (System* s : systems_) s->onInput();
     runPendingStarts();
@@ -521,13 +495,13 @@ void World::StartRoutine(Script& owner, const Routine& routine) {
             p.scheduled = false;
             for (auto& e : routines_)
                 if (e.routine == keep) e.routine = Routine();
-            routinesDirty_ = true;
+            routines_.holeMade();
         }
         return;
     }
     if (!p.scheduled) {
         p.scheduled = true;
-        routines_.push_back({keep, Ref<Script>(&owner)});
+        routines_.add({keep, Ref<Script>(&owner)});
     }
 }
 
@@ -536,7 +510,7 @@ void World::StopRoutine(Script& owner, const Routine& routine) {
         if (e.routine.valid() && e.routine == routine && e.owner.get() == &owner) {
             e.routine.promise().scheduled = false;
             e.routine = Routine();
-            routinesDirty_ = true;
+            routines_.holeMade();
         }
     }
 }
@@ -546,15 +520,13 @@ void World::StopRoutines(Script& owner) {
         if (e.routine.valid() && e.owner.get() == &owner) {
             e.routine.promise().scheduled = false;
             e.routine = Routine();
-            routinesDirty_ = true;
+            routines_.holeMade();
         }
     }
 }
 
 size_t World::routineCount() const {
-    size_t n = 0;
-    for (const auto& e : routines_) n += e.routine.valid();
-    return n;
+    return routines_.count();
 }
 
 void World::InvokeLater(Component& target, std::string_view method, float seconds) {

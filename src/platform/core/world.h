@@ -1,7 +1,9 @@
 #pragma once
-// The world: every live game object and scene, the frame loop, timed routines, delayed calls and
-// delayed destruction. One world is current at a time (`World::current()`); tests make one per
-// test, the game one per run.
+// The world: every live game object and scene, its clock, the frame loop, timed routines, delayed
+// calls and delayed destruction. A world is current on the thread that made it
+// (`World::current()`, until it is destroyed); the static names (`Time`, the game's singletons)
+// reach the world running on the calling thread, so worlds on different threads run side by
+// side. Tests make one per test, the game one per run.
 //
 // One frame (`Step`), in order:
 //   1. input                               (systems' onInput)
@@ -14,7 +16,8 @@
 //   7. LateUpdate, then systems' onLateUpdate (camera-late work, UI layout)
 //   8. delayed destructions that fell due, then every object destroyed during the frame goes
 //   9. render                              (systems' onRender)
-// Time scale 0 stops fixed steps, scaled waits and tweens. Frame time is capped at 1/3 s.
+// Time scale 0 stops fixed steps, scaled waits and tweens. Frame time is capped at 1/3 s, and a
+// frame runs at most 32 fixed steps: time left over when a frame hits that cap is dropped.
 
 #include <functional>
 #include <memory>
@@ -24,6 +27,7 @@
 #include <vector>
 
 #include "platform/core/game_object.h"
+#include "platform/core/hole_list.h"
 #include "platform/core/message_arg.h"
 #include "platform/core/routine.h"
 #include "platform/core/time.h"
@@ -92,6 +96,9 @@ public:
     static World& current() { return *current_; }
     static World* currentOrNull() { return current_; }
 
+    // This world's clock (what `Time` reads while the world is current).
+    Clock& clock() { return clock_; }
+
     // --- Objects -------------------------------------------------------------------------
     // Creates an active, empty object in the active scene (or under `parent`).
     GameObject* CreateGameObject(std::string name, Transform* parent = nullptr);
@@ -114,7 +121,7 @@ public:
     template <class T>
     void FindObjectsOfType(std::vector<T*>& out, bool includeInactive = false) const;
     // Every live object, in creation order (entries may be null until the frame's end).
-    const std::vector<GameObject*>& objects() const { return objects_; }
+    const HoleList<GameObject*>& objects() const { return objects_; }
     // True for a live object of a scene the lookups search (not a hidden one), active in the
     // hierarchy unless `includeInactive`.
     static bool Searchable(const GameObject* object, bool includeInactive);
@@ -181,27 +188,27 @@ private:
     void compactLists();
     void markDestroy(GameObject& object);
 
-    static World* current_;
+    static thread_local World* current_;
     World* previous_ = nullptr;
+    Clock clock_;
 
-    std::vector<GameObject*> objects_;  // Owning (deleted in destroyObjectNow); creation order.
-    std::vector<GameObject*> built_;    // Objects made during the current build.
+    HoleList<GameObject*> objects_;   // Owning (deleted in destroyObjectNow); creation order.
+    std::vector<GameObject*> built_;  // Objects made during the current build.
     int buildDepth_ = 0;
     std::vector<std::unique_ptr<Scene>> scenes_;
     Scene* activeScene_ = nullptr;
     int nextSceneHandle_ = 1;
 
-    std::vector<Script*> scripts_;       // Live (enabled, active) scripts; null = removed.
-    std::vector<Script*> pendingStart_;  // Live scripts whose Start has not run; null = removed.
-    bool scriptsDirty_ = false;
-    bool objectsDirty_ = false;
+    HoleList<Script*> scripts_;       // Live (enabled, active) scripts in enabling order.
+    HoleList<Script*> pendingStart_;  // Live scripts whose Start has not run; emptied each run.
 
     struct RoutineEntry {
         Routine routine;
         Ref<Script> owner;
+        // A finished or stopped routine is a hole.
+        explicit operator bool() const { return routine.valid(); }
     };
-    std::vector<RoutineEntry> routines_;
-    bool routinesDirty_ = false;
+    HoleList<RoutineEntry> routines_;
 
     struct DelayedCall {
         Ref<Component> target;

@@ -48,29 +48,45 @@ std::shared_ptr<Asset> AssetDatabase::Load(std::string_view path, DataErrors& er
         errors.append(problems);
         return nullptr;
     }
-    if (!doc->is_object()) {
-        errors.add(label, "", "",
-                   "an asset file holds { \"type\": ..., \"fields\": {...} }, got " + Describe(*doc));
+    std::shared_ptr<Asset> asset;
+    ReadGuarded(label, problems, [&] { asset = read(path, *doc, label, problems); });
+    if (!asset || !problems.empty()) {
+        errors.append(problems);
         return nullptr;
     }
-    for (auto it = doc->begin(); it != doc->end(); ++it)
+    loaded_.emplace(std::string(path), asset);
+    asset->Enable();
+    return asset;
+}
+
+std::shared_ptr<Asset> AssetDatabase::read(std::string_view path, const Json& doc, const std::string& label,
+                                           DataErrors& problems) {
+    // Whatever happens, the asset is no longer being read afterwards.
+    struct Unmark {
+        std::map<std::string, std::shared_ptr<Asset>, std::less<>>& loading;
+        std::string path;
+        ~Unmark() { loading.erase(path); }
+    };
+    if (!doc.is_object()) {
+        problems.add(label, "", "",
+                     "an asset file holds { \"type\": ..., \"fields\": {...} }, got " + Describe(doc));
+        return nullptr;
+    }
+    for (auto it = doc.begin(); it != doc.end(); ++it)
         if (it.key() != "type" && it.key() != "fields")
             problems.add(label, "", it.key(), "unknown key of an asset file");
-    auto typeKey = doc->find("type");
-    if (typeKey == doc->end() || !typeKey->is_string()) {
+    auto typeKey = doc.find("type");
+    if (typeKey == doc.end() || !typeKey->is_string()) {
         problems.add(label, "", "type", "an asset file needs a \"type\"");
-        errors.append(problems);
         return nullptr;
     }
     const TypeInfo* type = TypeRegistry::get().find(typeKey->get_ref<const std::string&>());
     if (type == nullptr || type->kind != TypeKind::Asset) {
         problems.add(label, "", "type", "unknown asset type " + Describe(*typeKey));
-        errors.append(problems);
         return nullptr;
     }
     if (type->createAsset == nullptr) {
         problems.add(label, "", "type", "asset type " + type->name + " cannot be created (it is abstract)");
-        errors.append(problems);
         return nullptr;
     }
 
@@ -78,9 +94,10 @@ std::shared_ptr<Asset> AssetDatabase::Load(std::string_view path, DataErrors& er
     asset->assetPath_ = std::string(path);
     asset->name_ = std::string(path.substr(path.rfind('/') + 1));
     loading_.emplace(std::string(path), asset);
+    const Unmark unmark{loading_, std::string(path)};
 
     std::vector<PendingRef> refs;
-    if (auto fields = doc->find("fields"); fields != doc->end()) {
+    if (auto fields = doc.find("fields"); fields != doc.end()) {
         DecodeContext ctx;
         ctx.errors = &problems;
         ctx.assets = this;
@@ -96,13 +113,6 @@ std::shared_ptr<Asset> AssetDatabase::Load(std::string_view path, DataErrors& er
         else
             problems.add(ref.site.file, "", ref.site.field, "templates cannot be loaded here");
     }
-    loading_.erase(std::string(path));
-    if (!problems.empty()) {
-        errors.append(problems);
-        return nullptr;
-    }
-    loaded_.emplace(std::string(path), asset);
-    asset->Enable();
     return asset;
 }
 

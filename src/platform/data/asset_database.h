@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 
@@ -47,6 +48,10 @@ public:
     void setTemplates(TemplateLibrary* templates) { templates_ = templates; }
 
 private:
+    // Reads the asset of one parsed file; problems go to `problems`.
+    std::shared_ptr<Asset> read(std::string_view path, const nlohmann::ordered_json& doc,
+                                const std::string& label, DataErrors& problems);
+
     std::filesystem::path root_;
     TemplateLibrary* templates_ = nullptr;
     std::map<std::string, std::shared_ptr<Asset>, std::less<>> loaded_;

@@ -53,25 +53,67 @@ std::string StemOf(const std::filesystem::path& file) {
     return name;
 }
 
-namespace {
-bool holdsSettings(const std::filesystem::path& folder) {
+// The installed asset folder relative to the installed program, set by the build from its install
+// folders ("../share/laneclash/assets" by default).
+#ifndef LANECLASH_INSTALLED_ASSETS
+#define LANECLASH_INSTALLED_ASSETS "../share/laneclash/assets"
+#endif
+
+bool IsAssetFolder(const std::filesystem::path& folder) {
     std::error_code ec;
     return std::filesystem::is_regular_file(folder / std::string(kProjectSettingsFile), ec);
 }
-}  // namespace
 
-std::filesystem::path DefaultAssetRoot() {
-    if (const char* env = std::getenv("LANECLASH_ASSETS_DIR"); env != nullptr && *env != '\0') return env;
-    if (holdsSettings("assets")) return "assets";
-    if (char* base = SDL_GetBasePath()) {
-        std::filesystem::path at = std::filesystem::path(base).parent_path();  // Drops the trailing '/'.
+std::vector<std::filesystem::path> AssetFolderCandidates() {
+    if (const char* env = std::getenv("LANECLASH_ASSETS_DIR"); env != nullptr && *env != '\0')
+        return {std::filesystem::path(env)};
+    std::vector<std::filesystem::path> candidates{"assets"};
+    if (char* base = SDL_GetBasePath()) {  // The program's folder, with a trailing '/'.
+        const std::filesystem::path program = std::filesystem::path(base).parent_path();
         SDL_free(base);
-        for (int up = 0; up < 4 && !at.empty(); ++up) {
-            if (holdsSettings(at / "assets")) return at / "assets";
-            at = at.parent_path() == at ? std::filesystem::path() : at.parent_path();
+        candidates.push_back(program / "assets");
+        candidates.push_back((program / LANECLASH_INSTALLED_ASSETS).lexically_normal());
+        std::filesystem::path above = program;
+        for (int up = 0; up < 3 && above.has_relative_path(); ++up) {
+            above = above.parent_path();
+            candidates.push_back(above / "assets");
         }
     }
-    return "assets";
+    return candidates;
+}
+
+std::optional<std::filesystem::path> FindAssetFolder() {
+    for (const std::filesystem::path& folder : AssetFolderCandidates())
+        if (IsAssetFolder(folder)) return folder;
+    return std::nullopt;
+}
+
+std::optional<std::filesystem::path> ResolveAssetFolder(const std::string& named, std::string& problem) {
+    const std::string hint =
+        "; name the asset folder (the one holding " + std::string(kProjectSettingsFile) + ") with --assets D";
+    if (!named.empty()) {
+        if (IsAssetFolder(named)) return std::filesystem::path(named);
+        problem =
+            "'" + named + "' is not an asset folder: it holds no " + std::string(kProjectSettingsFile) + hint;
+        return std::nullopt;
+    }
+    const std::vector<std::filesystem::path> candidates = AssetFolderCandidates();
+    for (const std::filesystem::path& folder : candidates)
+        if (IsAssetFolder(folder)) return folder;
+    if (const char* env = std::getenv("LANECLASH_ASSETS_DIR"); env != nullptr && *env != '\0') {
+        problem = "LANECLASH_ASSETS_DIR names '" + std::string(env) +
+                  "', which is not an asset folder: it holds no " + std::string(kProjectSettingsFile) + hint;
+        return std::nullopt;
+    }
+    std::string looked;
+    for (const std::filesystem::path& folder : candidates)
+        looked += (looked.empty() ? "" : ", ") + folder.string();
+    problem = "the asset folder was not found (looked in " + looked + ")" + hint;
+    return std::nullopt;
+}
+
+std::filesystem::path DefaultAssetRoot() {
+    return FindAssetFolder().value_or("assets");
 }
 
 }  // namespace engine

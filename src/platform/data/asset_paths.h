@@ -10,8 +10,10 @@
 // backslashes and empty segments are refused.
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -33,9 +35,19 @@ std::string FileLabel(const std::filesystem::path& root, const std::filesystem::
 std::string StemOf(const std::filesystem::path& file);
 bool EndsWith(std::string_view text, std::string_view ending);
 
-// The asset folder the app uses: LANECLASH_ASSETS_DIR if set, else the nearest "assets" folder
-// holding ProjectSettings.json in the working folder or beside the program (or up to three
-// levels above it, for builds inside the source tree), else "assets".
+// An asset folder is a folder holding ProjectSettings.json.
+bool IsAssetFolder(const std::filesystem::path& folder);
+// Where the app looks for its asset folder when none is named, in order: LANECLASH_ASSETS_DIR
+// (alone, when set), "assets" in the working folder, "assets" beside the program, the installed
+// data folder relative to the program (bin/laneclash -> share/laneclash/assets), then "assets" up
+// to three folders above the program (a build folder inside the source tree).
+std::vector<std::filesystem::path> AssetFolderCandidates();
+// The first candidate that is an asset folder; none when no candidate is.
+std::optional<std::filesystem::path> FindAssetFolder();
+// The asset folder to use: `named` (--assets) when given, else FindAssetFolder(). None, with
+// `problem` saying what is wrong and how to name a folder, when that is not an asset folder.
+std::optional<std::filesystem::path> ResolveAssetFolder(const std::string& named, std::string& problem);
+// FindAssetFolder(), else "assets".
 std::filesystem::path DefaultAssetRoot();
 
 }  // namespace engine

@@ -3,18 +3,24 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <set>
 #include <system_error>
 
 #include "platform/core/log.h"
+#include "platform/data/files.h"
 
 namespace engine {
 
 namespace {
 
-std::filesystem::path g_folder;
-bool g_resolved = false;
-bool g_created = false;
-uint32_t g_generation = 1;
+// Per thread: each world running on its own thread keeps its own data folder.
+thread_local std::filesystem::path g_folder;
+thread_local bool g_resolved = false;
+thread_local bool g_created = false;
+thread_local uint32_t g_generation = 1;
+thread_local bool g_unsaved = false;
+thread_local std::optional<std::string> g_notice;
+thread_local std::set<std::string> g_reported;
 
 std::filesystem::path resolveFolder() {
     if (const char* env = std::getenv("LANECLASH_DATA_DIR"); env != nullptr && *env != '\0') return env;
@@ -33,6 +39,9 @@ void DataFolder::Set(std::filesystem::path folder) {
     g_folder = std::move(folder);
     g_resolved = true;
     g_created = false;
+    g_unsaved = false;
+    g_notice.reset();
+    g_reported.clear();
     ++g_generation;
 }
 
@@ -40,6 +49,9 @@ void DataFolder::Reset() {
     g_folder.clear();
     g_resolved = false;
     g_created = false;
+    g_unsaved = false;
+    g_notice.reset();
+    g_reported.clear();
     ++g_generation;
 }
 
@@ -51,14 +63,40 @@ const std::filesystem::path& DataFolder::Path() {
     if (!g_created) {
         std::error_code ec;
         std::filesystem::create_directories(g_folder, ec);
-        if (ec) Log::Error("cannot create the data folder " + g_folder.string() + ": " + ec.message());
-        g_created = !ec;
+        g_created = true;  // tried once per folder: the stores report their own failed writes
+        if (ec || !std::filesystem::is_directory(g_folder))
+            ReportUnsaved("the data folder " + g_folder.string() + " cannot be created" +
+                          (ec ? ": " + ec.message() : ""));
+        else
+            files::RemoveStaleTemporaries(g_folder);
     }
     return g_folder;
 }
 
 uint32_t DataFolder::generation() {
     return g_generation;
+}
+
+void DataFolder::ReportUnsaved(const std::string& reason) {
+    // Each reason once: a store whose writes fail reports on every change.
+    if (!g_reported.insert(reason).second) return;
+    Log::Error("progress cannot be saved: " + reason);
+    if (g_unsaved) return;
+    g_unsaved = true;
+    std::string notice =
+        reason + ". You can play on, but what you win in this run is lost when the game closes.";
+    if (notice[0] >= 'a' && notice[0] <= 'z') notice[0] = static_cast<char>(notice[0] - 'a' + 'A');
+    g_notice = std::move(notice);
+}
+
+bool DataFolder::progressUnsaved() {
+    return g_unsaved;
+}
+
+std::optional<std::string> DataFolder::TakeNotice() {
+    std::optional<std::string> notice = std::move(g_notice);
+    g_notice.reset();
+    return notice;
 }
 
 }  // namespace engine

@@ -63,6 +63,12 @@ void DocumentBuilder::decodeComponents(ObjectSpec& node, bool write, std::vector
     std::string objectPath;
     for (ComponentSpec& component : node.components) {
         void* self = write ? static_cast<Object*>(component.built) : nullptr;
+        // The fields as written, template and instance overrides merged.
+        const auto authored = [&](std::string_view name) -> const Json* {
+            for (const FieldSpec& f : component.fields)
+                if (f.field->name == name) return f.value;
+            return nullptr;
+        };
         for (const FieldSpec& field : component.fields) {
             if (field.scope != pathScope) {
                 objectPath = doc_.pathIn(node, *field.scope);
@@ -73,24 +79,40 @@ void DocumentBuilder::decodeComponents(ObjectSpec& node, bool write, std::vector
             ctx.scope = field.scope;
             ctx.path.push(component.type->name);
             ctx.path.push(field.field->name);
+            const FieldRules rules = RulesFor(*field.field, authored);
             DecodeValue(*field.value, *field.field->type, self ? FieldAddress(*field.field, self) : nullptr,
-                        ctx);
+                        ctx, &rules);
             ctx.path.pop();
+            ctx.path.pop();
+        }
+        // A required field nobody wrote is reported where the component was added.
+        if (!write) {
+            if (component.scope != pathScope) {
+                objectPath = doc_.pathIn(node, *component.scope);
+                pathScope = component.scope;
+            }
+            ctx.file = component.scope->file;
+            ctx.object = objectPath;
+            ctx.scope = component.scope;
+            ctx.path.push(component.type->name);
+            CheckRequiredFieldsWritten(*component.type, authored, ctx);
             ctx.path.pop();
         }
     }
 }
 
 void DocumentBuilder::check(DataErrors& errors) {
-    std::vector<PendingRef> refs;
-    std::vector<ObjectSpec*> stack(doc_.roots.rbegin(), doc_.roots.rend());
-    while (!stack.empty()) {
-        ObjectSpec* node = stack.back();
-        stack.pop_back();
-        decodeComponents(*node, false, refs, errors);
-        stack.insert(stack.end(), node->children.rbegin(), node->children.rend());
-    }
-    resolve(refs, false, errors);
+    ReadGuarded(doc_.file, errors, [&] {
+        std::vector<PendingRef> refs;
+        std::vector<ObjectSpec*> stack(doc_.roots.rbegin(), doc_.roots.rend());
+        while (!stack.empty()) {
+            ObjectSpec* node = stack.back();
+            stack.pop_back();
+            decodeComponents(*node, false, refs, errors);
+            stack.insert(stack.end(), node->children.rbegin(), node->children.rend());
+        }
+        resolve(refs, false, errors);
+    });
 }
 
 void DocumentBuilder::resolve(std::vector<PendingRef>& refs, bool write, DataErrors& errors) {

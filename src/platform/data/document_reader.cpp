@@ -405,11 +405,15 @@ std::unique_ptr<ObjectDocument> readDocument(std::shared_ptr<const Json> source,
     if (!source) return doc;
     doc->sources.push_back(source);
     DocumentReader reader(*doc, sources, errors, templatePath);
-    if (isTemplate) {
-        scope.templatePath = std::string(templatePath);
-        if (ObjectSpec* root = reader.readTemplateRoot(*source, scope)) doc->roots.push_back(root);
-    } else
-        reader.readScene(*source, scope);
+    const bool whole = ReadGuarded(scope.file, errors, [&] {
+        if (isTemplate) {
+            scope.templatePath = std::string(templatePath);
+            if (ObjectSpec* root = reader.readTemplateRoot(*source, scope)) doc->roots.push_back(root);
+        } else {
+            reader.readScene(*source, scope);
+        }
+    });
+    if (!whole) doc->roots.clear();  // Half-read: nothing of it is built.
     return doc;
 }
 

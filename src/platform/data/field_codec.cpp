@@ -493,7 +493,56 @@ bool decodeResponse(const Json& v, const ValueType& type, void* dst, DecodeConte
 
 }  // namespace
 
-bool DecodeValue(const Json& v, const ValueType& type, void* dst, DecodeContext& ctx) {
+namespace {
+
+std::string numberText(double d) {
+    if (d == std::trunc(d) && std::abs(d) < 1e15) return std::to_string(static_cast<long long>(d));
+    char text[32];
+    return std::string(text, std::to_chars(text, text + sizeof text, d).ptr);
+}
+
+bool inRange(double value, const FieldRules* rules, DecodeContext& ctx) {
+    if (rules == nullptr || !rules->ranged || (value >= rules->min && value <= rules->max)) return true;
+    ctx.error(numberText(value) + " is outside the range " + numberText(rules->min) + " to " +
+              numberText(rules->max));
+    return false;
+}
+
+bool isReferenceKind(FieldKind kind) {
+    return kind == FieldKind::Object || kind == FieldKind::Transform || kind == FieldKind::Component ||
+           kind == FieldKind::Asset;
+}
+
+}  // namespace
+
+FieldRules RulesFor(const FieldInfo& field, const std::function<const Json*(std::string_view)>& authored) {
+    FieldRules rules = field.rules;
+    if (rules.required && !rules.whenField.empty()) {
+        const Json* flag = authored(rules.whenField);
+        const bool value = flag != nullptr && flag->is_boolean() ? flag->get<bool>() : rules.whenDefault();
+        rules.required = value == rules.whenValue;
+    }
+    return rules;
+}
+
+void CheckRequiredFieldsWritten(const TypeInfo& type,
+                                const std::function<const Json*(std::string_view)>& authored,
+                                DecodeContext& ctx) {
+    for (const FieldInfo* field : type.allFields()) {
+        if (!field->rules.required || authored(field->name) != nullptr) continue;
+        if (!RulesFor(*field, authored).required) continue;
+        ctx.path.push(field->name);
+        ctx.error(std::string("a required ") + FieldKindName(field->type->kind) + " is not set");
+        ctx.path.pop();
+    }
+}
+
+bool DecodeValue(const Json& v, const ValueType& type, void* dst, DecodeContext& ctx,
+                 const FieldRules* rules) {
+    if (rules != nullptr && rules->required && v.is_null() && isReferenceKind(type.kind)) {
+        ctx.error(std::string("a required ") + FieldKindName(type.kind) + " cannot be null");
+        return false;
+    }
     switch (type.kind) {
         case FieldKind::Bool:
             if (!v.is_boolean()) break;
@@ -506,6 +555,7 @@ bool DecodeValue(const Json& v, const ValueType& type, void* dst, DecodeContext&
                 ctx.error(Describe(v) + " is out of range for an integer");
                 return false;
             }
+            if (!inRange(i, rules, ctx)) return false;
             if (dst) *static_cast<int*>(dst) = i;
             return true;
         }
@@ -516,6 +566,7 @@ bool DecodeValue(const Json& v, const ValueType& type, void* dst, DecodeContext&
                 ctx.error(Describe(v) + " is out of range for a number");
                 return false;
             }
+            if (!inRange(d, rules, ctx)) return false;
             if (dst) *static_cast<float*>(dst) = static_cast<float>(d);
             return true;
         }
@@ -598,7 +649,7 @@ bool DecodeValue(const Json& v, const ValueType& type, void* dst, DecodeContext&
             bool ok = true;
             for (size_t i = 0; i < v.size(); ++i) {
                 ctx.path.pushIndex(i);
-                ok = DecodeValue(v[i], *type.element, dst ? type.listAt(dst, i) : nullptr, ctx) && ok;
+                ok = DecodeValue(v[i], *type.element, dst ? type.listAt(dst, i) : nullptr, ctx, rules) && ok;
                 ctx.path.pop();
             }
             return ok;
@@ -624,6 +675,10 @@ void DecodeFields(const Json& fields, const TypeInfo& type, void* self, DecodeCo
         ctx.error("expected an object of " + type.name + " fields, got " + Describe(fields));
         return;
     }
+    const auto authored = [&](std::string_view name) -> const Json* {
+        auto it = fields.find(name);
+        return it == fields.end() ? nullptr : &*it;
+    };
     for (auto it = fields.begin(); it != fields.end(); ++it) {
         const FieldInfo* field = type.findField(it.key());
         if (field == nullptr) {
@@ -633,9 +688,11 @@ void DecodeFields(const Json& fields, const TypeInfo& type, void* self, DecodeCo
             continue;
         }
         ctx.path.push(field->name);
-        DecodeValue(it.value(), *field->type, self ? FieldAddress(*field, self) : nullptr, ctx);
+        const FieldRules rules = RulesFor(*field, authored);
+        DecodeValue(it.value(), *field->type, self ? FieldAddress(*field, self) : nullptr, ctx, &rules);
         ctx.path.pop();
     }
+    CheckRequiredFieldsWritten(type, authored, ctx);
 }
 
 // --- Writing ---------------------------------------------------------------------------------

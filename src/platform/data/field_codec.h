@@ -8,6 +8,7 @@
 // objects are not resolved here: they are handed back as PendingRefs, resolved once every object
 // of the file exists (forward references work).
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -73,9 +74,19 @@ struct DecodeContext {
     DataError site() const;
 };
 
-// Reads `value` as a value of `type`, into `destination` unless it is null. Problems go to
+// Reads `value` as a value of `type`, into `destination` unless it is null, holding it to
+// `rules` (a required reference must not be null, numbers must lie in range). Problems go to
 // ctx.errors; the return says whether this value had none.
-bool DecodeValue(const Json& value, const ValueType& type, void* destination, DecodeContext& ctx);
+bool DecodeValue(const Json& value, const ValueType& type, void* destination, DecodeContext& ctx,
+                 const FieldRules* rules = nullptr);
+// The rules of `field` as they apply to one holder: a conditional requirement is settled by
+// reading the holder's authored flag (`authored` gives a field's written value, or null).
+FieldRules RulesFor(const FieldInfo& field, const std::function<const Json*(std::string_view)>& authored);
+// Reports every required field of `type` that the holder does not write (`authored` as above);
+// ctx.path ends at the holder ("Trajectory"), the field name is added.
+void CheckRequiredFieldsWritten(const TypeInfo& type,
+                                const std::function<const Json*(std::string_view)>& authored,
+                                DecodeContext& ctx);
 // Reads an object of field values of `type`. `self` is the Object (components, assets) or the
 // record value, or null to check only.
 void DecodeFields(const Json& fields, const TypeInfo& type, void* self, DecodeContext& ctx);

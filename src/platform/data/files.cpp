@@ -1,13 +1,13 @@
 #include "platform/data/files.h"
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include "platform/core/log.h"
@@ -39,23 +39,73 @@ void syncFolder(const std::filesystem::path& folder) {
     ::close(fd);
 }
 
+// Temporary files are named ".<target>.tmp-<writer's process id>-<counter>".
+constexpr std::string_view kTemporaryMark = ".tmp-";
+
 std::filesystem::path temporaryBeside(const std::filesystem::path& path) {
     static std::atomic<unsigned> counter{0};
     std::filesystem::path tmp = path;
-    tmp.replace_filename("." + path.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" +
-                         std::to_string(counter++));
+    tmp.replace_filename("." + path.filename().string() + std::string(kTemporaryMark) +
+                         std::to_string(::getpid()) + "-" + std::to_string(counter++));
     return tmp;
+}
+
+// The writer's process id in a temporary file's name; 0 when the name is not one of ours.
+pid_t temporaryWriter(const std::string& name) {
+    if (name.size() < 2 || name[0] != '.') return 0;
+    const size_t mark = name.rfind(kTemporaryMark);
+    if (mark == std::string::npos) return 0;
+    const size_t pidStart = mark + kTemporaryMark.size();
+    const size_t dash = name.find('-', pidStart);
+    if (dash == std::string::npos || dash == pidStart || dash + 1 == name.size()) return 0;
+    for (size_t i = pidStart; i < name.size(); ++i)
+        if (i != dash && (name[i] < '0' || name[i] > '9')) return 0;
+    if (dash - pidStart > 9) return 0;  // not a process id
+    return static_cast<pid_t>(std::stol(name.substr(pidStart, dash - pidStart)));
+}
+
+bool processRunning(pid_t pid) {
+    return ::kill(pid, 0) == 0 || errno == EPERM;
 }
 
 }  // namespace
 
 std::optional<std::string> ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return std::move(text).str();
+    return TryReadFile(path).text;
+}
+
+ReadResult TryReadFile(const std::filesystem::path& path) {
+    ReadResult result;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            result.missing = true;
+        else
+            result.error = std::strerror(errno);
+        return result;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+        result.error = S_ISDIR(info.st_mode) ? "a folder stands in its place" : std::strerror(errno);
+        ::close(fd);
+        return result;
+    }
+    std::string text;
+    char buffer[16384];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            result.error = std::strerror(errno);
+            ::close(fd);
+            return result;
+        }
+        if (n == 0) break;
+        text.append(buffer, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    result.text = std::move(text);
+    return result;
 }
 
 bool WriteFileAtomic(const std::filesystem::path& path, std::string_view text) {
@@ -87,6 +137,22 @@ bool Delete(const std::filesystem::path& path) {
     std::error_code ec;
     std::filesystem::remove(path, ec);
     return !ec && !std::filesystem::exists(path, ec);
+}
+
+int RemoveStaleTemporaries(const std::filesystem::path& folder) {
+    std::error_code ec;
+    std::filesystem::directory_iterator it(folder, ec);
+    if (ec) return 0;
+    int removed = 0;
+    for (const std::filesystem::directory_entry& entry : it) {
+        const pid_t writer = temporaryWriter(entry.path().filename().string());
+        if (writer <= 0 || processRunning(writer) || !entry.is_regular_file(ec)) continue;
+        if (std::filesystem::remove(entry.path(), ec)) ++removed;
+    }
+    if (removed > 0)
+        Log::Info("removed " + std::to_string(removed) + " temporary file" + (removed == 1 ? "" : "s") +
+                  " left in " + folder.string() + " by interrupted writes");
+    return removed;
 }
 
 }  // namespace engine::files

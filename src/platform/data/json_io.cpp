@@ -7,15 +7,20 @@ namespace engine {
 std::optional<Json> ParseJson(std::string_view text, const std::string& label, DataErrors& errors) {
     try {
         return Json::parse(text, nullptr, /*allow_exceptions=*/true, /*ignore_comments=*/true);
-    } catch (const Json::parse_error& e) {
-        // The library's text reads "[json.exception.parse_error.101] parse error at line 3, ...".
-        std::string what = e.what();
-        if (const size_t close = what.find("] ");
-            what.rfind("[json.exception", 0) == 0 && close != std::string::npos)
-            what = what.substr(close + 2);
-        errors.add(label, "", "", "malformed JSON: " + what);
+    } catch (const nlohmann::json::exception& e) {
+        // Syntax errors, and numbers beyond a double ("number overflow parsing '1e309'").
+        errors.add(label, "", "", "malformed JSON: " + JsonErrorText(e));
         return std::nullopt;
     }
+}
+
+std::string JsonErrorText(const nlohmann::json::exception& e) {
+    // The library's text reads "[json.exception.parse_error.101] parse error at line 3, ...".
+    std::string what = e.what();
+    if (const size_t close = what.find("] ");
+        what.rfind("[json.exception", 0) == 0 && close != std::string::npos)
+        what = what.substr(close + 2);
+    return what;
 }
 
 std::optional<Json> ReadJsonFile(const std::filesystem::path& file, const std::string& label,

@@ -5,7 +5,8 @@
 
 #include <functional>
 #include <utility>
-#include <vector>
+
+#include "platform/core/hole_list.h"
 
 namespace engine {
 
@@ -16,13 +17,13 @@ public:
 
     // Returns an id for Remove.
     int Add(Handler handler) {
-        entries_.push_back({++lastId_, std::move(handler)});
+        entries_.add({++lastId_, std::move(handler)});
         return lastId_;
     }
     void Remove(int id) {
-        for (Entry& e : entries_)
-            if (e.id == id) e.handler = nullptr;
-        if (depth_ == 0) compact();
+        for (size_t i = 0; i < entries_.size(); ++i)
+            if (entries_[i].id == id) entries_.removeAt(i);
+        if (depth_ == 0) entries_.compact();
     }
     void Notify(Args... args) {
         ++depth_;
@@ -32,23 +33,18 @@ public:
             Handler call = entries_[i].handler;  // The list may grow (and move) inside the call.
             call(args...);
         }
-        if (--depth_ == 0) compact();
+        if (--depth_ == 0) entries_.compact();
     }
-    size_t size() const {
-        size_t n = 0;
-        for (const Entry& e : entries_) n += static_cast<bool>(e.handler);
-        return n;
-    }
+    size_t size() const { return entries_.count(); }
 
 private:
-    void compact() {
-        std::erase_if(entries_, [](const Entry& e) { return !e.handler; });
-    }
     struct Entry {
-        int id;
+        int id = 0;
         Handler handler;
+        // A removed listener is a hole.
+        explicit operator bool() const { return static_cast<bool>(handler); }
     };
-    std::vector<Entry> entries_;
+    HoleList<Entry> entries_;
     int lastId_ = 0;
     int depth_ = 0;
 };

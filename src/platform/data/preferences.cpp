@@ -1,6 +1,9 @@
 #include "platform/data/preferences.h"
 
+#include <algorithm>
+#include <cfloat>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <system_error>
@@ -23,8 +26,17 @@ PreferenceStore::PreferenceStore(std::filesystem::path file) : file_(std::move(f
 }
 
 void PreferenceStore::load() {
-    const std::optional<std::string> text = files::ReadFile(file_);
-    if (!text) return;  // No file yet: a fresh device.
+    const files::ReadResult read = files::TryReadFile(file_);
+    if (read.missing) return;  // No file yet: a fresh device.
+    if (!read.text) {
+        // Not a broken file: one the game may not read now. Play on defaults and never write
+        // over it.
+        readOnly_ = true;
+        DataFolder::ReportUnsaved("the preference file " + file_.string() + " cannot be read (" + read.error +
+                                  "); it is left as it is");
+        return;
+    }
+    const std::optional<std::string>& text = read.text;
     nlohmann::json doc = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
     if (!doc.is_object()) {
         std::filesystem::path aside = file_;
@@ -40,8 +52,10 @@ void PreferenceStore::load() {
         const nlohmann::json& v = it.value();
         if (fitsInt(v))
             values_.emplace(it.key(), Value(static_cast<int>(v.get<int64_t>())));
-        else if (v.is_number_float())
-            values_.emplace(it.key(), Value(static_cast<float>(v.get<double>())));
+        else if (v.is_number())  // beyond the float range: the nearest float
+            values_.emplace(
+                it.key(),
+                Value(static_cast<float>(std::clamp(v.get<double>(), -double(FLT_MAX), double(FLT_MAX)))));
         else if (v.is_string())
             values_.emplace(it.key(), Value(v.get<std::string>()));
         else
@@ -53,6 +67,7 @@ void PreferenceStore::load() {
 }
 
 bool PreferenceStore::write() {
+    if (readOnly_) return false;
     nlohmann::json doc = nlohmann::json::object();
     for (const auto& [key, value] : values_) {
         if (const int* i = std::get_if<int>(&value))
@@ -67,6 +82,7 @@ bool PreferenceStore::write() {
         std::filesystem::create_directories(file_.parent_path(), ec);
     }
     unsaved_ = !files::WriteFileAtomic(file_, doc.dump(2) + "\n");
+    if (unsaved_) DataFolder::ReportUnsaved("the preference file " + file_.string() + " cannot be written");
     return !unsaved_;
 }
 
@@ -125,17 +141,19 @@ void PreferenceStore::DeleteKey(std::string_view key) {
 }
 
 void PreferenceStore::DeleteAll() {
+    if (values_.empty() && !unsaved_) return;
     values_.clear();
     write();
 }
 
 bool PreferenceStore::Save() {
-    return unsaved_ ? write() : true;
+    return unsaved_ ? write() : !readOnly_;
 }
 
 namespace {
-std::unique_ptr<PreferenceStore> g_store;
-uint32_t g_storeFolderGeneration = 0;
+// The store of the calling thread's data folder.
+thread_local std::unique_ptr<PreferenceStore> g_store;
+thread_local uint32_t g_storeFolderGeneration = 0;
 }  // namespace
 
 PreferenceStore& PlayerPrefs::store() {

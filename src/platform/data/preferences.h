@@ -1,8 +1,11 @@
 #pragma once
 // The preference store: float, integer and string values by key, persisted as one JSON file in
 // the data folder ("PlayerPrefs.json"). Every change is written at once, atomically, so nothing
-// is lost when the app is killed. A file that cannot be read as preferences is reported once as
-// a warning, kept aside as "PlayerPrefs.json.corrupt" and the store starts empty.
+// is lost when the app is killed; setting a value it already holds writes nothing. A file that
+// is not preferences is reported once as a warning, kept aside as "PlayerPrefs.json.corrupt" and
+// the store starts empty. A file that exists but cannot be read (permission denied, an I/O error)
+// is left untouched: the store plays on defaults, keeps changes in memory only and never writes
+// that file while it is open.
 //
 // `PlayerPrefs` is the process-wide store the game uses; `PreferenceStore` is the store itself,
 // for tools and tests that want their own file.
@@ -31,7 +34,8 @@ public:
     void SetString(std::string_view key, std::string_view value);
     void DeleteKey(std::string_view key);
     void DeleteAll();
-    // Writes the file if an earlier write failed; true when the file holds every value.
+    // Writes the file if an earlier write failed; true when the file holds every value (never
+    // for a file that could not be read).
     bool Save();
 
     const std::filesystem::path& file() const { return file_; }
@@ -45,6 +49,7 @@ private:
     std::filesystem::path file_;
     std::map<std::string, Value, std::less<>> values_;
     bool unsaved_ = false;
+    bool readOnly_ = false;  // The file could not be read: it is never written.
 };
 
 class PlayerPrefs {

@@ -181,7 +181,8 @@ ProjectSettings LoadProjectSettings(const std::filesystem::path& file, const std
                                     DataErrors& errors) {
     ProjectSettings settings;
     if (std::optional<Json> doc = ReadJsonFile(file, label, errors))
-        SettingsReader(settings, label, errors).read(*doc);
+        if (!ReadGuarded(label, errors, [&] { SettingsReader(settings, label, errors).read(*doc); }))
+            settings = ProjectSettings();  // Half-read: the defaults stand in.
     return settings;
 }
 

@@ -6,10 +6,18 @@
 //
 //   void RegisterGateTypes(engine::TypeRegistry& r) {
 //       r.component<Gate>("Gate")
-//           .field<&Gate::Quantity>("Quantity")
+//           .field<&Gate::Quantity>("Quantity").count()
 //           .field<&Gate::IsPlayerGate>("IsPlayerGate")
+//           .field<&Gate::Label>("Label").required()
 //           .method<&Gate::Switch>("Switch");
 //   }
+//
+// What follows a field declares rules for its authored value, which the loader and `validate`
+// enforce like any other problem: `.required()` (a reference that must name an object, component
+// or asset of its type; null or left out is refused), `.requiredWhen<&T::Flag>("Flag", value)`
+// (required only while that bool field holds `value`), `.range(min, max)` (a number, or every
+// number of a list, within [min, max]) and `.count()` (a count of things the game creates or walks
+// one by one: 0 to kMaxAuthoredCount).
 //
 // The scene loader, the template copier, response lists, by-name calls and `laneclash validate`
 // all read these declarations: nothing else lists a type's fields. Field kinds follow from the
@@ -31,6 +39,7 @@
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -114,9 +123,27 @@ struct ValueType {
     ArgKind responseArg = ArgKind::None;
 };
 
+// Most things the game creates or walks one by one that data may ask for: beyond it a single
+// authored number could keep a frame busy for seconds.
+inline constexpr int kMaxAuthoredCount = 10000;
+
+// What a declaration demands of a field's authored value (see TypeBuilder).
+struct FieldRules {
+    bool required = false;  // A reference that must name something.
+    // When set, the field is required only while the bool field `whenField` of the same holder
+    // holds `whenValue`; `whenDefault` gives that field's value when data leaves it out.
+    std::string whenField;
+    bool whenValue = false;
+    bool (*whenDefault)() = nullptr;
+    bool ranged = false;  // Numbers must lie in [min, max].
+    double min = 0.0;
+    double max = 0.0;
+};
+
 struct FieldInfo {
     std::string name;
     const ValueType* type = nullptr;
+    FieldRules rules;
     const TypeInfo* owner = nullptr;
     // Address of the field inside an instance of `owner` (a pointer to the owner type itself).
     void* (*address)(void* owner) = nullptr;
@@ -196,6 +223,7 @@ private:
     std::unordered_map<std::type_index, TypeInfo*> byType_;
     std::unordered_map<std::type_index, std::unique_ptr<EnumInfo>> enums_;
     // typeOf answers per dynamic type (null included); cleared when a type is added.
+    mutable std::mutex typeOfCacheMutex_;  // typeOf may run on several worlds' threads at once.
     mutable std::unordered_map<std::type_index, const TypeInfo*> typeOfCache_;
 };
 
@@ -383,23 +411,27 @@ struct MemberTraits<F C::*> {
 
 }  // namespace reflect_detail
 
+template <class T, class F>
+class FieldBuilder;
+
 template <class T>
 class TypeBuilder {
 public:
     TypeBuilder(TypeInfo* type, bool active) : type_(type), active_(active) {}
 
+    // Declares an authored field; rules for its value may follow (FieldBuilder).
     template <auto Member>
-    TypeBuilder& field(std::string name) {
+    FieldBuilder<T, typename reflect_detail::MemberTraits<decltype(Member)>::Field> field(std::string name) {
         using Traits = reflect_detail::MemberTraits<decltype(Member)>;
         using F = typename Traits::Field;
-        if (!active_) return *this;
+        if (!active_) return {*this, 0};
         FieldInfo f;
         f.name = std::move(name);
         f.type = &reflect_detail::valueTypeOf<F>();
         f.owner = type_;
         f.address = [](void* owner) -> void* { return &(static_cast<T*>(owner)->*Member); };
         type_->fields.push_back(std::move(f));
-        return *this;
+        return {*this, type_->fields.size() - 1};
     }
 
     template <auto Method>
@@ -431,9 +463,75 @@ public:
 
     const TypeInfo& info() const { return *type_; }
 
-private:
+protected:
     TypeInfo* type_;
     bool active_;
+};
+
+namespace reflect_detail {
+template <class F>
+constexpr bool kIsReference = IsRef<F>::value || IsAssetRef<F>::value;
+template <class F>
+constexpr bool kIsNumber = std::is_same_v<F, int> || std::is_same_v<F, float>;
+template <class F>
+constexpr bool kIsNumbers = [] {
+    if constexpr (IsVector<F>::value)
+        return kIsNumber<typename IsVector<F>::Element>;
+    else if constexpr (IsArray<F>::value)
+        return kIsNumber<typename IsArray<F>::Element>;
+    else
+        return kIsNumber<F>;
+}();
+}  // namespace reflect_detail
+
+// The type builder right after a field declaration, to add rules for that field's value.
+template <class T, class F>
+class FieldBuilder : public TypeBuilder<T> {
+public:
+    FieldBuilder(const TypeBuilder<T>& type, size_t index) : TypeBuilder<T>(type), index_(index) {}
+
+    // The reference must name an object, component or asset of its type.
+    FieldBuilder& required() {
+        static_assert(reflect_detail::kIsReference<F>, "only references can be required");
+        if (FieldRules* r = rules()) r->required = true;
+        return *this;
+    }
+    // The reference is required while the bool field `flagName` (the member `Flag`, declared on
+    // this type) holds `value`.
+    template <auto Flag>
+    FieldBuilder& requiredWhen(std::string flagName, bool value) {
+        static_assert(std::is_same_v<typename reflect_detail::MemberTraits<decltype(Flag)>::Field, bool>);
+        required();
+        if (FieldRules* r = rules()) {
+            r->whenField = std::move(flagName);
+            r->whenValue = value;
+            r->whenDefault = [] {
+                static const bool fresh = [] {
+                    const T probe{};
+                    return probe.*Flag;
+                }();
+                return fresh;
+            };
+        }
+        return *this;
+    }
+    // A number, or every number of a list, must lie in [min, max].
+    FieldBuilder& range(double min, double max) {
+        static_assert(reflect_detail::kIsNumbers<F>,
+                      "ranges apply to int and float fields and lists of them");
+        if (FieldRules* r = rules()) {
+            r->ranged = true;
+            r->min = min;
+            r->max = max;
+        }
+        return *this;
+    }
+    // A count of things the game creates or walks one by one.
+    FieldBuilder& count() { return range(0, kMaxAuthoredCount); }
+
+private:
+    FieldRules* rules() { return this->active_ ? &this->type_->fields[index_].rules : nullptr; }
+    size_t index_;
 };
 
 template <class T>

@@ -106,7 +106,8 @@ int RunValidate(const std::vector<std::string>& files, std::ostream& out,
     DataLayer layer(world, assetRoot);
     DataErrors errors;
     const std::vector<std::filesystem::path> list = collect(files, assetRoot, errors);
-    for (const std::filesystem::path& file : list) checkFile(layer, file, errors);
+    for (const std::filesystem::path& file : list)
+        ReadGuarded(FileLabel(assetRoot, file), errors, [&] { checkFile(layer, file, errors); });
     for (const DataError& e : errors.list()) out << e.text() << "\n";
     out << "checked " << list.size() << " file" << (list.size() == 1 ? "" : "s") << ": ";
     if (errors.empty())

@@ -23,13 +23,27 @@ struct MeshInstance {
     glm::vec4 color;
 };
 
-// One quad of text in the world: origin + right * (x + u * w) + up * (y + v * h), u and v in [0, 1].
+// One quad of text: origin + right * (x + u * w) + up * (y + v * h), u and v in [0, 1]. In the
+// world for world labels; in screen pixels (origin lower-left) for the overlay. A quad with a
+// corner radius is a rounded backing (a badge's), drawn without outline.
 struct GlyphInstance {
     glm::vec3 origin;
-    glm::vec3 right;  // world units per label unit
+    glm::vec3 right;  // world units (or pixels) per label unit
     glm::vec3 up;
     glm::vec4 rect;  // x, y, w, h in label units
     glm::vec4 color;
+    float radius = 0.f;  // label units; 0 for a glyph
+};
+
+class TextLabel;
+
+// Where a camera-facing label lies on the screen this frame (pixels, origin lower-left), and how
+// opaque it is drawn after fading; for tests and tools.
+struct LabelOnScreen {
+    const TextLabel* label;
+    glm::vec4 rect;  // min x, min y, max x, max y
+    float opacity;
+    bool badge;
 };
 
 // Instances [first, first + count) of `instances`, drawn with one mesh and one material.
@@ -63,12 +77,21 @@ struct DrawList {
 
     std::vector<Batch> batches;
     std::vector<MeshInstance> instances;
-    std::vector<GlyphInstance> glyphs;
+    std::vector<GlyphInstance> glyphs;  // world labels
+    // The screen overlay, in pixels, drawn over the 3D frame in this order: the camera-facing
+    // labels [0, backingsFirst), the badges' backings [backingsFirst, badgeGlyphsFirst), the
+    // badges' text [badgeGlyphsFirst, end).
+    std::vector<GlyphInstance> overlay;
+    uint32_t backingsFirst = 0, badgeGlyphsFirst = 0;
+    std::vector<LabelOnScreen> labelsOnScreen;
     int particleCount = 0;
 
-    // The sky, one per batch, one for all text.
+    // The sky, one per batch, one for world text, up to five for the overlay (outlines and fills
+    // of labels, backings, outlines and fills of badges).
     int drawCallCount() const {
-        return (drawSky ? 1 : 0) + static_cast<int>(batches.size()) + (glyphs.empty() ? 0 : 1);
+        const int overlayCalls = (backingsFirst > 0 ? 2 : 0) + (badgeGlyphsFirst > backingsFirst ? 1 : 0) +
+                                 (overlay.size() > badgeGlyphsFirst ? 2 : 0);
+        return (drawSky ? 1 : 0) + static_cast<int>(batches.size()) + (glyphs.empty() ? 0 : 1) + overlayCalls;
     }
 };
 

@@ -26,6 +26,14 @@ constexpr glm::vec3 kDefaultSkyTop{0.30f, 0.52f, 0.86f};
 constexpr glm::vec3 kDefaultSkyHorizon{0.78f, 0.86f, 0.94f};
 constexpr glm::vec3 kDefaultSkyBottom{0.42f, 0.42f, 0.42f};
 
+// Camera-facing labels (label units are capital heights; see text_layout.h).
+constexpr float kNearestLabel = 0.05f;   // labels nearer the eye than this (world units) are not drawn
+constexpr float kOutlinePadding = 0.1f;  // a label's outline around its glyphs
+constexpr float kBadgePadding = 0.45f;   // a badge's backing around its text
+constexpr float kBadgeMinAspect = 1.3f;  // a badge's least width over its height
+constexpr float kGiveWayMargin = 0.5f;   // a label fades out over this gap to a badge or the interface
+constexpr float kClearance = 4.f;        // pixels a badge keeps from the interface
+
 glm::vec3 Rgb(const Color& c) {
     return {c.r, c.g, c.b};
 }
@@ -73,6 +81,9 @@ void DrawListBuilder::build(int width, int height, DrawList& out) {
     out.batches.clear();
     out.instances.clear();
     out.glyphs.clear();
+    out.overlay.clear();
+    out.labelsOnScreen.clear();
+    out.backingsFirst = out.badgeGlyphsFirst = 0;
     out.particleCount = 0;
     for (size_t i = 0; i < bucketsUsed_; ++i) buckets_[i].count = 0;
     bucketsUsed_ = 0;
@@ -97,6 +108,7 @@ void DrawListBuilder::build(int width, int height, DrawList& out) {
     for (MeshRenderer* r : registry.meshRenderers.items()) addRenderer(*r, out);
     for (ParticleSystem* p : registry.particleSystems.items()) addParticles(*p, out);
     for (TextLabel* label : registry.textLabels.items()) addLabel(*label, out);
+    layoutOverlay(out);
 }
 
 void DrawListBuilder::setView(int width, int height, DrawList& out) {
@@ -294,11 +306,125 @@ void DrawListBuilder::addLabel(const TextLabel& label, DrawList& out) {
     if (glyphs.empty()) return;
     const Transform& t = label.transform();
     const float scale = label.fontSize * std::fabs(t.lossyScale().x);
-    const glm::vec3 right = (label.faceCamera ? out.cameraRight : t.right()) * scale;
-    const glm::vec3 up = (label.faceCamera ? out.cameraUp : t.up()) * scale;
-    const glm::vec3 origin = t.position();
     const glm::vec4 color = label.color.rgba();
-    for (const GlyphRect& g : glyphs) out.glyphs.push_back({origin, right, up, g, color});
+    if (!label.faceCamera) {
+        for (const GlyphRect& g : glyphs)
+            out.glyphs.push_back({t.position(), t.right() * scale, t.up() * scale, g, color});
+        return;
+    }
+    if (color.a <= 0.f) return;
+    const glm::vec4 clip = out.viewProjection * glm::vec4(t.position(), 1.f);
+    if (clip.w < kNearestLabel) return;  // behind the eye
+    const float w = static_cast<float>(out.width), h = static_cast<float>(out.height);
+    const glm::vec2 origin{(clip.x / clip.w * 0.5f + 0.5f) * w, (clip.y / clip.w * 0.5f + 0.5f) * h};
+    // A world unit at the label's depth, in pixels, for a perspective projection.
+    float cap = scale * 0.5f * h * out.projection[1][1] / clip.w;
+    if (label.maxScreenSize > 0.f) cap = std::min(cap, label.maxScreenSize * h);
+    if (label.minScreenSize > 0.f) cap = std::max(cap, label.minScreenSize * h);
+
+    glm::vec4 extent{glyphs[0].x, glyphs[0].y, glyphs[0].x + glyphs[0].z, glyphs[0].y + glyphs[0].w};
+    for (const GlyphRect& g : glyphs)
+        extent = {std::min(extent.x, g.x), std::min(extent.y, g.y), std::max(extent.z, g.x + g.z),
+                  std::max(extent.w, g.y + g.w)};
+    const float pad = label.badge ? kBadgePadding : kOutlinePadding;
+    glm::vec4 rect{origin.x + (extent.x - pad) * cap, origin.y + (extent.y - pad) * cap,
+                   origin.x + (extent.z + pad) * cap, origin.y + (extent.w + pad) * cap};
+    if (label.badge) {  // never narrower than a pill on its side
+        const float grow = std::max((rect.w - rect.y) * kBadgeMinAspect - (rect.z - rect.x), 0.f) * 0.5f;
+        rect.x -= grow;
+        rect.z += grow;
+    }
+
+    float opacity = 1.f;
+    const float fade = std::max(label.fadeLength, 1e-3f);
+    if (label.hideNearerThan > 0.f) opacity *= std::clamp((clip.w - label.hideNearerThan) / fade, 0.f, 1.f);
+    if (label.hideFartherThan > 0.f) opacity *= std::clamp((label.hideFartherThan - clip.w) / fade, 0.f, 1.f);
+    onScreen_.push_back({&label, origin, cap, rect, opacity});
+}
+
+namespace {
+
+// How far apart two rectangles are (pixels; negative when they overlap).
+float Gap(const glm::vec4& a, const glm::vec4& b) {
+    return std::max(std::max(a.x - b.z, b.x - a.z), std::max(a.y - b.w, b.y - a.w));
+}
+
+bool Overlap(const glm::vec4& a, const glm::vec4& b) {
+    return Gap(a, b) < 0.f;
+}
+
+}  // namespace
+
+void DrawListBuilder::layoutOverlay(DrawList& out) {
+    const std::vector<glm::vec4>& interface = RenderRegistry::get().interfaceRects;
+    const float h = static_cast<float>(out.height);
+    // Badges move clear of the interface: away from the first element they meet (down from one
+    // above their centre, up from one below it) and on in that direction past every element in
+    // the way; a badge that would leave the screen that way is not drawn.
+    for (OnScreen& b : onScreen_) {
+        if (!b.label->badge) continue;
+        float direction = 0.f;
+        for (size_t tries = 0; tries <= interface.size(); ++tries) {
+            const glm::vec4* hit = nullptr;
+            for (const glm::vec4& ui : interface)
+                if (Overlap(b.rect, ui)) {
+                    hit = &ui;
+                    break;
+                }
+            if (hit == nullptr) break;
+            if (direction == 0.f)
+                direction = (hit->y + hit->w) * 0.5f > (b.rect.y + b.rect.w) * 0.5f ? -1.f : 1.f;
+            const float shift =
+                direction < 0.f ? hit->y - kClearance - b.rect.w : hit->w + kClearance - b.rect.y;
+            b.rect.y += shift;
+            b.rect.w += shift;
+            b.origin.y += shift;
+        }
+        const bool clear = std::none_of(interface.begin(), interface.end(),
+                                        [&](const glm::vec4& ui) { return Overlap(b.rect, ui); });
+        if (!clear || b.rect.w < 0.f || b.rect.y > h) b.opacity = 0.f;
+    }
+    // Other labels give way to badges and the interface, fading out over a margin as they near
+    // one, so a label touching a badge or the interface is not drawn at all.
+    for (OnScreen& l : onScreen_) {
+        if (l.label->badge) continue;
+        const float margin = std::max(l.cap * kGiveWayMargin, 1.f);
+        auto giveWay = [&](const glm::vec4& other) {
+            l.opacity *= std::clamp(Gap(l.rect, other) / margin, 0.f, 1.f);
+        };
+        for (const OnScreen& b : onScreen_)
+            if (b.label->badge) giveWay(b.rect);
+        for (const glm::vec4& ui : interface) giveWay(ui);
+    }
+    emitOverlay(false, out);
+    out.backingsFirst = static_cast<uint32_t>(out.overlay.size());
+    for (const OnScreen& b : onScreen_) {
+        if (!b.label->badge || b.opacity <= 0.f) continue;
+        glm::vec4 color = b.label->backingColor.rgba();
+        color.a *= b.opacity;
+        const float height = b.rect.w - b.rect.y;
+        out.overlay.push_back({glm::vec3(b.rect.x, b.rect.y, 0.f),
+                               {1, 0, 0},
+                               {0, 1, 0},
+                               {0.f, 0.f, b.rect.z - b.rect.x, height},
+                               color,
+                               height * 0.45f});
+    }
+    out.badgeGlyphsFirst = static_cast<uint32_t>(out.overlay.size());
+    emitOverlay(true, out);
+    for (const OnScreen& l : onScreen_)
+        out.labelsOnScreen.push_back({l.label, l.rect, l.opacity, l.label->badge});
+    onScreen_.clear();
+}
+
+void DrawListBuilder::emitOverlay(bool badges, DrawList& out) {
+    for (const OnScreen& l : onScreen_) {
+        if (l.label->badge != badges || l.opacity <= 0.f) continue;
+        glm::vec4 color = l.label->color.rgba();
+        color.a *= l.opacity;
+        const glm::vec3 origin(l.origin, 0.f), right(l.cap, 0.f, 0.f), up(0.f, l.cap, 0.f);
+        for (const GlyphRect& g : l.label->glyphs()) out.overlay.push_back({origin, right, up, g, color});
+    }
 }
 
 }  // namespace engine

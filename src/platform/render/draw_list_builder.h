@@ -42,6 +42,18 @@ private:
     void addRenderer(MeshRenderer& renderer, DrawList& out);
     void addParticles(const ParticleSystem& system, DrawList& out);
     void addLabel(const TextLabel& label, DrawList& out);
+    // The camera-facing labels: placed on the screen, faded, cleared of badges and the interface.
+    void layoutOverlay(DrawList& out);
+    void emitOverlay(bool badges, DrawList& out);
+
+    struct OnScreen {
+        const TextLabel* label;
+        glm::vec2 origin;  // pixels
+        float cap;         // pixels per label unit
+        glm::vec4 rect;    // pixels, with a badge's backing
+        float opacity;
+    };
+    std::vector<OnScreen> onScreen_;
     const Material* materialFor(MeshRenderer& renderer);
     const Material* materialOf(const ParticleSystem& system) const;
     // Orders the buckets, gives each its run of the buffer and makes the batches.

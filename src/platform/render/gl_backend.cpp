@@ -1,6 +1,8 @@
-// The OpenGL 3.3 core backend (kept within what OpenGL ES 3.0 offers). Each mesh has a vertex
-// array with its own vertices and the shared per-instance buffer; a batch points the instance
-// attributes at its slice of that buffer (ES 3.0 has no base-instance draw) and draws once.
+// The OpenGL backend: OpenGL 3.3 core on desktops, OpenGL ES 3.0 on phones, with the same calls
+// (nothing beyond what ES 3.0 offers) and the same shaders under the context's version line. Each
+// mesh has a vertex array with its own vertices and the shared per-instance buffer; a batch points
+// the instance attributes at its slice of that buffer (ES 3.0 has no base-instance draw) and
+// draws once.
 
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
@@ -8,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <string>
 #include <vector>
@@ -22,9 +25,10 @@ namespace engine {
 
 namespace {
 
-GLuint CompileShader(GLenum stage, const char* source, const char* label) {
+GLuint CompileShader(GLenum stage, const char* version, const char* source, const char* label) {
     GLuint shader = glCreateShader(stage);
-    glShaderSource(shader, 1, &source, nullptr);
+    const char* const parts[] = {version, source};
+    glShaderSource(shader, 2, parts, nullptr);
     glCompileShader(shader);
     GLint ok = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -37,9 +41,9 @@ GLuint CompileShader(GLenum stage, const char* source, const char* label) {
     return 0;
 }
 
-GLuint LinkProgram(const char* vertex, const char* fragment, const char* label) {
-    const GLuint vs = CompileShader(GL_VERTEX_SHADER, vertex, label);
-    const GLuint fs = CompileShader(GL_FRAGMENT_SHADER, fragment, label);
+GLuint LinkProgram(const char* version, const char* vertex, const char* fragment, const char* label) {
+    const GLuint vs = CompileShader(GL_VERTEX_SHADER, version, vertex, label);
+    const GLuint fs = CompileShader(GL_FRAGMENT_SHADER, version, fragment, label);
     if (vs == 0 || fs == 0) {
         if (vs) glDeleteShader(vs);
         if (fs) glDeleteShader(fs);
@@ -87,10 +91,13 @@ class GLBackend final : public RenderBackend {
 public:
     ~GLBackend() override { release(); }
 
+    explicit GLBackend(bool es) : es_(es) {}
+
     bool init() {
-        meshProgram_ = LinkProgram(gl_shaders::kMeshVertex, gl_shaders::kMeshFragment, "mesh");
-        skyProgram_ = LinkProgram(gl_shaders::kSkyVertex, gl_shaders::kSkyFragment, "sky");
-        textProgram_ = LinkProgram(gl_shaders::kTextVertex, gl_shaders::kTextFragment, "text");
+        const char* version = es_ ? gl_shaders::kEsVersion : gl_shaders::kDesktopVersion;
+        meshProgram_ = LinkProgram(version, gl_shaders::kMeshVertex, gl_shaders::kMeshFragment, "mesh");
+        skyProgram_ = LinkProgram(version, gl_shaders::kSkyVertex, gl_shaders::kSkyFragment, "sky");
+        textProgram_ = LinkProgram(version, gl_shaders::kTextVertex, gl_shaders::kTextFragment, "text");
         if (meshProgram_ == 0 || skyProgram_ == 0 || textProgram_ == 0) return false;
 
         auto u = [](GLuint p, const char* n) { return glGetUniformLocation(p, n); };
@@ -104,6 +111,7 @@ public:
                 u(skyProgram_, "uSkyTop"), u(skyProgram_, "uSkyHorizon"), u(skyProgram_, "uSkyBottom")};
         textViewProjection_ = u(textProgram_, "uViewProjection");
         textCameraPosition_ = u(textProgram_, "uCameraPosition");
+        textMode_ = u(textProgram_, "uMode");
 
         glGenBuffers(1, &instanceBuffer_);
         for (int i = 0; i < kMeshCount; ++i) uploadMesh(static_cast<MeshId>(i));
@@ -118,7 +126,7 @@ public:
         return true;
     }
 
-    const char* name() const override { return "OpenGL"; }
+    const char* name() const override { return es_ ? "OpenGL ES" : "OpenGL"; }
     void resize(int, int) override {}
 
     void draw(const DrawList& list) override {
@@ -130,6 +138,7 @@ public:
             if (list.drawSky) drawSky(list);
             drawMeshes(list);
             drawText(list);
+            drawOverlay(list);
         }
         // Leave the state as OpenGL starts, for whatever draws next (the user interface).
         glBindVertexArray(0);
@@ -149,6 +158,10 @@ public:
         }
         const size_t row = static_cast<size_t>(width) * 4;
         std::vector<uint8_t> pixels(row * static_cast<size_t>(height));
+        // Only the read's own errors count: on an ES context the interface's backend also sets
+        // desktop-only state (polygon mode), which leaves an error that harms nothing.
+        for (int i = 0; i < 16 && glGetError() != GL_NO_ERROR; ++i) {
+        }
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
         glReadBuffer(GL_BACK);
         glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
@@ -221,11 +234,9 @@ private:
             GLuint location;
             GLint size;
             size_t offset;
-        } attributes[] = {{0, 3, offsetof(GlyphInstance, origin)},
-                          {1, 3, offsetof(GlyphInstance, right)},
-                          {2, 3, offsetof(GlyphInstance, up)},
-                          {3, 4, offsetof(GlyphInstance, rect)},
-                          {4, 4, offsetof(GlyphInstance, color)}};
+        } attributes[] = {{0, 3, offsetof(GlyphInstance, origin)}, {1, 3, offsetof(GlyphInstance, right)},
+                          {2, 3, offsetof(GlyphInstance, up)},     {3, 4, offsetof(GlyphInstance, rect)},
+                          {4, 4, offsetof(GlyphInstance, color)},  {5, 1, offsetof(GlyphInstance, radius)}};
         for (const auto& a : attributes) {
             glEnableVertexAttribArray(a.location);
             glVertexAttribPointer(a.location, a.size, GL_FLOAT, GL_FALSE, stride, Offset(a.offset));
@@ -300,9 +311,62 @@ private:
         glUseProgram(textProgram_);
         glUniformMatrix4fv(textViewProjection_, 1, GL_FALSE, glm::value_ptr(list.viewProjection));
         glUniform3fv(textCameraPosition_, 1, glm::value_ptr(list.cameraPosition));
+        glUniform1i(textMode_, 0);
         glBindVertexArray(textVao_);
+        pointGlyphs(0);
         // Twelve vertices a glyph: its outline quad, then the glyph quad (see the text shader).
         glDrawArraysInstanced(GL_TRIANGLES, 0, 12, static_cast<GLsizei>(list.glyphs.size()));
+    }
+
+    // Points the text array's attributes at glyph `first` of the bound glyph buffer.
+    void pointGlyphs(uint32_t first) {
+        glBindBuffer(GL_ARRAY_BUFFER, glyphBuffer_);
+        const size_t base = static_cast<size_t>(first) * sizeof(GlyphInstance);
+        const GLsizei stride = sizeof(GlyphInstance);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                              Offset(base + offsetof(GlyphInstance, origin)));
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
+                              Offset(base + offsetof(GlyphInstance, right)));
+        glVertexAttribPointer(2, 3, GL_FLOAT, GL_FALSE, stride, Offset(base + offsetof(GlyphInstance, up)));
+        glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, Offset(base + offsetof(GlyphInstance, rect)));
+        glVertexAttribPointer(4, 4, GL_FLOAT, GL_FALSE, stride,
+                              Offset(base + offsetof(GlyphInstance, color)));
+        glVertexAttribPointer(5, 1, GL_FLOAT, GL_FALSE, stride,
+                              Offset(base + offsetof(GlyphInstance, radius)));
+    }
+
+    // The screen overlay over the whole frame, in pixels: each group's outlines before its fills,
+    // so one letter's outline never covers its neighbour.
+    void drawOverlay(const DrawList& list) {
+        if (list.overlay.empty()) return;
+        Upload(glyphBuffer_, glyphCapacity_, list.overlay.data(),
+               list.overlay.size() * sizeof(GlyphInstance));
+        glDisable(GL_DEPTH_TEST);
+        glDepthMask(GL_FALSE);
+        glDisable(GL_CULL_FACE);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glUseProgram(textProgram_);
+        const glm::mat4 pixels =
+            glm::ortho(0.f, static_cast<float>(list.width), 0.f, static_cast<float>(list.height));
+        glUniformMatrix4fv(textViewProjection_, 1, GL_FALSE, glm::value_ptr(pixels));
+        glBindVertexArray(textVao_);
+        const auto group = [&](uint32_t first, uint32_t end, bool outlines) {
+            if (end <= first) return;
+            pointGlyphs(first);
+            if (outlines) {
+                glUniform1i(textMode_, 1);
+                glDrawArraysInstanced(GL_TRIANGLES, 0, 6, static_cast<GLsizei>(end - first));
+            }
+            glUniform1i(textMode_, 2);
+            glDrawArraysInstanced(GL_TRIANGLES, 0, 6, static_cast<GLsizei>(end - first));
+        };
+        const uint32_t end = static_cast<uint32_t>(list.overlay.size());
+        group(0, list.backingsFirst, true);
+        group(list.backingsFirst, list.badgeGlyphsFirst, false);
+        group(list.badgeGlyphsFirst, end, true);
+        pointGlyphs(0);
+        glDepthMask(GL_TRUE);
     }
 
     void release() {
@@ -320,10 +384,11 @@ private:
         glDeleteProgram(textProgram_);
     }
 
+    bool es_;  // an OpenGL ES context: the shaders take the ES version line
     GLuint meshProgram_ = 0, skyProgram_ = 0, textProgram_ = 0;
     MeshUniforms mesh_{};
     SkyUniforms sky_{};
-    GLint textViewProjection_ = -1, textCameraPosition_ = -1;
+    GLint textViewProjection_ = -1, textCameraPosition_ = -1, textMode_ = -1;
     std::array<GLMesh, kMeshCount> meshes_{};
     GLuint instanceBuffer_ = 0, glyphBuffer_ = 0, textVao_ = 0, emptyVao_ = 0;
     size_t instanceCapacity_ = 0, glyphCapacity_ = 0;
@@ -336,13 +401,22 @@ std::unique_ptr<RenderBackend> CreateGLBackend() {
         Log::Error("Renderer: no OpenGL context is current; the window must create one before the renderer");
         return nullptr;
     }
-    if (epoxy_gl_version() < 33) {
-        Log::Error("Renderer: OpenGL 3.3 is needed, the context offers " +
-                   std::to_string(epoxy_gl_version() / 10) + "." + std::to_string(epoxy_gl_version() % 10));
+    const bool es = !epoxy_is_desktop_gl();
+    const int needed = es ? 30 : 33;
+    if (epoxy_gl_version() < needed) {
+        Log::Error(std::string("Renderer: ") + (es ? "OpenGL ES 3.0" : "OpenGL 3.3") +
+                   " is needed, the context offers " + std::to_string(epoxy_gl_version() / 10) + "." +
+                   std::to_string(epoxy_gl_version() % 10));
         return nullptr;
     }
-    auto backend = std::make_unique<GLBackend>();
+    auto backend = std::make_unique<GLBackend>(es);
     if (!backend->init()) return nullptr;
+    // Which driver draws the game: the first line to read in a report from a phone.
+    const auto text = [](GLenum name) {
+        const GLubyte* value = glGetString(name);
+        return value == nullptr ? std::string("?") : std::string(reinterpret_cast<const char*>(value));
+    };
+    Log::Info("Renderer: " + text(GL_VERSION) + " (" + text(GL_RENDERER) + ")");
     return backend;
 }
 

@@ -2,8 +2,10 @@
 
 namespace engine::gl_shaders {
 
-const char* const kMeshVertex = R"(#version 330 core
-precision highp float;
+const char* const kDesktopVersion = "#version 330 core\n";
+const char* const kEsVersion = "#version 300 es\n";
+
+const char* const kMeshVertex = R"(precision highp float;
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aModel0;
@@ -29,8 +31,7 @@ void main() {
 }
 )";
 
-const char* const kMeshFragment = R"(#version 330 core
-precision highp float;
+const char* const kMeshFragment = R"(precision highp float;
 in vec3 vWorldPosition;
 in vec3 vNormal;
 in vec4 vColor;
@@ -69,8 +70,7 @@ void main() {
 }
 )";
 
-const char* const kSkyVertex = R"(#version 330 core
-precision highp float;
+const char* const kSkyVertex = R"(precision highp float;
 out vec2 vClip;
 void main() {
     // (-1, -1), (3, -1), (-1, 3): one triangle over the whole screen.
@@ -80,8 +80,7 @@ void main() {
 }
 )";
 
-const char* const kSkyFragment = R"(#version 330 core
-precision highp float;
+const char* const kSkyFragment = R"(precision highp float;
 in vec2 vClip;
 uniform mat4 uInverseViewProjection;
 uniform vec3 uCameraPosition;
@@ -99,41 +98,59 @@ void main() {
 }
 )";
 
-const char* const kTextVertex = R"(#version 330 core
-precision highp float;
+const char* const kTextVertex = R"(precision highp float;
 layout(location = 0) in vec3 aOrigin;
 layout(location = 1) in vec3 aRight;
 layout(location = 2) in vec3 aUp;
 layout(location = 3) in vec4 aRect;
 layout(location = 4) in vec4 aColor;
+layout(location = 5) in float aRadius;
 uniform mat4 uViewProjection;
 uniform vec3 uCameraPosition;
+// 0: world labels, twelve vertices a glyph: first a dark outline a little larger and a little
+// farther from the eye, then the glyph itself, so thin strokes read on any backdrop.
+// 1: screen overlay, the outlines only (six vertices a quad); 2: the overlay's fills.
+uniform int uMode;
 out vec4 vColor;
-// Each glyph quad is drawn as two quads of two triangles: first a dark outline a little larger
-// and a little farther from the eye, then the glyph itself, so thin strokes read on any backdrop.
+out vec2 vLocal;  // the fragment's place in the quad, label units from its lower-left corner
+flat out vec3 vBox;  // the quad's width, height and corner radius, label units
 const float kOutline = 0.08;       // label units (capital heights) around each stroke
 const float kOutlineDepth = 0.03;  // label units behind the glyph
 const vec3 kOutlineColor = vec3(0.06, 0.06, 0.09);
 void main() {
-    bool outline = gl_VertexID < 6;
+    bool outline = uMode == 1 || (uMode == 0 && gl_VertexID < 6);
     int v = gl_VertexID % 6;
     int c = v < 3 ? v : (v == 3 ? 2 : (v == 4 ? 1 : 3));  // corners 0 1 2, then 2 1 3
     vec2 corner = vec2(float(c & 1), float((c >> 1) & 1));
     vec4 rect = outline ? aRect + vec4(-kOutline, -kOutline, 2.0 * kOutline, 2.0 * kOutline) : aRect;
     vec2 p = rect.xy + corner * rect.zw;
+    vLocal = corner * rect.zw;
+    vBox = vec3(rect.zw, aRadius);
     vec3 world = aOrigin + aRight * p.x + aUp * p.y;
-    if (outline) world += normalize(world - uCameraPosition) * (kOutlineDepth * length(aUp));
+    if (outline && uMode == 0) world += normalize(world - uCameraPosition) * (kOutlineDepth * length(aUp));
     vColor = outline ? vec4(kOutlineColor, aColor.a) : aColor;
+    // A rounded backing has no outline: its outline quad collapses.
+    if (outline && aRadius > 0.0) world = aOrigin;
     gl_Position = uViewProjection * vec4(world, 1.0);
 }
 )";
 
-const char* const kTextFragment = R"(#version 330 core
-precision highp float;
+const char* const kTextFragment = R"(precision highp float;
 in vec4 vColor;
+in vec2 vLocal;
+flat in vec3 vBox;
 layout(location = 0) out vec4 fragColor;
 void main() {
-    fragColor = vColor;
+    float alpha = vColor.a;
+    if (vBox.z > 0.0) {
+        // Rounded rectangle: distance outside the inner rectangle against the radius, with a
+        // soft edge about a pixel wide.
+        vec2 halfSize = vBox.xy * 0.5;
+        vec2 q = abs(vLocal - halfSize) - (halfSize - vec2(vBox.z));
+        float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - vBox.z;
+        alpha *= clamp(0.5 - d / max(fwidth(d), 1e-4), 0.0, 1.0);
+    }
+    fragColor = vec4(vColor.rgb, alpha);
 }
 )";
 

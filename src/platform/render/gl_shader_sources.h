@@ -1,9 +1,13 @@
 #pragma once
-// Internal to the GL backend: the shader sources. They declare "#version 330 core" for desktop
-// GL but use nothing beyond OpenGL ES 3.0 (explicit attribute locations, gl_VertexID, precision
-// qualifiers), so a phone build only swaps the version line for "#version 300 es".
+// Internal to the GL backend: the shader sources. They use nothing beyond OpenGL ES 3.0
+// (explicit attribute locations, gl_VertexID, precision qualifiers) and carry no version line:
+// the backend puts kDesktopVersion or kEsVersion in front, as the context is desktop OpenGL 3.3
+// or OpenGL ES 3.0 (a phone's).
 
 namespace engine::gl_shaders {
+
+extern const char* const kDesktopVersion;  // "#version 330 core"
+extern const char* const kEsVersion;       // "#version 300 es"
 
 // Meshes, instanced: per-vertex position (0) and normal (1); per-instance model matrix columns
 // (2 to 5) and colour (6). Lit or unlit by uShading; fog by uFogMode.

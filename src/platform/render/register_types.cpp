@@ -107,6 +107,13 @@ void RegisterRenderTypes() {
         .field<&TextLabel::color>("color")
         .field<&TextLabel::fontSize>("fontSize")
         .field<&TextLabel::faceCamera>("faceCamera")
+        .field<&TextLabel::minScreenSize>("minScreenSize")
+        .field<&TextLabel::maxScreenSize>("maxScreenSize")
+        .field<&TextLabel::hideNearerThan>("hideNearerThan")
+        .field<&TextLabel::hideFartherThan>("hideFartherThan")
+        .field<&TextLabel::fadeLength>("fadeLength")
+        .field<&TextLabel::badge>("badge")
+        .field<&TextLabel::backingColor>("backingColor")
         .method<&TextLabel::setText>("SetText");
 }
 

@@ -19,7 +19,8 @@ public:
     virtual bool captureFrame(const std::string& pngPath, int width, int height) = 0;
 };
 
-// Needs a current OpenGL 3.3 core context; null (logged) when the shaders do not build.
+// Needs a current OpenGL 3.3 core or OpenGL ES 3.0 context; null (logged) when the shaders do not
+// build.
 std::unique_ptr<RenderBackend> CreateGLBackend();
 // Draws nothing; for runs and tests without a display.
 std::unique_ptr<RenderBackend> CreateHeadlessBackend();

@@ -6,7 +6,10 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <glm/vec4.hpp>
 #include <vector>
+
+#include "platform/core/hole_list.h"
 
 namespace engine {
 
@@ -22,26 +25,16 @@ class ComponentList {
 public:
     void add(T* c) {
         if (c->listSlot_ >= 0) return;
-        c->listSlot_ = static_cast<int>(items_.size());
-        items_.push_back(c);
+        c->listSlot_ = static_cast<int>(items_.add(c));
     }
     void remove(T* c) {
         if (c->listSlot_ < 0) return;
-        items_[static_cast<size_t>(c->listSlot_)] = nullptr;
+        items_.removeAt(static_cast<size_t>(c->listSlot_));
         c->listSlot_ = -1;
-        holes_ = true;
     }
     // Closes the holes, keeping order.
     void compact() {
-        if (!holes_) return;
-        size_t out = 0;
-        for (T* c : items_) {
-            if (c == nullptr) continue;
-            c->listSlot_ = static_cast<int>(out);
-            items_[out++] = c;
-        }
-        items_.resize(out);
-        holes_ = false;
+        items_.compact([](T* c, size_t index) { c->listSlot_ = static_cast<int>(index); });
     }
     // Components of the type that exist, enabled or not: a type whose constructor and
     // destructor report here gets room for all of them when they are made, so enabling one in a
@@ -54,13 +47,12 @@ public:
     size_t alive() const { return alive_; }
 
     // Entries may be null until compact().
-    const std::vector<T*>& items() const { return items_; }
+    const HoleList<T*>& items() const { return items_; }
     size_t sizeWithHoles() const { return items_.size(); }
 
 private:
-    std::vector<T*> items_;
+    HoleList<T*> items_;
     size_t alive_ = 0;
-    bool holes_ = false;
 };
 
 struct RenderRegistry {
@@ -69,6 +61,10 @@ struct RenderRegistry {
     ComponentList<MeshRenderer> meshRenderers;
     ComponentList<ParticleSystem> particleSystems;
     ComponentList<TextLabel> textLabels;
+    // What the user interface shows this frame (screen pixels: min x, min y, max x, max y, origin
+    // lower-left), written by the interface before the frame is drawn: camera-facing labels keep
+    // clear of it.
+    std::vector<glm::vec4> interfaceRects;
 
     static RenderRegistry& get();
     void compactAll();

@@ -8,15 +8,16 @@
 // share a mesh and a material are drawn with one instanced draw call, so the number of draw calls
 // does not grow with the size of a crowd. The look comes from the materials, the sun (the first
 // directional Light), RenderSettings (trilight ambient, fog, sky) and the camera. A backend then
-// draws the list: OpenGL 3.3 core (shaders kept within OpenGL ES 3.0), or a headless stand-in
-// that draws nothing, chosen once at start-up. Steady frames reuse every buffer and allocate
-// nothing.
+// draws the list: OpenGL 3.3 core or OpenGL ES 3.0 (one set of shaders, built with the context's
+// version line), or a headless stand-in that draws nothing, chosen once at start-up. Steady frames reuse
+// every buffer and allocate nothing.
 //
 // The renderer is a System of the world's frame loop: in onLateUpdate it advances the particle
 // systems by the frame's game time, in onRender it builds and draws the frame.
 //
 // Contract with the window (platform/app):
-//   1. The window creates the SDL window and an OpenGL 3.3 core context and makes it current;
+//   1. The window creates the SDL window and an OpenGL 3.3 core (or ES 3.0) context and makes it
+//      current;
 //      then it calls Renderer::createGL(drawableWidth, drawableHeight). Without a display it
 //      calls Renderer::createHeadless(width, height) instead. Sizes are drawable pixels
 //      (SDL_GL_GetDrawableSize), not window points.

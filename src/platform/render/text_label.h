@@ -1,7 +1,12 @@
 #pragma once
 // TextLabel: a line (or lines) of text placed in the scene at its transform, such as a crowd's
-// count or a gate's sign ("+10", "x2", "-5"). By default it turns to face the camera; with
-// `faceCamera` off it lies in its transform's XY plane, read from behind (looking along +Z).
+// count or a gate's sign ("+10", "x2", "-5"). By default it faces the camera: it is drawn over
+// the 3D frame at the point its transform projects to, with its world size kept within a range
+// of screen sizes, fading out nearer or farther than set distances, giving way to badges and to
+// the user interface (a label overlapping either is not drawn). A badge is such a label drawn on
+// a rounded backing over every other label; it moves clear of the interface instead of fading.
+// With `faceCamera` off a label lies in its transform's XY plane, read from behind (looking
+// along +Z), and none of that applies.
 // Glyphs come from the built-in stroke font (printable ASCII) and are laid out again only when
 // the text changes.
 
@@ -20,6 +25,14 @@ public:
     Color color = Color::White();
     float fontSize = 1.f;  // height of a capital letter, world units, times the transform's scale
     bool faceCamera = true;
+    // Camera-facing labels: bounds of the capital height on the screen, fractions of the screen
+    // height (0 = no bound).
+    float minScreenSize = 0.f, maxScreenSize = 0.f;
+    // Camera-facing labels: fully shown between these distances from the camera (along its view,
+    // world units; 0 = no bound), fading out over `fadeLength` beyond them.
+    float hideNearerThan = 0.f, hideFartherThan = 0.f, fadeLength = 2.f;
+    bool badge = false;
+    Color backingColor{0.f, 0.f, 0.f, 0.6f};
 
     const std::string& text() const { return text_; }
     void setText(std::string text);

@@ -1,6 +1,7 @@
 #include "platform/ui/imgui_painter.h"
 
 #include <backends/imgui_impl_opengl3.h>
+#include <epoxy/gl.h>
 #include <imgui.h>
 
 #include <algorithm>
@@ -74,7 +75,8 @@ ImGuiPainter::ImGuiPainter(const std::string& fontFile) : state_(std::make_uniqu
         config.SizePixels = 13.f * 5.f;
         state_->font = io.Fonts->AddFontDefault(&config);
     }
-    ImGui_ImplOpenGL3_Init("#version 330 core");
+    // The interface's shaders, like the renderer's, follow the context: ES 3.0 on a phone.
+    ImGui_ImplOpenGL3_Init(epoxy_is_desktop_gl() ? "#version 330 core" : "#version 300 es");
 }
 
 ImGuiPainter::~ImGuiPainter() {

@@ -50,6 +50,12 @@ void Slider::setValueWithoutNotify(float v) {
     set(v, false);
 }
 
+void Slider::setRangeWithoutNotify(float minimum, float maximum) {
+    if (!std::isnan(minimum)) minValue_ = minimum;
+    if (!std::isnan(maximum)) maxValue_ = maximum;
+    set(value_, false);
+}
+
 float Slider::normalizedValue() const {
     const float span = maxValue_ - minValue_;
     if (span == 0.f || !std::isfinite(span)) return 0.f;

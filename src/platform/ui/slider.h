@@ -36,6 +36,8 @@ public:
     void setWholeNumbers(bool whole);
     // Sets the value (clamped) without raising onValueChanged.
     void setValueWithoutNotify(float value);
+    // Sets both ends of the range (clamping the value into it) without the notification.
+    void setRangeWithoutNotify(float minimum, float maximum);
     // Where the value lies from the minimum (0) to the maximum (1); 0 for an empty range.
     float normalizedValue() const;
     void setNormalizedValue(float fraction);

@@ -8,6 +8,7 @@
 #include "platform/core/time.h"
 #include "platform/input/input.h"
 #include "platform/input/input_system.h"
+#include "platform/render/render_registry.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -117,7 +118,34 @@ void UiSystem::logAction(const Component& element, const std::string& what) cons
     Log::Info("UI: " + path + " " + what);
 }
 
+void UiSystem::showNotice(std::string title, std::string message) {
+    noticeTitle_ = title.empty() ? std::string("Notice") : std::move(title);
+    noticeMessage_ = std::move(message);
+}
+
+// The window: most of the screen's width, centred, tall enough for a few lines of text.
+UiRect UiSystem::noticeWindow() const {
+    const glm::vec2 screen{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+    const glm::vec2 half{screen.x * 0.43f, std::min(screen.y * 0.2f, screen.x * 0.5f)};
+    return UiRect{screen * 0.5f - half, screen * 0.5f + half};
+}
+
+UiRect UiSystem::noticeButton() const {
+    const UiRect w = noticeWindow();
+    const float h = w.height() * 0.2f;
+    const float cx = w.center().x;
+    return UiRect{{cx - w.width() * 0.2f, w.min.y + h * 0.4f}, {cx + w.width() * 0.2f, w.min.y + h * 1.4f}};
+}
+
 bool UiSystem::onPress(int pointerId, glm::vec2 position) {
+    if (noticeShown()) {
+        // The notice is modal: the press is its own, and OK closes it.
+        if (noticeButton().contains(position)) {
+            noticeTitle_.clear();
+            noticeMessage_.clear();
+        }
+        return true;
+    }
     GameObject* hit = raycast(position);
     // The nearest control on the element or above it.
     Button* button = nullptr;
@@ -204,13 +232,59 @@ bool UiSystem::wantsTextInput() const {
 
 // --- Drawing ---------------------------------------------------------------------------------
 
+void UiSystem::onLateUpdate() {
+    std::vector<glm::vec4>& rects = RenderRegistry::get().interfaceRects;
+    rects.clear();
+    sortCanvases();
+    for (Canvas* canvas : canvases_)
+        collectRects(canvas->gameObject(), CanvasLayout(*canvas, Screen::width(), Screen::height()), rects);
+}
+
+void UiSystem::collectRects(const GameObject& object, const UiLayout& layout,
+                            std::vector<glm::vec4>& out) const {
+    const Image* image = enabledComponent<Image>(object);
+    const Text* text = enabledComponent<Text>(object);
+    // A faint image (a dimming shade, a full-screen tap area) shows the world through it.
+    constexpr float kSolid = 0.5f;
+    if ((image != nullptr && image->color.a >= kSolid) || (text != nullptr && !text->text().empty()) ||
+        enabledComponent<Slider>(object) != nullptr || enabledComponent<InputField>(object) != nullptr) {
+        const UiRect r = layout.screenRect();
+        if (r.width() > 0.f && r.height() > 0.f) out.push_back({r.min.x, r.min.y, r.max.x, r.max.y});
+    }
+    for (const Transform* child : object.transform().children()) {
+        const GameObject& o = child->gameObject();
+        if (o.activeSelf()) collectRects(o, ChildLayout(layout, o), out);
+    }
+}
+
 void UiSystem::onRender() {
     if (painter_ == nullptr) return;
     painter_->beginFrame(Screen::width(), Screen::height());
     sortCanvases();
     for (Canvas* canvas : canvases_)
         draw(canvas->gameObject(), CanvasLayout(*canvas, Screen::width(), Screen::height()));
+    if (noticeShown()) drawNotice();
     painter_->endFrame();
+}
+
+void UiSystem::drawNotice() {
+    const float w = static_cast<float>(Screen::width());
+    const float h = static_cast<float>(Screen::height());
+    painter_->fillRect(UiRect{{0.f, 0.f}, {w, h}}, Color{0.f, 0.f, 0.f, 0.6f}, 0.f);
+    const UiRect window = noticeWindow();
+    const float unit = window.width() / 20.f;  // text sizes and margins follow the window
+    painter_->fillRect(window, Color{0.16f, 0.18f, 0.24f, 0.97f}, unit);
+    const UiRect title{{window.min.x + unit, window.max.y - unit * 3.2f},
+                       {window.max.x - unit, window.max.y - unit}};
+    painter_->text(title, noticeTitle_, unit * 1.5f, Color{1.f, 0.82f, 0.4f, 1.f}, TextAnchor::MiddleCenter,
+                   false);
+    const UiRect button = noticeButton();
+    const UiRect body{{window.min.x + unit, button.max.y + unit * 0.5f},
+                      {window.max.x - unit, title.min.y - unit * 0.5f}};
+    painter_->text(body, noticeMessage_, unit * 0.95f, Color{1.f, 1.f, 1.f, 1.f}, TextAnchor::UpperCenter,
+                   true);
+    painter_->fillRect(button, Color{0.35f, 0.7f, 0.4f, 1.f}, button.height() * 0.3f);
+    painter_->text(button, "OK", unit * 1.3f, Color{1.f, 1.f, 1.f, 1.f}, TextAnchor::MiddleCenter, false);
 }
 
 void UiSystem::draw(const GameObject& object, const UiLayout& layout) {

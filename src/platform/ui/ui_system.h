@@ -10,6 +10,10 @@
 // earlier ones, children over their parent, canvases of a higher sort order over lower ones.
 // One gesture at a time: a second pointer pressing the interface while one is held is taken but
 // does nothing. Handlers (onClick, onValueChanged, ...) run in the frame's input phase.
+//
+// Notice: a message the engine itself must tell the player (progress that cannot be saved),
+// drawn over every canvas in a window with an OK button. While it shows, every press goes to it;
+// pressing OK closes it. It belongs to the system, so it outlives scene loads.
 
 #include <string>
 #include <vector>
@@ -17,6 +21,7 @@
 #include "platform/core/object.h"
 #include "platform/core/world.h"
 #include "platform/input/pointer_capture.h"
+#include "platform/ui/ui_rect.h"
 
 namespace engine {
 
@@ -49,6 +54,17 @@ public:
     // The text entry that has the focus, or null.
     InputField* focusedField() const;
 
+    // Shows `message` under `title` until the player presses OK; replaces a notice showing.
+    void showNotice(std::string title, std::string message);
+    bool noticeShown() const { return !noticeTitle_.empty(); }
+    const std::string& noticeTitle() const { return noticeTitle_; }
+    const std::string& noticeMessage() const { return noticeMessage_; }
+    // Where the notice's OK button lies on screen (pixels, origin lower-left).
+    UiRect noticeButton() const;
+
+    // Tells the renderer what the interface shows this frame (RenderRegistry::interfaceRects):
+    // texts, images at least half opaque, sliders and text entries.
+    void onLateUpdate() override;
     void onRender() override;
 
     bool onPress(int pointerId, glm::vec2 position) override;
@@ -64,8 +80,11 @@ private:
     void logAction(const Component& element, const std::string& what) const;
     void dragSlider(Slider& slider, glm::vec2 position);
     void draw(const GameObject& object, const UiLayout& layout);
+    void collectRects(const GameObject& object, const UiLayout& layout, std::vector<glm::vec4>& out) const;
     void drawSlider(const Slider& slider, const UiLayout& layout);
     void drawField(const InputField& field, const UiLayout& layout);
+    void drawNotice();
+    UiRect noticeWindow() const;
 
     InputSystem& input_;
     UiPainter* painter_ = nullptr;
@@ -76,6 +95,8 @@ private:
     Ref<InputField> focused_;
     mutable std::vector<Canvas*> canvases_;  // Root canvases, bottom to top (reused each frame).
     std::string scratch_;                    // Text with a caret (reused each frame).
+    std::string noticeTitle_;                // Empty while no notice shows.
+    std::string noticeMessage_;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 // The laneclash command line: what each option sets, and what is refused.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,9 @@ namespace {
 using engine::CommandLine;
 using engine::ParseCommandLine;
 
+// What the parser printed to the console.
+std::string g_printed;
+
 CommandLine parse(std::vector<std::string> args) {
     args.insert(args.begin(), "laneclash");
     std::vector<const char*> argv;
@@ -18,8 +22,8 @@ CommandLine parse(std::vector<std::string> args) {
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
     CommandLine cl = ParseCommandLine(static_cast<int>(argv.size()), argv.data());
-    testing::internal::GetCapturedStdout();
-    testing::internal::GetCapturedStderr();
+    g_printed = testing::internal::GetCapturedStdout();
+    g_printed += testing::internal::GetCapturedStderr();
     return cl;
 }
 
@@ -65,17 +69,65 @@ TEST(CommandLine, ValidateTakesFiles) {
               (std::vector<std::string>{"Scenes/GameScene.scene.json", "Prefabs"}));
 }
 
+// Every refused value ends the run before it starts, with a non-zero exit and a message naming
+// the option.
 TEST(CommandLine, RefusedValuesExitWithAnError) {
     const std::vector<std::vector<std::string>> refused = {
-        {"--frames", "-1"}, {"--frames", "many"}, {"--fixed-dt", "0"},  {"--fixed-dt", "5"},
-        {"--size", "540"},  {"--size", "5x5"},    {"--size", "12x34x"}, {"--level", "0"},
-        {"--unknown"},      {"--seed", "-3"},     {"--max-fps", "-1"},
+        {"--frames", "-1"},
+        {"--frames", "many"},
+        {"--frames", ""},
+        {"--frames", "99999999999"},
+        {"--fixed-dt", "0"},
+        {"--fixed-dt", "5"},
+        {"--fixed-dt", "nan"},
+        {"--fixed-dt", "NaN"},
+        {"--fixed-dt", "inf"},
+        {"--fixed-dt", "-inf"},
+        {"--fixed-dt", "-0.02"},
+        {"--fixed-dt", ""},
+        {"--fixed-dt", "0.02s"},
+        {"--size", "540"},
+        {"--size", "5x5"},
+        {"--size", "12x34x"},
+        {"--size", ""},
+        {"--level", "0"},
+        {"--seed", "-3"},
+        {"--seed", "18446744073709551616"},  // 2^64
+        {"--seed", "100000000000000000000"},
+        {"--seed", ""},
+        {"--seed", "1.5"},
+        {"--seed", "7x"},
+        {"--max-fps", "-1"},
+        {"--max-fps", ""},
+        {"--scene", ""},
+        {"--screenshot", ""},
+        {"--assets", ""},
+        {"validate", "--assets", ""},
+        {"--level", "1000001"},  // above the highest level the game keeps
+        {"--data-dir", ""},      // no folder: not a silent fall-back to the default one
+        {"--unknown"},
     };
     for (const auto& args : refused) {
-        SCOPED_TRACE(args[0] + (args.size() > 1 ? " " + args[1] : ""));
+        std::string shown;
+        for (const std::string& a : args) shown += (shown.empty() ? "" : " ") + ("'" + a + "'");
+        SCOPED_TRACE(shown);
         const CommandLine cl = parse(args);
         EXPECT_FALSE(cl.run);
         EXPECT_NE(cl.exitCode, 0);
+        const std::string& option = args[0] == "validate" ? args[1] : args[0];
+        EXPECT_NE(g_printed.find(option), std::string::npos) << "the message names the option:\n"
+                                                             << g_printed;
+    }
+    EXPECT_FALSE(parse({"--unknown"}).run);
+}
+
+TEST(CommandLine, SeedsCoverTheWhole64BitRange) {
+    const std::pair<std::string, uint64_t> accepted[] = {
+        {"0", 0}, {"1", 1}, {"18446744073709551615", UINT64_MAX}, {"4294967296", 4294967296ull}};
+    for (const auto& [text, seed] : accepted) {
+        const CommandLine cl = parse({"--seed", text});
+        ASSERT_TRUE(cl.run) << text << "\n" << g_printed;
+        EXPECT_EQ(cl.settings.seed, seed);
     }
 }
 

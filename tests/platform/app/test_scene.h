@@ -32,6 +32,11 @@ inline void writeFile(const std::filesystem::path& file, const std::string& text
     std::ofstream(file, std::ios::binary) << text;
 }
 
+// The laneclash program sits at the build folder's root, one level above the test programs.
+inline std::filesystem::path laneclashBinary() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "laneclash";
+}
+
 // A fresh folder under the system's temporary folder, removed by the destructor.
 struct TempFolder {
     explicit TempFolder(const std::string& name)

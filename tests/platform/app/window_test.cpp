@@ -17,6 +17,7 @@
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb/stb_image.h>
 
+#include "support/emulation.h"
 #include "test_scene.h"
 
 namespace {
@@ -25,11 +26,6 @@ namespace fs = std::filesystem;
 
 bool onPath(const std::string& program) {
     return std::system(("command -v " + program + " > /dev/null 2>&1").c_str()) == 0;
-}
-
-// The laneclash binary sits at the build folder's root, one level above this test's folder.
-fs::path laneclashBinary() {
-    return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "laneclash";
 }
 
 std::string readFile(const fs::path& file) {
@@ -67,10 +63,15 @@ bool near(const engine::Color& a, const engine::Color& b, float tolerance) {
 }
 
 TEST(Window, RendersTheSceneAndTakesARealClick) {
+    if (const std::string emulator = testing_support::Emulator(); !emulator.empty())
+        GTEST_SKIP()
+            << "running under " << emulator
+            << ": the window test starts the laneclash program under the host's xvfb-run, so it runs "
+               "in the host's build";
     if (!onPath("xvfb-run") || !onPath("xdotool"))
         GTEST_SKIP() << "xvfb-run or xdotool is not installed (scripts/install-deps installs both); the "
                         "window test needs them";
-    const fs::path binary = laneclashBinary();
+    const fs::path binary = app_test::laneclashBinary();
     if (!fs::exists(binary)) GTEST_SKIP() << "the laneclash program is not built at " << binary;
 
     app_test::TempFolder folder("laneclash-window");

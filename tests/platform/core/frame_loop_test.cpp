@@ -110,4 +110,23 @@ TEST_F(FrameLoopTest, FixedStepsFollowScaledTimeAndLongFramesAreCapped) {
     }
 }
 
+// A frame runs at most 32 fixed steps; what is left over then is dropped, not owed to later
+// frames (which would then run 32 steps each until the debt was paid).
+TEST_F(FrameLoopTest, TimeLeftOverAtTheStepCapIsDropped) {
+    struct Counter : Script {
+        int steps = 0;
+        void FixedUpdate() override { ++steps; }
+    };
+    auto* c = world.CreateGameObject("c")->AddComponent<Counter>();
+    Time::setFixedDeltaTime(0.005f);
+    step(1, 0.001f);  // Start runs
+    c->steps = 0;
+    step(1, 1.f / 3.f);  // 66 steps' worth of time
+    EXPECT_EQ(c->steps, 32);
+    c->steps = 0;
+    step(10, 0.01f);
+    EXPECT_EQ(c->steps, 20) << "ten 0.01 s frames run two 0.005 s steps each";
+    Time::setFixedDeltaTime(0.02f);
+}
+
 }  // namespace

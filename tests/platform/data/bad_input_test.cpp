@@ -28,6 +28,13 @@ std::string withKinds(const std::string& fields) {
            R"( } ] }, { "name": "B" } ])";
 }
 
+// An object A with Rules whose required references name B (which has a Probe), plus `fields`.
+std::string withRules(const std::string& fields) {
+    return R"([ { "name": "A", "components": [ { "type": "Rules", "fields": { "Must": "B", "Buddy": "B")" +
+           std::string(fields.empty() ? "" : ", ") + fields +
+           R"( } } ] }, { "name": "B", "components": [ { "type": "Probe" } ] }, { "name": "C" } ])";
+}
+
 const std::vector<BadCase>& cases() {
     static const std::vector<BadCase> list = {
         {"unknown component type",
@@ -128,6 +135,51 @@ const std::vector<BadCase>& cases() {
          {},
          R"([ { "name": "A", "positon": [0, 0, 0] } ])",
          {"Scenes/Bad.scene.json", "A", "positon", "unknown key of an object"}},
+        {"required reference that is null",
+         {},
+         withRules(R"("Must": null)"),
+         {"Scenes/Bad.scene.json", "A", "Rules.Must", "a required object reference cannot be null"}},
+        {"required reference left out",
+         {},
+         R"([ { "name": "A", "components": [ { "type": "Rules", "fields": { "Must": "A" } } ] } ])",
+         {"Scenes/Bad.scene.json", "A", "Rules.Buddy", "a required component reference is not set"}},
+        {"required reference to an object of the wrong type",
+         {},
+         withRules(R"("Buddy": "C")"),
+         {"Scenes/Bad.scene.json", "A", "Rules.Buddy", "object \"C\" has no Probe"}},
+        {"reference required while a flag is set",
+         {},
+         withRules(R"("Strict": true)"),
+         {"Scenes/Bad.scene.json", "A", "Rules.Spare", "a required object reference is not set"}},
+        {"required reference left out in a template",
+         {{"Templates/T.template.json",
+           R"({ "name": "T", "components": [ { "type": "Rules", "fields": { "Must": "T", "Buddy": null } } ] })"}},
+         R"([ { "template": "Templates/T", "overrides": {} } ])",
+         {"Templates/T.template.json", "T", "Rules.Buddy", "a required component reference cannot be null"}},
+        {"required reference left out in a data asset",
+         {{"Shared/L.asset.json", R"({ "type": "Linked", "fields": { "Gain": 0.5 } })"}},
+         withRules(R"("Link": "Shared/L")"),
+         {"Shared/L.asset.json", "", "Linked.Next", "a required asset reference is not set"}},
+        {"number out of its range",
+         {},
+         withRules(R"("Volume": 3)"),
+         {"Scenes/Bad.scene.json", "A", "Rules.Volume", "3 is outside the range 0 to 1"}},
+        {"count beyond the authored maximum",
+         {},
+         withRules(R"("Many": 50000000)"),
+         {"Scenes/Bad.scene.json", "A", "Rules.Many", "50000000 is outside the range 0 to 10000"}},
+        {"negative count",
+         {},
+         withRules(R"("Many": -1)"),
+         {"Scenes/Bad.scene.json", "A", "Rules.Many", "-1 is outside the range 0 to 10000"}},
+        {"number of a list out of its range",
+         {},
+         withRules(R"("Levels": [0.5, 1, 1.5])"),
+         {"Scenes/Bad.scene.json", "A", "Rules.Levels[2]", "1.5 is outside the range 0 to 1"}},
+        {"number beyond a double",
+         {},
+         withRules(R"("Volume": 1e309)"),
+         {"Scenes/Bad.scene.json", "", "", "malformed JSON: number overflow parsing '1e309'"}},
         {"malformed JSON",
          {{"Scenes/Bad.scene.json", "{ \"objects\": [\n  { \"name\": \"A\",, } ] }"}},
          "",
@@ -221,6 +273,9 @@ TEST_F(BadInputTest, MalformedFilesOfEveryKindAreRefusedWithoutCrashing) {
         {"{ \"a\": \"\xff\xfe\" }", false},
         {"/* a comment that never ends", false},
         {std::string(100000, '['), false},
+        // Numbers beyond a double: the library reports these with an error of its own kind.
+        {R"({ "a": 1e309 })", false},
+        {R"({ "objects": [ { "name": "A", "position": [0, -1e400, 0] } ], "type": "Counter" })", false},
         {R"({ "objects": 5 })", true},
         {R"({ "objects": [5, null, "x", []], "type": 3 })", true},
         {deepChildren, true},

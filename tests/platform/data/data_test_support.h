@@ -94,6 +94,26 @@ public:
     engine::ResponseList<engine::ObjectArray> OnPayload;
 };
 
+// An asset with a required reference and a ranged number.
+class Linked : public engine::Asset {
+public:
+    engine::AssetRef<Counter> Next;
+    float Gain = 0.f;
+};
+
+// Fields with declared rules: required references (one only while Strict is set) and ranges.
+class Rules : public engine::Script {
+public:
+    engine::Ref<engine::GameObject> Must;
+    engine::Ref<Probe> Buddy;
+    bool Strict = false;
+    engine::Ref<engine::GameObject> Spare;
+    float Volume = 0.f;
+    int Many = 0;
+    std::vector<float> Levels;
+    engine::AssetRef<Linked> Link;
+};
+
 inline void RegisterTestTypes() {
     auto& r = engine::TypeRegistry::get();
     r.enumeration<Mood>("Mood", {{"Calm", Mood::Calm}, {"Angry", Mood::Angry}, {"Sleepy", Mood::Sleepy}});
@@ -137,6 +157,23 @@ inline void RegisterTestTypes() {
         .field<&AllKinds::OnPlain>("OnPlain")
         .field<&AllKinds::OnValue>("OnValue")
         .field<&AllKinds::OnPayload>("OnPayload");
+    r.asset<Linked>("Linked").field<&Linked::Next>("Next").required().field<&Linked::Gain>("Gain").range(0,
+                                                                                                         1);
+    r.component<Rules>("Rules")
+        .field<&Rules::Must>("Must")
+        .required()
+        .field<&Rules::Buddy>("Buddy")
+        .required()
+        .field<&Rules::Strict>("Strict")
+        .field<&Rules::Spare>("Spare")
+        .requiredWhen<&Rules::Strict>("Strict", true)
+        .field<&Rules::Volume>("Volume")
+        .range(0, 1)
+        .field<&Rules::Many>("Many")
+        .count()
+        .field<&Rules::Levels>("Levels")
+        .range(0, 1)
+        .field<&Rules::Link>("Link");
 }
 
 inline std::filesystem::path MakeTempFolder(const std::string& prefix) {

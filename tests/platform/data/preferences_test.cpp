@@ -2,13 +2,19 @@
 #include "platform/data/preferences.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "data_test_support.h"
 #include "platform/data/data_folder.h"
 #include "platform/data/files.h"
 #include "platform/data/sha256.h"
+#include "support/file_checks.h"
 
 using namespace engine;
 
@@ -120,6 +126,77 @@ TEST_F(PreferencesTest, TheDataFolderIsTheOptionElseTheEnvironmentVariable) {
     PlayerPrefs::SetInt("CameraPos", 2);
     EXPECT_TRUE(files::Exists(fromOption / "PlayerPrefs.json")) << "the store follows the folder";
     ::unsetenv("LANECLASH_DATA_DIR");
+}
+
+TEST_F(PreferencesTest, OnlyAChangedValueIsWritten) {
+    PreferenceStore store(file);
+    store.DeleteAll();
+    store.DeleteKey("absent");
+    EXPECT_FALSE(files::Exists(file)) << "nothing to change, nothing written";
+    store.SetFloat("MovementSpeed", 7.f);
+    store.SetInt("CameraPos", 2);
+    const std::string version = testing_support::FileVersion(file);
+    store.SetFloat("MovementSpeed", 7.f);
+    store.SetInt("CameraPos", 2);
+    PreferenceStore again(file);
+    again.SetFloat("MovementSpeed", 7.f);
+    EXPECT_EQ(testing_support::FileVersion(file), version);
+    again.SetFloat("MovementSpeed", 8.f);
+    EXPECT_NE(testing_support::FileVersion(file), version);
+}
+
+// A preference file that exists but cannot be read is not "no file yet": it is reported, the run
+// plays on defaults and keeps its changes in memory, and the file is never replaced.
+TEST_F(PreferencesTest, AFileThatCannotBeReadIsNeverWritten) {
+    for (const testing_support::UnreadableFile& c : testing_support::UnreadableFiles()) {
+        SCOPED_TRACE(c.name);
+        if (c.needsNonRoot && testing_support::RunningAsRoot()) continue;
+        std::filesystem::remove_all(file);
+        c.make(file, R"({"MovementSpeed": 9})");
+        DataFolder::Set(folder);
+        log.clear();
+        const std::string version = testing_support::FileVersion(file);
+        PreferenceStore store(file);
+        EXPECT_EQ(store.GetFloat("MovementSpeed", 5.f), 5.f);
+        store.SetFloat("MovementSpeed", 6.f);
+        store.DeleteAll();
+        store.SetInt("CameraPos", 1);
+        EXPECT_EQ(store.GetInt("CameraPos"), 1) << "kept in memory";
+        EXPECT_FALSE(store.Save());
+        EXPECT_EQ(testing_support::FileVersion(file), version) << "the file is left as it is";
+        EXPECT_TRUE(log.contains("PlayerPrefs.json cannot be read", LogLevel::Error));
+        EXPECT_TRUE(DataFolder::progressUnsaved());
+        EXPECT_FALSE(std::filesystem::exists(folder / "PlayerPrefs.json.corrupt")) << "not a broken file";
+        testing_support::MakeRemovable(c, file);
+    }
+}
+
+// Temporary files of interrupted writes are removed when the data folder is first used, but only
+// those whose writer is gone: a running writer may be about to rename its file.
+TEST_F(PreferencesTest, StaleTemporaryFilesAreRemovedWhenTheFolderIsFirstUsed) {
+    const pid_t gone = ::fork();
+    if (gone == 0) ::_exit(0);
+    ASSERT_GT(gone, 0);
+    ::waitpid(gone, nullptr, 0);
+    const std::string dead = std::to_string(gone);
+    const std::string alive = std::to_string(::getpid());
+    const std::vector<std::string> stale = {".SaveData.json.tmp-" + dead + "-0",
+                                            ".PlayerPrefs.json.tmp-" + dead + "-17"};
+    const std::vector<std::string> kept = {
+        ".SaveData.json.tmp-" + alive + "-3",  // this process is still writing
+        ".notes.tmp-abc-1",                    // not a process id
+        ".notes.tmp-" + dead,                  // no counter: not one of ours
+        "SaveData.json",
+        "notes.tmp-" + dead + "-2",  // not hidden: not one of ours
+    };
+    for (const auto& name : stale) data_test::WriteText(folder / name, "half");
+    for (const auto& name : kept) data_test::WriteText(folder / name, "keep");
+    DataFolder::Set(folder);
+    EXPECT_EQ(DataFolder::Path(), folder);
+    std::vector<std::string> expected = kept;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(filesInFolder(), expected);
+    EXPECT_TRUE(log.contains("removed 2 temporary files", LogLevel::Info));
 }
 
 TEST(Sha256Test, MatchesTheStandardDigests) {

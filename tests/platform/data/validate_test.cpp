@@ -91,4 +91,27 @@ TEST_F(ValidateTest, NamedFilesAreCheckedAloneAndACleanOnePasses) {
     std::filesystem::remove_all(root);
 }
 
+// A number too large for a double, in each kind of data file: one problem naming the file, and
+// validate still lists the rest.
+TEST_F(ValidateTest, NumbersBeyondADoubleAreProblemsOfTheirFile) {
+    const auto root = MakeTempFolder("laneclash-validate");
+    WriteText(root / "ProjectSettings.json", R"({ "fixedTimestep": 1e309 })");
+    WriteText(root / "Scenes/Big.scene.json",
+              R"({ "objects": [ { "name": "A", "position": [0, 1e309, 0] } ] })");
+    WriteText(root / "Templates/Big.template.json", R"({ "name": "T", "scale": [-1e400, 1, 1] })");
+    WriteText(root / "Shared/Big.asset.json", R"({ "type": "Counter", "fields": { "Start": 1e309 } })");
+    WriteText(root / "Other.json", "[1e309]");
+
+    EXPECT_EQ(run({}, root), 1) << text;
+    for (const char* file : {"ProjectSettings.json", "Scenes/Big.scene.json", "Templates/Big.template.json",
+                             "Shared/Big.asset.json", "Other.json"}) {
+        const bool named = std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+            return line.rfind(std::string(file) + ": malformed JSON: number overflow", 0) == 0;
+        });
+        EXPECT_TRUE(named) << file << "\n" << text;
+    }
+    EXPECT_EQ(lines.back(), "checked 5 files: 5 problems");
+    std::filesystem::remove_all(root);
+}
+
 }  // namespace

@@ -60,9 +60,10 @@ TEST_P(FlatDrawCalls, DrawCallsDoNotGrowWithTheCrowd) {
     EXPECT_EQ(small.batches, large.batches);
     // Six posed parts per figure, plus the ground.
     EXPECT_EQ(large.instances, 2 * GetParam().large * 6 + 1);
-    // Ground, and per crowd the figure's box parts and its head: 1 + 2 * 2 batches; plus sky and text.
+    // Ground, and per crowd the figure's box parts and its head: 1 + 2 * 2 batches; plus the sky
+    // and the labels' outlines and fills.
     EXPECT_EQ(large.batches, 5);
-    EXPECT_EQ(large.drawCalls, 7);
+    EXPECT_EQ(large.drawCalls, 8);
 }
 
 INSTANTIATE_TEST_SUITE_P(Crowds, FlatDrawCalls, ::testing::Values(CrowdSize{50, 500}, CrowdSize{1, 2000}));

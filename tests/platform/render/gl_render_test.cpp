@@ -1,6 +1,7 @@
-// The OpenGL backend on a real context. Without a display the test runs itself again under a
-// virtual X server (xvfb-run) and takes that run's verdict; it is skipped only where Xvfb is not
-// installed.
+// The OpenGL backend on a real context: desktop OpenGL 3.3 core, and OpenGL ES 3.0 as a phone has
+// (Mesa provides both), where the same shaders build with the ES version line. Without a display
+// the test runs itself again under a virtual X server (xvfb-run) and takes that run's verdict; it
+// is skipped where Xvfb is not installed and under an emulator.
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -22,6 +23,7 @@
 #include "platform/render/particle_system.h"
 #include "platform/render/text_label.h"
 #include "render_fixture.h"
+#include "support/emulation.h"
 
 namespace {
 
@@ -54,18 +56,30 @@ void RunCurrentTestUnderXvfb() {
     ASSERT_NE(log.str().find("[  PASSED  ] 1 test"), std::string::npos) << "under xvfb-run:\n" << log.str();
 }
 
-class GLRenderTest : public testing_support::WorldTest {
+enum class Context { OpenGL33Core, OpenGLES30 };
+
+void PrintTo(Context context, std::ostream* out) {
+    *out << (context == Context::OpenGLES30 ? "OpenGL ES 3.0" : "OpenGL 3.3 core");
+}
+
+class GLRenderTest : public testing_support::WorldTest, public testing::WithParamInterface<Context> {
 protected:
     void SetUp() override {
+        if (const std::string emulator = testing_support::Emulator(); !emulator.empty())
+            GTEST_SKIP() << "running under " << emulator
+                         << ": xvfb-run would start this program natively, so the OpenGL tests run in the "
+                            "host's build";
         if (const char* display = std::getenv("DISPLAY"); display == nullptr || *display == 0) {
             ranUnderXvfb_ = true;
             RunCurrentTestUnderXvfb();
             return;
         }
         ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        const bool es = GetParam() == Context::OpenGLES30;
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, es ? 0 : 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
+                            es ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
         SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
         SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
         window_ = SDL_CreateWindow("render test", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, kWidth,
@@ -74,10 +88,17 @@ protected:
         context_ = SDL_GL_CreateContext(window_);
         ASSERT_NE(context_, nullptr) << SDL_GetError();
         SDL_GL_MakeCurrent(window_, context_);
+        // The context is of the kind asked for: an ES context's version begins "OpenGL ES".
+        using GetString = const unsigned char* (*)(unsigned);
+        const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+        ASSERT_NE(getString, nullptr);
+        const std::string version = reinterpret_cast<const char*>(getString(0x1F02 /* GL_VERSION */));
+        ASSERT_EQ(version.rfind("OpenGL ES", 0) == 0, es) << version;
         int w = 0, h = 0;
         SDL_GL_GetDrawableSize(window_, &w, &h);
         renderer_ = engine::Renderer::createGL(w, h);
-        ASSERT_NE(renderer_, nullptr);
+        ASSERT_NE(renderer_, nullptr) << "the shaders build for this context";
+        EXPECT_STREQ(renderer_->backendName(), es ? "OpenGL ES" : "OpenGL");
         world.addSystem(renderer_.get());
     }
 
@@ -96,7 +117,7 @@ protected:
     std::unique_ptr<engine::Renderer> renderer_;
 };
 
-TEST_F(GLRenderTest, DrawsTheSceneAndWritesAScreenshot) {
+TEST_P(GLRenderTest, DrawsTheSceneAndWritesAScreenshot) {
     if (ranUnderXvfb_) return;
     engine::RenderSettings::ResetToDefaults();
     engine::RenderSettings::active().fog = true;
@@ -185,5 +206,10 @@ TEST_F(GLRenderTest, DrawsTheSceneAndWritesAScreenshot) {
     EXPECT_TRUE(fogged) << "the far ground fades into the fog";
     EXPECT_GT(top.b, top.r + 0.2f) << "the sky overhead is blue";
 }
+
+INSTANTIATE_TEST_SUITE_P(Contexts, GLRenderTest, testing::Values(Context::OpenGL33Core, Context::OpenGLES30),
+                         [](const testing::TestParamInfo<Context>& info) {
+                             return info.param == Context::OpenGLES30 ? "OpenGLES30" : "OpenGL33Core";
+                         });
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/input/input.h"
 #include "platform/ui/ui_painter.h"
 #include "ui_fixture.h"
 
@@ -59,6 +60,43 @@ TEST_F(DrawTest, OnlyActiveElementsDrawParentsFirst) {
     panel->SetActive(false);
     step();
     EXPECT_TRUE(recorder.items.empty());
+}
+
+// The engine's notice (progress that cannot be saved) lies over every canvas until OK is pressed;
+// while it shows, presses go to it alone, so the game behind it cannot be played blind.
+TEST_F(DrawTest, TheNoticeLiesOverEverythingAndTakesEveryPressUntilOk) {
+    int clicks = 0;
+    auto* buttonObject = element("Button", {0, 0}, {1080, 1920});
+    buttonObject->AddComponent<engine::Image>();
+    buttonObject->AddComponent<engine::Button>()->onClick.AddListener([&] { ++clicks; });
+    ui.showNotice("Progress cannot be saved", "The data folder cannot be created.");
+    step();
+    ASSERT_TRUE(ui.noticeShown());
+    std::vector<std::string> texts;
+    size_t buttonRect = recorder.items.size();
+    for (size_t i = 0; i < recorder.items.size(); ++i) {
+        if (recorder.items[i].kind == "text") texts.push_back(recorder.items[i].text);
+        if (recorder.items[i].kind == "rect" && buttonRect == recorder.items.size()) buttonRect = i;
+    }
+    EXPECT_EQ(buttonRect, 0u) << "the canvas draws first, the notice over it";
+    EXPECT_EQ(texts, (std::vector<std::string>{"Progress cannot be saved",
+                                               "The data folder cannot be created.", "OK"}));
+
+    const engine::UiRect ok = ui.noticeButton();
+    EXPECT_TRUE((engine::UiRect{{0, 0}, {1080, 1920}}).contains(ok.center()));
+    script.tap({ok.min.x - 50.f, ok.max.y + 200.f});
+    step();
+    EXPECT_TRUE(ui.noticeShown()) << "a press beside OK keeps it";
+    EXPECT_EQ(clicks, 0) << "and does not reach the button behind it";
+    EXPECT_FALSE(engine::Input::GetMouseButtonDown(0));
+
+    script.tap(ok.center());
+    step();
+    EXPECT_FALSE(ui.noticeShown());
+    EXPECT_EQ(clicks, 0);
+    script.tap({100, 100});
+    step();
+    EXPECT_EQ(clicks, 1) << "the interface takes presses again";
 }
 
 }  // namespace

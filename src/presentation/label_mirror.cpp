@@ -1,0 +1,16 @@
+#include "presentation/label_mirror.h"
+
+#include "platform/core/game_object.h"
+
+void LabelMirror::Start() {
+    LateUpdate();
+}
+
+void LabelMirror::LateUpdate() {
+    engine::TextLabel* own = GetComponent<engine::TextLabel>();
+    const engine::TextLabel* source = Source.get();
+    if (own == nullptr || source == nullptr) return;
+    sourceShown_ = sourceShown_ || source->isActiveAndEnabled();
+    if (own->enabled() != sourceShown_) own->setEnabled(sourceShown_);
+    if (own->text() != source->text()) own->setText(source->text());
+}
