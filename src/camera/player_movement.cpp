@@ -1,6 +1,6 @@
 #include "camera/player_movement.h"
 
-PlayerMovement::StateChange PlayerMovement::OnPlayerStateChange;
+thread_local PlayerMovement::StateChange PlayerMovement::OnPlayerStateChange;
 
 void PlayerMovement::PlayerState(::PlayerState value) {
     playerState = value;

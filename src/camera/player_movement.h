@@ -11,7 +11,7 @@ class PlayerMovement : public engine::Script {
 public:
     using StateChange = MulticastDelegate<::PlayerState>;
     // Called with the new phase, synchronously, on every write (also of the same phase).
-    static StateChange OnPlayerStateChange;
+    static thread_local StateChange OnPlayerStateChange;
 
     ::PlayerState playerState = ::PlayerState::MainMenu;  // authored starting phase
 

@@ -36,8 +36,8 @@ const TuningValue& entry(GameManager::Tuning tuning) {
 // read as the nearest value inside it, with one warning per value.
 float clampRead(GameManager::Tuning tuning, float stored) {
     // Once per value and data folder (a run has one).
-    static std::array<bool, kTuning.size()> warned{};
-    static uint32_t warnedFolder = 0;
+    static thread_local std::array<bool, kTuning.size()> warned{};
+    static thread_local uint32_t warnedFolder = 0;
     if (warnedFolder != engine::DataFolder::generation()) {
         warned.fill(false);
         warnedFolder = engine::DataFolder::generation();
@@ -70,7 +70,7 @@ void writeFloat(GameManager::Tuning tuning, float value) {
 }  // namespace
 
 GameManager& GameManager::Instance() {
-    static std::unique_ptr<GameManager> instance;
+    static thread_local std::unique_ptr<GameManager> instance;  // One per running world's thread.
     if (!instance) instance.reset(new GameManager());
     return *instance;
 }

@@ -6,7 +6,7 @@
 
 engine::AssetRef<GameSetting> GameSetting::Instance() {
     // Held weakly: once the asset database lets the asset go, the next access loads it again.
-    static std::weak_ptr<GameSetting> instance;
+    static thread_local std::weak_ptr<GameSetting> instance;
     engine::AssetRef<GameSetting> setting = instance.lock();
     if (!setting) {
         setting = engine::Resources::Load<GameSetting>("GameSetting");

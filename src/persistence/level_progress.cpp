@@ -10,7 +10,7 @@
 namespace LevelProgress {
 
 namespace {
-std::optional<int> g_runStartLevel;
+thread_local std::optional<int> g_runStartLevel;  // Per thread, as the run it belongs to.
 }  // namespace
 
 bool InRange(int64_t level) {

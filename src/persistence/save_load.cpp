@@ -15,12 +15,12 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 // Data folder generation the store was loaded from.
-uint32_t g_loadedFolder = 0;
+thread_local uint32_t g_loadedFolder = 0;
 // The entries the file holds, as far as the store knows (after a load or a write); none when that
 // is not known (no file, deleted, a failed write). SaveProgress writes only when they differ.
-std::optional<std::vector<std::pair<std::string, std::string>>> g_entriesOnDisk;
+thread_local std::optional<std::vector<std::pair<std::string, std::string>>> g_entriesOnDisk;
 // The file exists but could not be read: it is left exactly as it is for the rest of the run.
-bool g_fileUnreadable = false;
+thread_local bool g_fileUnreadable = false;
 
 std::string pretty(const Json& j) {
     return j.dump(4, ' ', false, Json::error_handler_t::replace);
@@ -64,9 +64,9 @@ std::optional<SaveLoad::SavedInformation> parseSavedInformation(const std::optio
 
 }  // namespace
 
-std::vector<std::pair<std::string, std::string>> SaveLoad::_dictionary;
-SaveLoad::SavedInformation SaveLoad::_savedInformation;
-bool SaveLoad::isProgressLoaded = false;
+thread_local std::vector<std::pair<std::string, std::string>> SaveLoad::_dictionary;
+thread_local SaveLoad::SavedInformation SaveLoad::_savedInformation;
+thread_local bool SaveLoad::isProgressLoaded = false;
 
 void SaveLoad::SaveText(const std::string& key, std::string text) {
     EnsureLoaded();

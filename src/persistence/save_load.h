@@ -2,7 +2,8 @@
 // The save store: an in-memory map from key to value text, mirrored into "SaveData.json" in the
 // data folder. Each value is kept as its own compact JSON text ({"Value":[4]}), so the map holds
 // strings only. The file carries the SHA-256 digest of its entry list; a file whose digest does
-// not match, that cannot be read as a save file, or that holds one key twice resets the progress.
+// not match, that is not a save file of this store, or that holds one key twice resets the
+// progress.
 //
 // The store loads itself on the first Save, Fetch or SaveProgress and stays loaded; the file is
 // written only by SaveProgress (whole, atomically), and only when the store differs from what the
@@ -78,8 +79,9 @@ private:
     static void DictionaryToList();
     static void ListToDictionary();
 
-    // Key and value text, in the order the keys entered the store.
-    static std::vector<std::pair<std::string, std::string>> _dictionary;
-    static SavedInformation _savedInformation;
-    static bool isProgressLoaded;
+    // Key and value text, in the order the keys entered the store. One store per thread, bound
+    // to that thread's data folder, so worlds on different threads keep their own progress.
+    static thread_local std::vector<std::pair<std::string, std::string>> _dictionary;
+    static thread_local SavedInformation _savedInformation;
+    static thread_local bool isProgressLoaded;
 };

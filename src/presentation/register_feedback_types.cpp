@@ -1,8 +1,12 @@
 #include "presentation/register_feedback_types.h"
 
 #include "platform/data/reflect.h"
+#include "presentation/camera_shake.h"
+#include "presentation/count_pop.h"
 #include "presentation/gesture_demo.h"
+#include "presentation/impact_feedback.h"
 #include "presentation/label_mirror.h"
+#include "presentation/show_flip.h"
 
 void RegisterFeedbackTypes() {
     auto& r = engine::TypeRegistry::get();
@@ -17,4 +21,24 @@ void RegisterFeedbackTypes() {
         .field<&GestureDemo::PressedMark>("PressedMark");
 
     r.component<LabelMirror>("LabelMirror").field<&LabelMirror::Source>("Source");
+
+    r.component<CameraShake>("CameraShake")
+        .field<&CameraShake::Duration>("Duration")
+        .field<&CameraShake::Frequency>("Frequency")
+        .method<&CameraShake::Shake>("Shake");
+    r.component<ImpactFeedback>("ImpactFeedback")
+        .field<&ImpactFeedback::ObservedTags>("ObservedTags")
+        .field<&ImpactFeedback::Burst>("Burst")
+        .field<&ImpactFeedback::ShakeStrength>("ShakeStrength")
+        .field<&ImpactFeedback::OnImpact>("OnImpact");
+    r.component<ShowFlip>("ShowFlip")
+        .field<&ShowFlip::Watched>("Watched")
+        .field<&ShowFlip::Duration>("Duration");
+    r.component<CountPop>("CountPop")
+        .field<&CountPop::Source>("Source")
+        .field<&CountPop::Rise>("Rise")
+        .field<&CountPop::Duration>("Duration")
+        .field<&CountPop::MergeTime>("MergeTime")
+        .field<&CountPop::GainColor>("GainColor")
+        .field<&CountPop::LossColor>("LossColor");
 }

@@ -61,7 +61,7 @@ TEST_F(CameraDataTest, AuthoredRigFollowsTheTaggedLeaderAndSwitchesByPlayerState
     const float heightBefore = smooth->transform().position().y;
     step(1, 0.02f);
     EXPECT_FLOAT_EQ(smooth->transform().position().y, heightBefore) << "Y is not among its axes";
-    EXPECT_FLOAT_EQ(world.FindObjectOfType<engine::Camera>()->fieldOfView, 60.2f);  // toward 70 at 1 x 0.02
+    EXPECT_FLOAT_EQ(world.FindObjectOfType<engine::Camera>()->fieldOfView, 60.04f);  // toward 62 at 1 x 0.02
 }
 
 }  // namespace

@@ -12,11 +12,14 @@
 #include "persistence/level_progress.h"
 #include "persistence/save_keys.h"
 #include "persistence/save_load.h"
+#include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/core/world.h"
 #include "platform/data/data_folder.h"
 #include "platform/data/files.h"
 #include "platform/data/preferences.h"
 #include "platform/ui/ui_system.h"
+#include "settings_ui/camera_setting.h"
 #include "support/file_checks.h"
 
 namespace {
@@ -37,6 +40,26 @@ public:
 private:
     engine::UiSystem& ui_;
     std::vector<std::string>& titles_;
+    bool done_ = false;
+};
+
+// Moves the camera panel's Pos X slider on the third frame, then ends the run.
+class CameraSliderMover final : public engine::AutoplayDriver {
+public:
+    explicit CameraSliderMover(engine::World& world) : world_(world) {}
+    void beforeFrame(uint64_t frame, engine::ScriptedInput&) override {
+        if (frame == 3)
+            for (engine::GameObject* o : world_.objects())
+                if (CameraSetting* panel = o != nullptr ? o->GetComponent<CameraSetting>() : nullptr)
+                    panel->CameraUpdateMy(panel->defaultOffset + glm::vec3(1.f, 0.f, 0.f),
+                                          panel->defaultRotation);
+        done_ = frame >= 5;
+    }
+    bool finished() const override { return done_; }
+    void report(std::ostream&) const override {}
+
+private:
+    engine::World& world_;
     bool done_ = false;
 };
 
@@ -131,6 +154,20 @@ TEST_F(KeptProgressTest, StartingARunWithNothingChangedLeavesTheFilesAsTheyAre) 
         EXPECT_EQ(testing_support::FileVersion(prefsFile()), prefsVersion)
             << "the preference file was rewritten";
     }
+}
+
+// --level 2 is never stored: when the run saves something else (a moved camera slider), the saved
+// level is still the one the save held.
+TEST_F(KeptProgressTest, TheRunsStartLevelNeverEntersTheSaveFile) {
+    writeSave(true);
+    engine::App::Options options = GameAppOptions();
+    options.makeAutoplay = [](engine::AppContext& app) {
+        return std::make_unique<CameraSliderMover>(app.world);
+    };
+    EXPECT_EQ(run({"--autoplay", "--frames", "10", "--level", "2"}, std::move(options)), 0);
+    const std::string saved = text(saveFile());
+    EXPECT_NE(saved.find(R"({\"Value\":[4]})"), std::string::npos) << saved;
+    EXPECT_NE(saved.find(R"(\"x\":1.5)"), std::string::npos) << "the moved slider was saved: " << saved;
 }
 
 // A first run creates the save file; the next plain start leaves that file alone.

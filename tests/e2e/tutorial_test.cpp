@@ -5,6 +5,13 @@
 
 #include "e2e/engine_run.h"
 #include "match/converting_gates.h"
+#include "platform/core/game_object.h"
+#include "platform/render/camera.h"
+#include "platform/render/particle_system.h"
+#include "platform/render/render_registry.h"
+#include "platform/render/text_label.h"
+#include "presentation/camera_shake.h"
+#include "presentation/count_pop.h"
 #include "presentation/gesture_demo.h"
 
 namespace {
@@ -49,6 +56,7 @@ TEST_F(TutorialTest, PausesBeforeTheTargetWithThePanelAndTheHand) {
     const float gateZ = Find("PlayerGatePair")->transform().position().z;
     EXPECT_GT(gateZ - pauseZ, 12.f) << "the target lies ahead, out of reach of a plain tap";
     EXPECT_FALSE(Target()->IsPositive);
+    EXPECT_NE(Find("PlayerGatePair")->tag(), "Aim") << "the opponent does not aim at the tutorial's target";
     EXPECT_TRUE(level->IsGamePlaying);
 }
 
@@ -62,6 +70,68 @@ TEST_F(TutorialTest, FollowingTheHandHitsTheTargetAndResumesPlay) {
     EXPECT_GT(player->transform().position().z, pauseZ + 1.f) << "the crowds run again";
     // The line does not pause the crowds a second time as the rest of them cross it.
     EXPECT_TRUE(RunUntil([&] { return level->IsReachedToEnd; }, 30.f));
+}
+
+// The hit answers: sparks burst at the strike, the camera shakes, and the gate the pair brings
+// out flips in and settles facing the crowd.
+TEST_F(TutorialTest, TheHitBurstsShakesAndFlipsTheGate) {
+    const glm::vec2 from = Hand()->From, to = Hand()->To;
+    const glm::vec2 screen{kWidth, kHeight};
+    systems->script.press(from * screen).nextFrame();
+    for (int i = 1; i <= 12; ++i)
+        systems->script.moveTo((from + (to - from) * (i / 12.f)) * screen).nextFrame();
+    systems->script.nextFrame(2).release().nextFrame();
+    auto* shake = engine::Camera::main()->GetComponent<CameraShake>();
+    ASSERT_NE(shake, nullptr);
+    engine::Transform* shown = Find("PlayerGatePair")->transform().Find("PositiveGate");
+    ASSERT_NE(shown, nullptr);
+    int sparks = 0;
+    bool shook = false, turned = false;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            for (engine::ParticleSystem* p : engine::RenderRegistry::get().particleSystems.items())
+                if (p != nullptr) sparks = std::max(sparks, p->particleCount());
+            shook = shook || shake->remaining() > 0.f;
+            turned = turned || std::abs(shown->localEulerAngles().y - 0.f) > 5.f;
+            return !level->IsGamePauseInDemo;
+        },
+        4.f));
+    step(3);
+    for (engine::ParticleSystem* p : engine::RenderRegistry::get().particleSystems.items())
+        if (p != nullptr) sparks = std::max(sparks, p->particleCount());
+    EXPECT_GT(sparks, 10) << "sparks at the strike";
+    EXPECT_TRUE(shook || shake->remaining() > 0.f) << "the camera shakes";
+    step(2);
+    EXPECT_TRUE(turned || std::abs(std::fmod(shown->localEulerAngles().y + 180.f, 360.f) - 180.f) > 5.f)
+        << "the positive gate turns in";
+    step(40);
+    EXPECT_NEAR(std::fmod(shown->localEulerAngles().y + 180.f, 360.f) - 180.f, 0.f, 0.5f) << "and settles";
+    EXPECT_EQ(shake->remaining(), 0.f);
+}
+
+// The count shows a gate's change at once, and the change pops up over the crowd.
+class CountPopTest : public e2e::EngineRun {
+protected:
+    CountPopTest() : EngineRun(kAssets) {}
+};
+
+TEST_F(CountPopTest, APositiveGatePopsItsNumberAndTheBadgeCountsAtOnce) {
+    Load();
+    TapToPlay();
+    auto* pop = Find("PlayerLeader")->transform().Find("CountPop")->gameObject().GetComponent<CountPop>();
+    auto* popLabel = pop->GetComponent<engine::TextLabel>();
+    auto* badge =
+        Find("PlayerLeader")->transform().Find("CountBadge")->gameObject().GetComponent<engine::TextLabel>();
+    EXPECT_FALSE(popLabel->enabled()) << "nothing to pop yet";
+    const int before = Count(player);
+    ASSERT_TRUE(RunUntil([&] { return Count(player) != before; }, 10.f));
+    step(1);
+    EXPECT_EQ(Count(player), before + 5) << "the +5 gate";
+    EXPECT_EQ(badge->text(), std::to_string(before + 5)) << "the badge counts at once";
+    EXPECT_TRUE(popLabel->enabled());
+    EXPECT_EQ(popLabel->text(), "+5");
+    step(60);
+    EXPECT_FALSE(popLabel->enabled()) << "the pop has gone";
 }
 
 // A player's drag is never exactly the hand's: somewhat shorter, longer or slanted drags still

@@ -123,9 +123,9 @@ TEST(TutorialWindow, TheCrowdsWaitForTheThrowTheHandShows) {
     const fs::path shot = folder / "shot.png", output = folder / "output.txt";
     const fs::path assets = fs::path(LANECLASH_SOURCE_DIR) / "assets";
 
-    // The hand presses at 0.28 of the width and 0.30 of the height (from the bottom) and lifts at
+    // The hand presses at 0.5 of the width and 0.30 of the height (from the bottom) and lifts at
     // 0.51 (the GestureDemo in the game scene); X's y runs down.
-    const int x = static_cast<int>(0.28f * kWidth);
+    const int x = static_cast<int>(0.5f * kWidth);
     const int pressY = static_cast<int>((1.f - 0.30f) * kHeight),
               liftY = static_cast<int>((1.f - 0.51f) * kHeight);
     std::string drag = "xdotool mousemove --window \"$wid\" " + std::to_string(x) + " " +
@@ -144,10 +144,12 @@ TEST(TutorialWindow, TheCrowdsWaitForTheThrowTheHandShows) {
         "wid=$(timeout 60 xdotool search --sync --onlyvisible --name '^Laneclash$' | head -n 1)\n" +
         "sleep 1; xdotool mousemove --window \"$wid\" 270 480 click 1\n" +  // tap to play
         "sleep 1; shot 1\n" +                                               // running
-        "sleep 7; shot 2\n" +                                               // paused
-        "sleep 0.6; shot 3\n" +                                             // still paused
-        drag + "\n" + "sleep 2.5; shot 4\n" +                               // the ball has hit
-        "sleep 1; shot 5\n" +                                               // running on
+        // The level logs the pause (a DebuggerObj on its tutorial line).
+        "i=0; until grep -q 'tutorial: waiting for a throw' " + quoted(output) + " || [ $i -gt 600 ]; do " +
+        "sleep 0.1; i=$((i+1)); done\n" + "sleep 1; shot 2\n" +  // paused
+        "sleep 0.6; shot 3\n" +                                  // still paused
+        drag + "\n" + "sleep 3; shot 4\n" +                      // the ball has hit
+        "sleep 1; shot 5\n" +                                    // running on
         "kill -TERM $pid; wait $pid; echo \"exit $?\" >> " + quoted(output) + "\n";
     std::ofstream(folder / "run.sh") << script;
     const int status = std::system(("timeout 180 xvfb-run -a -s '-screen 0 800x1100x24' sh " +
@@ -164,8 +166,8 @@ TEST(TutorialWindow, TheCrowdsWaitForTheThrowTheHandShows) {
             << log;
 
     const Region panel{60, 850, 480, 940};    // the instruction panel, low on the screen
-    const Region hand{90, 440, 230, 830};     // where the hand travels
-    const Region crowds{300, 300, 530, 700};  // the opponent's crowd and lane
+    const Region hand{200, 440, 340, 830};    // where the hand travels
+    const Region crowds{400, 300, 530, 700};  // the opponent's crowd and lane
     const Region target{150, 120, 280, 300};  // the tutorial's converting pair, far up the lane
 
     // Running: no panel, no hand.

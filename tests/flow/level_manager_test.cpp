@@ -178,6 +178,20 @@ INSTANTIATE_TEST_SUITE_P(Levels, LevelChoiceTest,
                                            LevelCase{"highest_int", 1, INT_MAX, 0, LevelProgress::kMaxLevel}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The run's start level (--level N) is played instead of the saved level and never stored.
+TEST_F(LevelManagerTest, TheRunsStartLevelIsPlayedAndNeverStored) {
+    SaveLevel(3);
+    restart();
+    const std::string version = fileVersion(saveFile());
+    LevelProgress::SetRunStartLevel(2);
+    Build(3);
+    EXPECT_EQ(ActiveLevelObjects(), std::vector<int>{1});
+    EXPECT_EQ(levelNumber->Value(), 2);
+    EXPECT_EQ(SaveLoad::Fetch<int>(SaveKeys::_level), 3) << "the store keeps the saved level";
+    SaveLoad::SaveProgress();
+    EXPECT_EQ(fileVersion(saveFile()), version) << "and the file stays as it was";
+}
+
 TEST_F(LevelManagerTest, AfterTheLastLevelARandomObjectOtherThanTheFirstShows) {
     SaveLevel(4);
     restart();

@@ -124,13 +124,16 @@ TEST_F(PanelsTest, PanelClosedBeforeAnyButtonInThisSceneIgnoresTheGoneBackground
 class TogglesTest : public SettingsTest {
 protected:
     template <class Toggle>
+    // As a scene makes it: its fields are set before it is enabled.
     Toggle* MakeToggle() {
         engine::GameObject* object = make("Toggle");
+        object->SetActive(false);
         auto* toggle = object->AddComponent<Toggle>();
         toggle->OnColor = engine::Color{0.f, 1.f, 0.f, 1.f};
         toggle->OffColor = engine::Color{1.f, 0.f, 0.f, 1.f};
         toggle->image = object->AddComponent<engine::Image>();
         toggle->_text = make("Label", object)->AddComponent<engine::Text>();
+        object->SetActive(true);
         return toggle;
     }
     template <class Toggle>

@@ -7,8 +7,11 @@
 #include "persistence/save_keys.h"
 #include "persistence/save_load.h"
 #include "platform/core/time.h"
+#include "platform/data/preferences.h"
 #include "platform/input/input_event.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/text.h"
 
 namespace {
 
@@ -73,6 +76,39 @@ TEST_F(ShippedScreenTest, TypedLevelIsPlayedAfterTheScreenCloses) {
     EXPECT_FALSE(before) << "the scene was loaded again";
     EXPECT_TRUE(Shown("Level 3"));
     EXPECT_EQ(engine::Time::timeScale(), 1.f);
+}
+
+// Opening every panel of the screen and closing it again without a change writes neither the save
+// file nor the preference file (their sliders set up to what is stored), and leaves the toggles'
+// settings as they were.
+TEST_F(ShippedScreenTest, OpeningAndClosingEveryPanelWithoutChangesWritesNothing) {
+    SaveLoad::Save<int>(SaveKeys::_level.Key, 2);
+    SaveLoad::Save("Camera_defaultOffset", glm::vec3(1.f, 8.f, -12.f));
+    SaveLoad::Save("Camera_defaultRotation", glm::vec3(5.f, -4.f, 0.f));
+    SaveLoad::SaveProgress();
+    GameManager::Instance().MovementSpeed(6.f);
+    engine::PlayerPrefs::SetInt("mute_vibration", 1);
+    restart();
+    const std::string save = fileVersion(saveFile());
+    const std::string prefs = fileVersion(prefsFile());
+
+    Load();
+    ASSERT_FALSE(HasFatalFailure());
+    Tap("GearButton");
+    EXPECT_EQ(At("Screen/Background/VibrationRow/Toggle/Label").GetComponent<engine::Text>()->text(), "OFF")
+        << "the stored vibration mute shows from the first frame";
+    Tap("Screen/Background/ControlsButton");
+    EXPECT_EQ(At("ControlPanel/Content/MovementSpeed/Slider").GetComponent<engine::Slider>()->value(), 6.f);
+    Tap("ControlPanel/Content/CloseButton");
+    Tap("Screen/Background/CameraButton");
+    EXPECT_TRUE(Showing("CameraPanel/Content"));
+    Tap("CameraPanel/Content/CloseButton");
+    Tap("Screen/Background/CloseButton");
+    EXPECT_FALSE(Showing("Screen"));
+
+    EXPECT_EQ(fileVersion(saveFile()), save) << "the save file was written";
+    EXPECT_EQ(fileVersion(prefsFile()), prefs) << "the preference file was written";
+    EXPECT_TRUE(engine::Services::haptics().IsMuted());
 }
 
 }  // namespace

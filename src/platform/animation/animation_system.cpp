@@ -22,7 +22,7 @@ AnimationSystem* AnimationSystem::current() {
 }
 
 void AnimationSystem::reportMissing(const Animator& animator) {
-    static const World* reported = nullptr;
+    static thread_local const World* reported = nullptr;
     if (World::currentOrNull() == reported) return;
     reported = World::currentOrNull();
     Log::Error("Animator on \"" + animator.name() + "\" will not play: the world has no AnimationSystem");

@@ -71,7 +71,8 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     std::string seed;
     CLI::Option* seedOption = cli.add_option("--seed", seed, "Seed the random source with N (0 to 2^64 - 1)");
     cli.add_option("--level", s.level, "Start at level N")->check(CLI::Range(1, RunSettings::kMaxLevel));
-    cli.add_option("--data-dir", s.dataDir, "Keep the save file and preferences in folder D");
+    cli.add_option("--data-dir", s.dataDir, "Keep the save file and preferences in folder D")
+        ->check(kNotEmpty);
     cli.add_option("--assets", s.assetDir, "Read the game's data from folder D")->check(kNotEmpty);
     cli.add_option("--scene", s.sceneFile, "Load this scene file instead of the build's first scene")
         ->check(kNotEmpty);
@@ -96,8 +97,6 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
 
     try {
         cli.parse(argc, argv);
-        if (cli.count("--data-dir") > 0 && s.dataDir.empty())
-            throw CLI::ValidationError("--data-dir", "the folder name is empty");
         if (sizeOption->count() > 0) {
             const std::string problem = parseSize(size, s.width, s.height);
             if (!problem.empty()) throw CLI::ValidationError("--size", problem);

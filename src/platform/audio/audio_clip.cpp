@@ -16,7 +16,7 @@ namespace engine {
 namespace {
 
 std::string& assetRootStorage() {
-    static std::string root;
+    static thread_local std::string root;
     return root;
 }
 

@@ -11,7 +11,7 @@ namespace engine {
 namespace {
 
 std::vector<AudioSource*>& listed() {
-    static std::vector<AudioSource*> sources;
+    static thread_local std::vector<AudioSource*> sources;
     return sources;
 }
 

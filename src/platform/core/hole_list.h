@@ -20,6 +20,7 @@ template <class T>
 class HoleList {
 public:
     void reserve(size_t capacity) { entries_.reserve(capacity); }
+    size_t capacity() const { return entries_.capacity(); }
 
     // Adds at the end; returns the entry's index (valid until the next compact()).
     size_t add(T entry) {
@@ -67,6 +68,8 @@ public:
     auto end() { return entries_.end(); }
     auto begin() const { return entries_.begin(); }
     auto end() const { return entries_.end(); }
+    auto rbegin() const { return entries_.rbegin(); }
+    auto rend() const { return entries_.rend(); }
     // Entries that are not holes (a walk over the list).
     size_t count() const {
         size_t n = 0;

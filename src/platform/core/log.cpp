@@ -3,16 +3,19 @@
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
+#include <atomic>
+
 namespace engine {
 namespace {
 
-LogCapture* g_capture = nullptr;
-bool g_consoleEnabled = true;
-LogLevel g_consoleMinimum = LogLevel::Info;
+// A capture collects the lines of the thread that made it.
+thread_local LogCapture* g_capture = nullptr;
+std::atomic<bool> g_consoleEnabled = true;
+std::atomic<LogLevel> g_consoleMinimum = LogLevel::Info;
 
 spdlog::logger& console() {
     static std::shared_ptr<spdlog::logger> logger = [] {
-        auto l = spdlog::stderr_color_st("laneclash");
+        auto l = spdlog::stderr_color_mt("laneclash");
         l->set_pattern("[%l] %v");
         return l;
     }();

@@ -1,24 +1,39 @@
 #include "platform/core/object.h"
 
+#include <memory>
+
 namespace engine {
 
-SlotList<ObjectRegistry::Slot> ObjectRegistry::slots_;
-uint32_t ObjectRegistry::nextGeneration_ = 1;
-size_t ObjectRegistry::live_ = 0;
+thread_local ObjectRegistry::Table* ObjectRegistry::table_ = nullptr;
+
+ObjectRegistry::Table& ObjectRegistry::table() {
+    // Owned here and released when the thread ends; objects going after that find no table.
+    struct Owner {
+        std::unique_ptr<Table> table;
+        ~Owner() { table_ = nullptr; }
+    };
+    static thread_local Owner owner;
+    if (table_ == nullptr) {
+        owner.table = std::make_unique<Table>();
+        table_ = owner.table.get();
+    }
+    return *table_;
+}
 
 ObjectId ObjectRegistry::add(Object* object) {
-    const uint32_t index = slots_.add();
-    // A fresh generation from one global counter: no id is ever handed out twice.
-    const uint32_t generation = nextGeneration_++;
-    slots_[index] = {object, generation};
-    ++live_;
+    Table& t = table();
+    const uint32_t index = t.slots.add();
+    // A fresh generation from one counter: no id is ever handed out twice on a thread.
+    const uint32_t generation = t.nextGeneration++;
+    t.slots[index] = {object, generation};
+    ++t.live;
     return {index, generation};
 }
 
 void ObjectRegistry::remove(ObjectId id) {
     if (resolve(id) == nullptr) return;
-    slots_.remove(id.index);
-    --live_;
+    table_->slots.remove(id.index);
+    --table_->live;
 }
 
 Object::Object() : id_(ObjectRegistry::add(this)) {}

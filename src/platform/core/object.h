@@ -1,11 +1,11 @@
 #pragma once
 // Engine objects and weak handles.
 //
-// Every engine object (game objects, components, data assets) registers in one process-wide slot
-// table. A `Ref<T>` stores a slot index and the slot's generation; once the object is destroyed
-// the slot's generation moves on and every `Ref` to it reads as absent. Generations are never
-// reused, so a handle can never come to name a different object. Raw pointers are only valid
-// within the current frame: anything kept across frames is a `Ref`.
+// Every engine object (game objects, components, data assets) registers in its thread's slot
+// table (objects never cross threads: each world runs on one thread). A `Ref<T>` stores a slot index and the
+// slot's generation; once the object is destroyed the slot's generation moves on and every `Ref` to it reads
+// as absent. Generations are never reused, so a handle can never come to name a different object. Raw
+// pointers are only valid within the current frame: anything kept across frames is a `Ref`.
 
 #include <cstdint>
 #include <string>
@@ -28,21 +28,27 @@ public:
     static ObjectId add(Object* object);
     static void remove(ObjectId id);
     static Object* resolve(ObjectId id) {
-        if (id.index >= slots_.size()) return nullptr;
-        const Slot& s = slots_[id.index];
+        const Table* table = table_;
+        if (table == nullptr || id.index >= table->slots.size()) return nullptr;
+        const Slot& s = table->slots[id.index];
         return s.generation == id.generation ? s.object : nullptr;
     }
-    // Number of live objects (for tests and diagnostics).
-    static size_t liveCount() { return live_; }
+    // Number of live objects of this thread (for tests and diagnostics).
+    static size_t liveCount() { return table_ != nullptr ? table_->live : 0; }
 
 private:
     struct Slot {
         Object* object = nullptr;
         uint32_t generation = 0;
     };
-    static SlotList<Slot> slots_;
-    static uint32_t nextGeneration_;
-    static size_t live_;
+    struct Table {
+        SlotList<Slot> slots;
+        uint32_t nextGeneration = 1;
+        size_t live = 0;
+    };
+    static Table& table();
+    // A plain pointer, so that resolving needs no thread-local initialisation check.
+    static thread_local Table* table_;
 };
 
 // Base of everything a handle can name.

@@ -1,6 +1,6 @@
 #pragma once
-// The engine's random source: one process-wide generator, time-seeded at start-up unless a seed
-// is given (`--seed`), so a seeded run with fixed frame times repeats exactly. The mapping from
+// The engine's random source: one generator per thread (the world running on it), time-seeded at start-up
+// unless a seed is given (`--seed`), so a seeded run with fixed frame times repeats exactly. The mapping from
 // generator bits to ranges is our own, so results do not depend on the standard library.
 
 #include <cstdint>
@@ -22,8 +22,8 @@ public:
     static uint64_t nextBits();
 
 private:
-    static uint64_t state_;
-    static uint64_t seed_;
+    static thread_local uint64_t state_;
+    static thread_local uint64_t seed_;
 };
 
 }  // namespace engine

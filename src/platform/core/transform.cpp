@@ -71,8 +71,13 @@ void Transform::setForward(glm::vec3 direction) {
 }
 
 glm::mat4 Transform::localToWorldMatrix() const {
-    glm::mat4 m = glm::translate(glm::mat4(1.f), localPosition_) * glm::mat4_cast(localRotation_) *
-                  glm::scale(glm::mat4(1.f), localScale_);
+    // Translation * rotation * scale, composed directly: the rotation's columns scaled, the
+    // position as the last column (the same numbers the three-matrix product gives).
+    glm::mat4 m = glm::mat4_cast(localRotation_);
+    m[0] *= localScale_.x;
+    m[1] *= localScale_.y;
+    m[2] *= localScale_.z;
+    m[3] = glm::vec4(localPosition_, 1.f);
     return parent_ ? parent_->localToWorldMatrix() * m : m;
 }
 

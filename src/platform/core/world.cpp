@@ -7,7 +7,7 @@
 
 namespace engine {
 
-World* World::current_ = nullptr;
+thread_local World* World::current_ = nullptr;
 
 namespace {
 // Game time sums float frame steps; a due time within this of the clock counts as reached, so
@@ -22,7 +22,6 @@ void Scene::GetRootGameObjects(std::vector<GameObject*>& out) const {
 
 World::World() : previous_(current_) {
     current_ = this;
-    Time::reset();
     // Room for a busy frame up front, so the steady state does not grow these lists.
     scripts_.reserve(1024);
     pendingStart_.reserve(256);
@@ -360,7 +359,7 @@ void World::runFixedSteps() {
     while (fixedAccumulator_ + 1e-9 >= step && steps < kMaxStepsPerFrame) {
         fixedAccumulator_ -= step;
         ++steps;
-        Time::inFixedStep_ = true;
+        clock_.inFixedStep = true;
         const size_t n = scripts_.size();
         for (size_t i = 0; i < n; ++i) {
             Script* s = scripts_[i];
@@ -368,7 +367,7 @@ void World::runFixedSteps() {
         }
         for (System* sys : systems_) sys->onFixedStep(static_cast<float>(step));
         resumeRoutines(true);
-        Time::inFixedStep_ = false;
+        clock_.inFixedStep = false;
     }
     if (fixedAccumulator_ < 0 || steps == kMaxStepsPerFrame) fixedAccumulator_ = 0;
 }
@@ -436,12 +435,12 @@ void World::runDelayedCalls() {
 void World::Step(float deltaSeconds) {
     if (deltaSeconds < 0.f) deltaSeconds = 0.f;
     const float unscaled = std::min(deltaSeconds, Time::kMaxDeltaTime);
-    const float scaled = unscaled * Time::timeScale_;
-    ++Time::frameCount_;
-    Time::unscaledDeltaTime_ = unscaled;
-    Time::deltaTime_ = scaled;
-    Time::time_ += scaled;
-    Time::unscaledTime_ += unscaled;
+    const float scaled = unscaled * clock_.timeScale;
+    ++clock_.frameCount;
+    clock_.unscaledDeltaTime = unscaled;
+    clock_.deltaTime = scaled;
+    clock_.time += scaled;
+    clock_.unscaledTime += unscaled;
 
     for (System* s : systems_) s->onInput();
     runPendingStarts();

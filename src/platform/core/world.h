@@ -1,7 +1,9 @@
 #pragma once
-// The world: every live game object and scene, the frame loop, timed routines, delayed calls and
-// delayed destruction. One world is current at a time (`World::current()`); tests make one per
-// test, the game one per run.
+// The world: every live game object and scene, its clock, the frame loop, timed routines, delayed
+// calls and delayed destruction. A world is current on the thread that made it
+// (`World::current()`, until it is destroyed); the static names (`Time`, the game's singletons)
+// reach the world running on the calling thread, so worlds on different threads run side by
+// side. Tests make one per test, the game one per run.
 //
 // One frame (`Step`), in order:
 //   1. input                               (systems' onInput)
@@ -94,6 +96,9 @@ public:
     static World& current() { return *current_; }
     static World* currentOrNull() { return current_; }
 
+    // This world's clock (what `Time` reads while the world is current).
+    Clock& clock() { return clock_; }
+
     // --- Objects -------------------------------------------------------------------------
     // Creates an active, empty object in the active scene (or under `parent`).
     GameObject* CreateGameObject(std::string name, Transform* parent = nullptr);
@@ -183,8 +188,9 @@ private:
     void compactLists();
     void markDestroy(GameObject& object);
 
-    static World* current_;
+    static thread_local World* current_;
     World* previous_ = nullptr;
+    Clock clock_;
 
     HoleList<GameObject*> objects_;   // Owning (deleted in destroyObjectNow); creation order.
     std::vector<GameObject*> built_;  // Objects made during the current build.

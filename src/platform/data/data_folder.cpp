@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <set>
 #include <system_error>
 
 #include "platform/core/log.h"
@@ -12,12 +13,14 @@ namespace engine {
 
 namespace {
 
-std::filesystem::path g_folder;
-bool g_resolved = false;
-bool g_created = false;
-uint32_t g_generation = 1;
-bool g_unsaved = false;
-std::optional<std::string> g_notice;
+// Per thread: each world running on its own thread keeps its own data folder.
+thread_local std::filesystem::path g_folder;
+thread_local bool g_resolved = false;
+thread_local bool g_created = false;
+thread_local uint32_t g_generation = 1;
+thread_local bool g_unsaved = false;
+thread_local std::optional<std::string> g_notice;
+thread_local std::set<std::string> g_reported;
 
 std::filesystem::path resolveFolder() {
     if (const char* env = std::getenv("LANECLASH_DATA_DIR"); env != nullptr && *env != '\0') return env;
@@ -38,6 +41,7 @@ void DataFolder::Set(std::filesystem::path folder) {
     g_created = false;
     g_unsaved = false;
     g_notice.reset();
+    g_reported.clear();
     ++g_generation;
 }
 
@@ -47,6 +51,7 @@ void DataFolder::Reset() {
     g_created = false;
     g_unsaved = false;
     g_notice.reset();
+    g_reported.clear();
     ++g_generation;
 }
 
@@ -73,12 +78,11 @@ uint32_t DataFolder::generation() {
 }
 
 void DataFolder::ReportUnsaved(const std::string& reason) {
-    if (g_unsaved) {
-        Log::Error("progress cannot be saved: " + reason);
-        return;
-    }
-    g_unsaved = true;
+    // Each reason once: a store whose writes fail reports on every change.
+    if (!g_reported.insert(reason).second) return;
     Log::Error("progress cannot be saved: " + reason);
+    if (g_unsaved) return;
+    g_unsaved = true;
     std::string notice =
         reason + ". You can play on, but what you win in this run is lost when the game closes.";
     if (notice[0] >= 'a' && notice[0] <= 'z') notice[0] = static_cast<char>(notice[0] - 'a' + 'A');

@@ -151,8 +151,9 @@ bool PreferenceStore::Save() {
 }
 
 namespace {
-std::unique_ptr<PreferenceStore> g_store;
-uint32_t g_storeFolderGeneration = 0;
+// The store of the calling thread's data folder.
+thread_local std::unique_ptr<PreferenceStore> g_store;
+thread_local uint32_t g_storeFolderGeneration = 0;
 }  // namespace
 
 PreferenceStore& PlayerPrefs::store() {

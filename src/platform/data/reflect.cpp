@@ -174,6 +174,7 @@ const TypeInfo* TypeRegistry::typeOf(const Object& object) const {
     // An unregistered subclass: the most derived registered type it is an instance of. The walk
     // casts to every registered type, so its answer is kept per dynamic type.
     const std::type_index dynamicType(typeid(object));
+    const std::lock_guard<std::mutex> lock(typeOfCacheMutex_);
     if (auto cached = typeOfCache_.find(dynamicType); cached != typeOfCache_.end()) return cached->second;
     const TypeInfo* best = nullptr;
     for (const auto& t : types_) {

@@ -39,6 +39,7 @@
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -222,6 +223,7 @@ private:
     std::unordered_map<std::type_index, TypeInfo*> byType_;
     std::unordered_map<std::type_index, std::unique_ptr<EnumInfo>> enums_;
     // typeOf answers per dynamic type (null included); cleared when a type is added.
+    mutable std::mutex typeOfCacheMutex_;  // typeOf may run on several worlds' threads at once.
     mutable std::unordered_map<std::type_index, const TypeInfo*> typeOfCache_;
 };
 

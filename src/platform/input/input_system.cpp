@@ -7,7 +7,7 @@
 
 namespace engine {
 
-InputSystem* InputSystem::active_ = nullptr;
+thread_local InputSystem* InputSystem::active_ = nullptr;
 
 InputSystem::InputSystem() : previous_(active_) {
     active_ = this;

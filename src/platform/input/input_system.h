@@ -77,7 +77,7 @@ private:
     Pointer* findLive(int id);
     void buildTouches();
 
-    static InputSystem* active_;
+    static thread_local InputSystem* active_;
     InputSystem* previous_ = nullptr;
 
     std::vector<InputEvent> queue_;    // Events for the next frame.

@@ -1,144 +1,120 @@
 #include "platform/physics/body_integrator.h"
 
-#include <btBulletDynamicsCommon.h>
-
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <type_traits>
 
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
-#include "platform/physics/bullet_convert.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/physics/rigidbody_2d.h"
 
 namespace engine {
 
 namespace {
-constexpr float kMinMass = 1e-7f;
+
+float Finite(float value, float fallback) {
+    return std::isfinite(value) ? value : fallback;
+}
+
 }  // namespace
 
-struct BodyIntegrator::Bullet {
-    btDefaultCollisionConfiguration config;
-    btCollisionDispatcher dispatcher{&config};
-    btDbvtBroadphase broadphase;
-    btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
-    // Bodies need a shape to live in a Bullet world; this one has no extent and joins no pairs.
-    btEmptyShape noShape;
+// What a body of each kind takes from the world, and how its position moves.
+struct Motion3D {
+    static constexpr const char* kName = "Rigidbody";
+    static glm::vec3 gravity(const Rigidbody& b, glm::vec3 world) {
+        return b.useGravity ? world : glm::vec3(0.f);
+    }
+    static glm::vec3 limit(glm::vec3 v, float) { return v; }
+    static glm::vec3 advance(glm::vec3 position, glm::vec3 move) { return position + move; }
+    static glm::vec3& stored(Rigidbody& b) { return b.velocity_; }
 };
 
-BodyIntegrator::Slot::Slot() = default;
-BodyIntegrator::Slot::Slot(Slot&&) noexcept = default;
-BodyIntegrator::Slot& BodyIntegrator::Slot::operator=(Slot&&) noexcept = default;
-BodyIntegrator::Slot::~Slot() = default;
+struct Motion2D {
+    static constexpr const char* kName = "Rigidbody2D";
+    static constexpr float kMaxTranslation = 2.f;  // Units per step, as the 2D engine allows.
+    static glm::vec2 gravity(const Rigidbody2D& b, glm::vec2 world) {
+        return world * Finite(b.gravityScale, 1.f);
+    }
+    static glm::vec2 limit(glm::vec2 v, float dt) {
+        const glm::vec2 move = v * dt;
+        const float squared = glm::dot(move, move);
+        if (squared <= kMaxTranslation * kMaxTranslation) return v;
+        return v * (kMaxTranslation / std::sqrt(squared));
+    }
+    static glm::vec3 advance(glm::vec3 position, glm::vec2 move) {
+        return {position.x + move.x, position.y + move.y, position.z};
+    }
+    static glm::vec2& stored(Rigidbody2D& b) { return b.velocity_; }
+};
 
-BodyIntegrator::BodyIntegrator() : bt_(std::make_unique<Bullet>()) {
-    bt_->world.setGravity(ToBullet(gravity_));
-}
+namespace {
 
-BodyIntegrator::~BodyIntegrator() {
-    for (Slot& s : slots_)
-        if (s.simulated) bt_->world.removeRigidBody(s.rigid.get());
-}
+template <class Body>
+using MotionOf = std::conditional_t<std::is_same_v<Body, Rigidbody>, Motion3D, Motion2D>;
 
-uint32_t BodyIntegrator::add(Rigidbody& body) {
+}  // namespace
+
+template <class Body>
+uint32_t BodyIntegrator<Body>::add(Body& body) {
     const uint32_t index = slots_.add();
     slots_[index].body = &body;
     return index;
 }
 
-void BodyIntegrator::remove(uint32_t index) {
+template <class Body>
+void BodyIntegrator<Body>::remove(uint32_t index) {
     if (index >= slots_.size() || slots_[index].body == nullptr) return;
-    Slot& s = slots_[index];
-    if (s.simulated) stopSimulating(s);
+    if (slots_[index].simulated) stopSimulating(slots_[index]);
     slots_.remove(index);
 }
 
-void BodyIntegrator::setGravity(glm::vec3 gravity) {
-    gravity_ = gravity;
-    for (Slot& s : slots_)
-        if (s.simulated && s.useGravity) s.rigid->setGravity(ToBullet(gravity));
-}
-
-bool BodyIntegrator::velocity(uint32_t index, glm::vec3& out) const {
+template <class Body>
+bool BodyIntegrator<Body>::velocity(uint32_t index, Vector& out) const {
     if (index >= slots_.size() || !slots_[index].simulated) return false;
-    out = ToGlm(slots_[index].rigid->getLinearVelocity());
+    out = slots_[index].velocity;
     return true;
 }
 
-void BodyIntegrator::setVelocity(uint32_t index, glm::vec3 velocity) {
+template <class Body>
+void BodyIntegrator<Body>::setVelocity(uint32_t index, Vector velocity) {
     if (index >= slots_.size() || !slots_[index].simulated) return;
-    slots_[index].rigid->setLinearVelocity(ToBullet(velocity));
+    slots_[index].velocity = velocity;
 }
 
-void BodyIntegrator::startSimulating(Slot& s) {
-    if (!s.rigid) {
-        btRigidBody::btRigidBodyConstructionInfo info(1.f, nullptr, &bt_->noShape, btVector3(0, 0, 0));
-        s.rigid = std::make_unique<btRigidBody>(info);
-        s.rigid->setActivationState(DISABLE_DEACTIVATION);
-        // Gravity is set per body: world gravity for bodies that use it, none for the others.
-        s.rigid->setFlags(s.rigid->getFlags() | BT_DISABLE_WORLD_GRAVITY);
-    }
+template <class Body>
+void BodyIntegrator<Body>::startSimulating(Slot& s) {
+    s.velocity = MotionOf<Body>::stored(*s.body);
     s.pose = PoseTracker{};
     s.pose.refresh(s.body->transform());
-    teleport(s);
-    s.rigid->setLinearVelocity(ToBullet(s.body->velocity_));
-    s.rigid->setAngularVelocity(btVector3(0, 0, 0));
-    // No contact partners: group and mask 0 keep the body out of every pair.
-    bt_->world.addRigidBody(s.rigid.get(), 0, 0);
+    readPosition(s);
     s.simulated = true;
-    s.drag = -1.f;  // Forces the properties to be applied.
-    ++simulatedCount_;
 }
 
-void BodyIntegrator::stopSimulating(Slot& s) {
-    s.body->velocity_ = ToGlm(s.rigid->getLinearVelocity());
-    bt_->world.removeRigidBody(s.rigid.get());
+template <class Body>
+void BodyIntegrator<Body>::stopSimulating(Slot& s) {
+    MotionOf<Body>::stored(*s.body) = s.velocity;
     s.simulated = false;
-    --simulatedCount_;
 }
 
-void BodyIntegrator::applyProperties(Slot& s, float dt) {
-    const Rigidbody& b = *s.body;
-    const float mass = std::max(std::isfinite(b.mass) ? b.mass : 1.f, kMinMass);
-    const bool massChanged = mass != s.mass;
-    if (massChanged) {
-        s.mass = mass;
-        s.rigid->setMassProps(mass, btVector3(0, 0, 0));
-    }
-    if (massChanged || b.useGravity != s.useGravity) {
-        // The body keeps gravity as a force, so it is set again when the mass changes.
-        s.useGravity = b.useGravity;
-        s.rigid->setGravity(s.useGravity ? ToBullet(gravity_) : btVector3(0, 0, 0));
-    }
-    if (b.drag != s.drag || dt != s.dampingStep) {
-        // Bullet scales the velocity by (1 - d)^dt each step; this d gives the 1 / (1 + drag * dt)
-        // of the component's contract.
-        s.drag = b.drag;
-        s.dampingStep = dt;
-        const float drag = std::isfinite(b.drag) ? std::max(b.drag, 0.f) : 0.f;
-        const float perStep = 1.f / (1.f + drag * dt);
-        const float damping = dt > 0.f ? 1.f - std::pow(perStep, 1.f / dt) : 0.f;
-        s.rigid->setDamping(std::clamp(damping, 0.f, 1.f), 0.f);
-    }
-}
-
-void BodyIntegrator::teleport(Slot& s) {
+template <class Body>
+bool BodyIntegrator<Body>::readPosition(Slot& s) {
     const WorldPose& pose = s.pose.pose();
     if (!pose.finite()) {
         if (!s.warnedPose)
-            Log::Error("Rigidbody on \"" + s.body->gameObject().name() +
+            Log::Error(std::string(MotionOf<Body>::kName) + " on \"" + s.body->gameObject().name() +
                        "\": its transform is not finite; left where it was");
         s.warnedPose = true;
-        return;
+        return false;
     }
-    btTransform placed;
-    placed.setOrigin(ToBullet(pose.position));
-    placed.setRotation(ToBullet(pose.rotation));
-    s.rigid->setWorldTransform(placed);
-    s.rigid->setInterpolationWorldTransform(placed);
+    s.position = pose.position;
+    return true;
 }
 
-void BodyIntegrator::step(float dt) {
+template <class Body>
+void BodyIntegrator<Body>::step(float dt) {
+    using Motion = MotionOf<Body>;
     for (Slot& s : slots_) {
         if (s.body == nullptr) continue;
         const bool simulate = !s.body->isKinematic;
@@ -149,31 +125,26 @@ void BodyIntegrator::step(float dt) {
                 stopSimulating(s);
         }
         if (!s.simulated) continue;
-        applyProperties(s, dt);
-        // Moved by a script, an animation or its parent since the last step.
-        if (s.pose.refresh(s.body->transform())) teleport(s);
-    }
-    if (simulatedCount_ == 0) return;
+        // Moved by a script, an animation or its parent since the last step: start from there.
+        if (s.pose.refresh(s.body->transform()) && !readPosition(s)) continue;
+        if (!s.pose.pose().finite()) continue;
 
-    bt_->world.stepSimulation(dt, 0);
-
-    // Bullet moves a body by its new velocity, x += (v + g dt) dt, which lands g dt² / 2 below
-    // the parabola at every step under gravity (0.18 units over a one-second throw at g = -18,
-    // dt = 0.02). Taking that back gives x += v dt + g dt² / 2, the exact step for constant
-    // gravity, so a body launched along a computed arc stays on it.
-    const btVector3 overshoot = ToBullet(0.5f * gravity_ * (dt * dt));
-    for (Slot& s : slots_) {
-        if (!s.simulated) continue;
-        btTransform& placed = s.rigid->getWorldTransform();
-        if (s.useGravity) placed.setOrigin(placed.getOrigin() - overshoot);
-        const glm::vec3 position = ToGlm(placed.getOrigin());
-        if (position == s.pose.pose().position || !std::isfinite(position.x) || !std::isfinite(position.y) ||
+        const Body& b = *s.body;
+        const Vector g = Motion::gravity(b, gravity_);
+        const float drag = std::max(Finite(b.drag, 0.f), 0.f);
+        s.velocity = Motion::limit((s.velocity + g * dt) * (1.f / (1.f + drag * dt)), dt);
+        const glm::vec3 position = Motion::advance(s.position, s.velocity * dt - g * (0.5f * dt * dt));
+        if (position == s.position || !std::isfinite(position.x) || !std::isfinite(position.y) ||
             !std::isfinite(position.z))
             continue;
+        s.position = position;
         Transform& t = s.body->transform();
         t.setPosition(position);
         s.pose.refresh(t);
     }
 }
+
+template class BodyIntegrator<Rigidbody>;
+template class BodyIntegrator<Rigidbody2D>;
 
 }  // namespace engine

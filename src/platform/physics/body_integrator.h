@@ -1,74 +1,78 @@
 #pragma once
-// Moves the physics world's non-kinematic rigid bodies with Bullet's dynamics world: gravity,
-// velocity and drag, one step of exactly dt per physics step. Under constant gravity (and no
-// drag) a body follows the exact parabola p0 + v0 t + g t² / 2 at every step. Contacts push nothing here, so
-// a body's rotation stays with its transform and only its position is written back. A body whose transform
-// was moved by anything else since the last step starts from there, velocity kept. Kinematic bodies stay out
-// of the dynamics world.
+// Moves the non-kinematic rigid bodies of a physics world, 3D (Rigidbody) and 2D (Rigidbody2D)
+// alike: gravity, velocity and drag, one step of exactly dt per physics step. Contacts push
+// nothing here, so no physics library is needed to move a body: each step
+//   v <- (v + g dt) / (1 + drag dt)       (g: the world gravity as the body takes it)
+//   x <- x + v dt - g dt² / 2
+// which under constant gravity and no drag is the exact parabola p0 + v0 t + g t² / 2 at every
+// step, so a body launched along a computed arc stays on it. A body's rotation stays with its
+// transform; only its position is written back (x and y for a 2D body). A body whose transform
+// was moved by anything else since the last step starts from there, velocity kept. Kinematic
+// bodies are not moved.
+//
+// What differs between 3D and 2D is said once, in BodyKind: the vector type, how the body takes
+// the world gravity (3D: useGravity; 2D: gravityScale) and the 2D engine's limit of 2 units per
+// step.
 
 #include <cstdint>
 #include <glm/glm.hpp>
-#include <memory>
 
 #include "platform/core/slot_list.h"
 #include "platform/physics/pose_tracker.h"
 
-class btRigidBody;
-
 namespace engine {
 
 class Rigidbody;
+class Rigidbody2D;
 
+template <class Body>
+struct BodyKind;
+template <>
+struct BodyKind<Rigidbody> {
+    using Vector = glm::vec3;
+};
+template <>
+struct BodyKind<Rigidbody2D> {
+    using Vector = glm::vec2;
+};
+
+template <class Body>
 class BodyIntegrator {
 public:
-    BodyIntegrator();
-    ~BodyIntegrator();
-    BodyIntegrator(const BodyIntegrator&) = delete;
-    BodyIntegrator& operator=(const BodyIntegrator&) = delete;
+    using Vector = typename BodyKind<Body>::Vector;
 
-    uint32_t add(Rigidbody& body);
+    uint32_t add(Body& body);
     // Stores the body's last velocity back into the component.
     void remove(uint32_t slot);
     size_t size() const { return slots_.inUse(); }
 
-    void setGravity(glm::vec3 gravity);
+    void setGravity(Vector gravity) { gravity_ = gravity; }
     // False when the body in `slot` is not simulated (kinematic, or not stepped since it became
     // dynamic).
-    bool velocity(uint32_t slot, glm::vec3& out) const;
-    void setVelocity(uint32_t slot, glm::vec3 velocity);
+    bool velocity(uint32_t slot, Vector& out) const;
+    void setVelocity(uint32_t slot, Vector velocity);
 
-    // Applies authored changes, steps by `dt` and writes moved bodies' positions to their
+    // Reads authored changes, steps by `dt` and writes moved bodies' positions to their
     // transforms.
     void step(float dt);
 
 private:
-    struct Bullet;
     struct Slot {
-        Rigidbody* body = nullptr;  // Null while free.
-        std::unique_ptr<btRigidBody> rigid;
+        Body* body = nullptr;  // Null while free.
         bool simulated = false;
-        float mass = 0.f;
-        float drag = -1.f;
-        float dampingStep = 0.f;  // The step length the damping was worked out for.
-        bool useGravity = false;
+        Vector velocity{0.f};
+        glm::vec3 position{0.f};  // Where the last step put the body.
         PoseTracker pose;
         bool warnedPose = false;
-        Slot();
-        Slot(Slot&&) noexcept;
-        Slot& operator=(Slot&&) noexcept;
-        ~Slot();
     };
 
     void startSimulating(Slot& slot);
     void stopSimulating(Slot& slot);
-    void applyProperties(Slot& slot, float dt);
-    // Puts the Bullet body where the slot's pose tracker last saw the transform.
-    void teleport(Slot& slot);
+    // Takes the position from the transform; false when it is not finite (reported once).
+    bool readPosition(Slot& slot);
 
-    std::unique_ptr<Bullet> bt_;
     SlotList<Slot> slots_;
-    glm::vec3 gravity_{0.f, -9.81f, 0.f};
-    size_t simulatedCount_ = 0;
+    Vector gravity_{0.f};
 };
 
 }  // namespace engine

@@ -36,6 +36,15 @@ public:
     void updateAabbs() override {}
 };
 
+// Room for every manifold the pools hold, so the dispatcher's list of manifolds never grows in a
+// step.
+class ReservedDispatcher final : public btCollisionDispatcher {
+public:
+    ReservedDispatcher(btCollisionConfiguration* config, int manifolds) : btCollisionDispatcher(config) {
+        m_manifoldsPtr.reserve(manifolds);
+    }
+};
+
 btDefaultCollisionConstructionInfo PoolSizes(int maxCandidatePairs) {
     btDefaultCollisionConstructionInfo info;
     info.m_defaultMaxPersistentManifoldPoolSize = maxCandidatePairs;
@@ -59,18 +68,17 @@ bool Touching(const btPersistentManifold& manifold) {
 
 struct CollisionScene::Bullet {
     btDefaultCollisionConfiguration config;
-    btCollisionDispatcher dispatcher;
+    ReservedDispatcher dispatcher;
     LayeredBroadphase broadphase;
     LayerPairFilter filter;
     SteppedCollisionWorld world;
 
     Bullet(const LayerMatrix& layers, int maxCandidatePairs)
         : config(PoolSizes(maxCandidatePairs)),
-          dispatcher(&config),
-          broadphase(layers),
+          dispatcher(&config, maxCandidatePairs),
+          broadphase(layers, maxCandidatePairs),
           world(&dispatcher, &broadphase, &config) {
         broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
-        broadphase.reserveSpherePairs(static_cast<size_t>(maxCandidatePairs));
     }
 };
 

@@ -1,5 +1,6 @@
 #include "platform/physics/layered_broadphase.h"
 
+#include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
 
 #include <bit>
@@ -11,6 +12,10 @@ namespace {
 // Boxes in the trees are this much larger than their colliders' (as in Bullet's own broad
 // phase), so a collider that moves a little does not touch the tree.
 constexpr btScalar kMargin = 0.05f;
+// A collider's tree box reaches this many steps of its last move ahead, so a collider moving
+// steadily (a crowd running) leaves its box every few steps instead of every step: in the
+// crowd fight a quarter of the tree updates.
+constexpr btScalar kPredictedSteps = 4;
 // Node pairs the pair pass may hold pending per tree before its stack grows (16 bytes each).
 constexpr int kPairStackSize = 4096;
 
@@ -26,25 +31,59 @@ struct LayeredBroadphase::Proxy final : btBroadphaseProxy {
         : btBroadphaseProxy(aabbMin, aabbMax, userPtr, group, mask) {}
     btDbvtNode* leaf = nullptr;  // Null once destroyed.
     int layer = 0;
-    // For a sphere: its centre and radius where its object stood at the last box update (a
-    // sphere's box follows every move of its object).
-    bool sphere = false;
-    btVector3 centre{0, 0, 0};
+    // For a sphere (its centre and radius) and a box (its pose and half extents): where its
+    // object stood at the last box update (the box follows every move of its object).
+    enum class Kind : uint8_t { Other, Sphere, Box };
+    Kind kind = Kind::Other;
+    btTransform pose = btTransform::getIdentity();
+    btVector3 halfExtents{0, 0, 0};
     btScalar radius = 0;
 
-    void readSphere() {
+    void readShape() {
         const auto* object = static_cast<const btCollisionObject*>(m_clientObject);
         const btCollisionShape* shape = object->getCollisionShape();
-        sphere = shape->getShapeType() == SPHERE_SHAPE_PROXYTYPE;
-        if (!sphere) return;
-        centre = object->getWorldTransform().getOrigin();
-        radius = static_cast<const btSphereShape*>(shape)->getRadius();
+        pose = object->getWorldTransform();
+        switch (shape->getShapeType()) {
+            case SPHERE_SHAPE_PROXYTYPE:
+                kind = Kind::Sphere;
+                radius = static_cast<const btSphereShape*>(shape)->getRadius();
+                break;
+            case BOX_SHAPE_PROXYTYPE:
+                kind = Kind::Box;
+                halfExtents = static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin();
+                break;
+            default:
+                kind = Kind::Other;
+        }
     }
 };
 
+namespace {
+
+// True when a sphere and a sphere or box overlap (closer than touching, not merely within a
+// margin), as Bullet's shape tests would find.
+bool Overlap(const LayeredBroadphase::Proxy& a, const LayeredBroadphase::Proxy& b) {
+    using Kind = LayeredBroadphase::Proxy::Kind;
+    const auto& sphere = a.kind == Kind::Sphere ? a : b;
+    const auto& other = a.kind == Kind::Sphere ? b : a;
+    const btVector3& centre = sphere.pose.getOrigin();
+    if (other.kind == Kind::Sphere) {
+        const btScalar reach = sphere.radius + other.radius;
+        return (centre - other.pose.getOrigin()).length2() < reach * reach;
+    }
+    // The box's closest point to the centre, in the box's frame.
+    const btVector3 local = other.pose.invXform(centre);
+    btVector3 closest = local;
+    for (int i = 0; i < 3; ++i)
+        closest[i] = btMax(-other.halfExtents[i], btMin(local[i], other.halfExtents[i]));
+    return (local - closest).length2() < sphere.radius * sphere.radius;
+}
+
+}  // namespace
+
 // Adds every pair of leaves whose boxes overlap to the pair cache (whose filter has the last
-// word), except pairs of two spheres, which it tests and lists itself. Leaves of one tree meet
-// themselves too; a leaf never pairs with itself. The trees report each pair of leaves once.
+// word), except pairs of a sphere with a sphere or a box, which it tests and lists itself. Leaves of one tree
+// meet themselves too; a leaf never pairs with itself. The trees report each pair of leaves once.
 struct LayeredBroadphase::PairCollector final : btDbvt::ICollide {
     PairCollector(btHashedOverlappingPairCache& pairs, std::vector<SpherePair>& spheres)
         : pairs(pairs), spheres(spheres) {}
@@ -53,14 +92,16 @@ struct LayeredBroadphase::PairCollector final : btDbvt::ICollide {
         auto* pb = static_cast<Proxy*>(b->data);
         if (pa == pb) return;
         if (pa->m_uniqueId > pb->m_uniqueId) std::swap(pa, pb);
-        if (!pa->sphere || !pb->sphere) {
+        using Kind = Proxy::Kind;
+        const bool simple = (pa->kind == Kind::Sphere && pb->kind != Kind::Other) ||
+                            (pb->kind == Kind::Sphere && pa->kind != Kind::Other);
+        if (!simple) {
             pairs.addOverlappingPair(pa, pb);
             return;
         }
         if (!pairs.needsBroadphaseCollision(pa, pb)) return;
         ++sphereTests;
-        const btScalar reach = pa->radius + pb->radius;
-        if ((pa->centre - pb->centre).length2() >= reach * reach) return;
+        if (!Overlap(*pa, *pb)) return;
         spheres.push_back({static_cast<const btCollisionObject*>(pa->m_clientObject),
                            static_cast<const btCollisionObject*>(pb->m_clientObject)});
     }
@@ -89,8 +130,29 @@ struct BoxVisitor final : btDbvt::ICollide {
 
 }  // namespace
 
-LayeredBroadphase::LayeredBroadphase(const LayerMatrix& layers) : layers_(layers) {
+void LayeredBroadphase::PairCache::reserve(int pairs) {
+    // Bullet sizes the hash table only as the pair array grows, one pair at a time: fill the
+    // cache once with as many placeholder pairs (of placeholder proxies) and empty it again.
+    int side = 1;
+    while (side * side < pairs) ++side;
+    std::vector<btBroadphaseProxy> proxies(static_cast<size_t>(2 * side));
+    for (size_t i = 0; i < proxies.size(); ++i) {
+        proxies[i].m_uniqueId = -1 - static_cast<int>(i);
+        proxies[i].m_collisionFilterGroup = proxies[i].m_collisionFilterMask = -1;
+    }
+    for (int a = 0; a < side; ++a)
+        for (int b = 0; b < side && a * side + b < pairs; ++b)
+            addOverlappingPair(&proxies[static_cast<size_t>(a)], &proxies[static_cast<size_t>(side + b)]);
+    for (int a = 0; a < side; ++a)
+        for (int b = 0; b < side && a * side + b < pairs; ++b)
+            removeOverlappingPair(&proxies[static_cast<size_t>(a)], &proxies[static_cast<size_t>(side + b)],
+                                  nullptr);
+}
+
+LayeredBroadphase::LayeredBroadphase(const LayerMatrix& layers, int pairs) : layers_(layers) {
     destroyed_.reserve(256);
+    pairs_.reserve(pairs);
+    touchingSpheres_.reserve(static_cast<size_t>(pairs));
 }
 
 LayeredBroadphase::~LayeredBroadphase() {
@@ -105,7 +167,7 @@ btBroadphaseProxy* LayeredBroadphase::createProxy(const btVector3& aabbMin, cons
     auto* proxy = new Proxy(aabbMin, aabbMax, userPtr, collisionFilterGroup, collisionFilterMask);
     proxy->m_uniqueId = nextId_++;
     proxy->layer = LayerOf(collisionFilterGroup);
-    proxy->readSphere();
+    proxy->readShape();
     btDbvt& tree = trees_[static_cast<size_t>(proxy->layer)];
     // The pair pass keeps its pending node pairs on the tree's own stack, which would otherwise
     // grow inside the first steps that walk the tree.
@@ -125,13 +187,15 @@ void LayeredBroadphase::destroyProxy(btBroadphaseProxy* base, btDispatcher* disp
 void LayeredBroadphase::setAabb(btBroadphaseProxy* base, const btVector3& aabbMin, const btVector3& aabbMax,
                                 btDispatcher* /*dispatcher*/) {
     auto* proxy = static_cast<Proxy*>(base);
+    const btVector3 moved = ((aabbMin + aabbMax) - (proxy->m_aabbMin + proxy->m_aabbMax)) * 0.5f;
     proxy->m_aabbMin = aabbMin;
     proxy->m_aabbMax = aabbMax;
-    proxy->readSphere();
+    proxy->readShape();
     btDbvt& tree = trees_[static_cast<size_t>(proxy->layer)];
     btDbvtVolume box = btDbvtVolume::FromMM(aabbMin, aabbMax);
     if (Intersect(proxy->leaf->volume, box))
-        tree.update(proxy->leaf, box, kMargin);  // Only when the box leaves its fattened one.
+        // Only when the box leaves its fattened one, which reaches ahead along the last move.
+        tree.update(proxy->leaf, box, moved * kPredictedSteps, kMargin);
     else
         tree.update(proxy->leaf, box);  // A jump: placed afresh.
 }

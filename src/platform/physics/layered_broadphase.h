@@ -8,11 +8,11 @@
 // the next step, before the narrow phase sees them: cleaning them one proxy at a time would scan
 // every pair for each collider that goes away, and a crowd fight removes hundreds per step.
 //
-// Pairs of two spheres need no contact manifold and no collision algorithm: the pair pass tests
-// them exactly itself (their centres closer than the sum of their radii) and lists the touching
-// ones (touchingSpheres), and they never enter the pair cache. A crowd of trigger spheres thus
-// costs no pair-cache insertions and removals, no manifolds and no allocations as its members
-// come and go. Every other pair goes through the pair cache and Bullet's narrow phase.
+// Pairs of a sphere with a sphere or a box need no contact manifold and no collision algorithm:
+// the pair pass tests them exactly itself (the sphere's centre closer to the other shape than its
+// radius) and lists the touching ones (touchingSpheres), and they never enter the pair cache. A crowd of
+// trigger spheres thus costs no pair-cache insertions and removals, no manifolds and no allocations as its
+// members come and go. Every other pair goes through the pair cache and Bullet's narrow phase.
 //
 // Internal to the physics module (Bullet types in the interface): include it only from sources.
 
@@ -31,8 +31,9 @@ namespace engine {
 
 class LayeredBroadphase final : public btBroadphaseInterface {
 public:
-    // A proxy's layer is the lowest bit of its collision filter group.
-    explicit LayeredBroadphase(const LayerMatrix& layers);
+    // A proxy's layer is the lowest bit of its collision filter group. The pair cache and the
+    // list of touching spheres have room for `pairs` pairs up front.
+    LayeredBroadphase(const LayerMatrix& layers, int pairs);
     ~LayeredBroadphase() override;
     LayeredBroadphase(const LayeredBroadphase&) = delete;
     LayeredBroadphase& operator=(const LayeredBroadphase&) = delete;
@@ -50,15 +51,15 @@ public:
     void aabbTest(const btVector3& aabbMin, const btVector3& aabbMax,
                   btBroadphaseAabbCallback& callback) override;
     void calculateOverlappingPairs(btDispatcher* dispatcher) override;
-    // Sphere pairs that passed the pair filter and overlap, found by the last pair pass, in the
-    // order found; each pair once. Room for `pairs` is made up front.
+    // Sphere-sphere and sphere-box pairs that passed the pair filter and overlap, found by the last pair
+    // pass, in the order found; each pair once. Room for `pairs` is made up front.
     struct SpherePair {
         const btCollisionObject* a;
         const btCollisionObject* b;
     };
     const std::vector<SpherePair>& touchingSpheres() const { return touchingSpheres_; }
-    void reserveSpherePairs(size_t pairs) { touchingSpheres_.reserve(pairs); }
-    // Sphere pairs the last pass tested (their boxes overlap and the filter let them through).
+    // Sphere-sphere and sphere-box pairs the last pass tested (their boxes overlap and the filter let them
+    // through).
     size_t sphereTests() const { return sphereTests_; }
 
     btOverlappingPairCache* getOverlappingPairCache() override { return &pairs_; }
@@ -66,14 +67,17 @@ public:
     void getBroadphaseAabb(btVector3& aabbMin, btVector3& aabbMax) const override;
     void printStats() override {}
 
-private:
     struct Proxy;
+
+private:
     struct PairCollector;
     // Bullet's collision world cleans a proxy's pairs before destroying it; here they are
     // dropped with the proxy's other pairs at the next step (see above).
     class PairCache final : public btHashedOverlappingPairCache {
     public:
         void cleanProxyFromPairs(btBroadphaseProxy*, btDispatcher*) override {}
+        // Sizes the pair array and its hash table for `pairs` pairs.
+        void reserve(int pairs);
     };
     // Removes pairs of destroyed proxies, of boxes apart and of layers that may not touch, then
     // frees the destroyed proxies.

@@ -1,6 +1,6 @@
 #pragma once
-// Physics: trigger contacts, ray and line casts, and gravity-driven rigid bodies, on Bullet (3D)
-// and Box2D (2D, see physics_2d.h).
+// Physics: trigger contacts, ray and line casts on Bullet (3D) and Box2D (2D, see physics_2d.h),
+// and gravity-driven rigid bodies moved by one integrator shared by 3D and 2D (body_integrator.h).
 //
 // Model. A collider component (box, sphere, capsule) gives its object a shape; a Rigidbody makes
 // the object's colliders, and those of its children, report trigger contacts and, unless it is

@@ -1,5 +1,6 @@
 #pragma once
-// 2D physics: trigger contacts and gravity-driven bodies in the x-y plane, on Box2D.
+// 2D physics: trigger contacts on Box2D, and gravity-driven bodies in the x-y plane (moved by the
+// integrator the 3D bodies use, body_integrator.h).
 //
 // The same model as the 3D physics (physics.h), with BoxCollider2D, CircleCollider2D and
 // Rigidbody2D in a Physics2DWorld of their own: an object's position x and y and its turn about

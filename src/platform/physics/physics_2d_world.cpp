@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/core/log.h"
-#include "platform/physics/body_integrator_2d.h"
+#include "platform/physics/body_integrator.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/physics/component_sweep.h"
 #include "platform/physics/contact_scene_2d.h"
@@ -16,7 +16,7 @@ namespace engine {
 Physics2DWorld::Physics2DWorld(World& world)
     : world_(world),
       scene_(std::make_unique<ContactScene2D>(layers_)),
-      bodies_(std::make_unique<Body2DIntegrator>()) {
+      bodies_(std::make_unique<BodyIntegrator<Rigidbody2D>>()) {
     tracker_.reserve(256);
     events_.reserve(256);
     bodies_->setGravity(gravity_);

@@ -15,7 +15,8 @@
 namespace engine {
 
 class ContactScene2D;
-class Body2DIntegrator;
+template <class Body>
+class BodyIntegrator;
 class Collider2D;
 class Rigidbody2D;
 
@@ -57,7 +58,7 @@ private:
     World& world_;
     LayerMatrix layers_;  // Before scene_, which filters with it.
     std::unique_ptr<ContactScene2D> scene_;
-    std::unique_ptr<Body2DIntegrator> bodies_;
+    std::unique_ptr<BodyIntegrator<Rigidbody2D>> bodies_;
     glm::vec2 gravity_{0.f, -9.81f};
     uint64_t nextSerial_ = 1;
     ContactTracker tracker_;

@@ -25,7 +25,7 @@ bool Finite(glm::vec3 v) {
 PhysicsWorld::PhysicsWorld(World& world, PhysicsSettings settings)
     : world_(world),
       scene_(std::make_unique<CollisionScene>(layers_, settings.maxCandidatePairs)),
-      bodies_(std::make_unique<BodyIntegrator>()) {
+      bodies_(std::make_unique<BodyIntegrator<Rigidbody>>()) {
     // A step's events: at most the pairs touching before and the pairs touching after it.
     const auto pairs = static_cast<size_t>(std::max(settings.maxCandidatePairs, 1024));
     tracker_.reserve(pairs);

@@ -16,6 +16,7 @@
 namespace engine {
 
 class CollisionScene;
+template <class Body>
 class BodyIntegrator;
 class Collider;
 class Rigidbody;
@@ -86,7 +87,7 @@ private:
     World& world_;
     LayerMatrix layers_;  // Before scene_, which filters with it.
     std::unique_ptr<CollisionScene> scene_;
-    std::unique_ptr<BodyIntegrator> bodies_;
+    std::unique_ptr<BodyIntegrator<Rigidbody>> bodies_;
     glm::vec3 gravity_{0.f, -9.81f, 0.f};
     uint64_t nextSerial_ = 1;
     ContactTracker tracker_;

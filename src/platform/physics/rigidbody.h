@@ -34,7 +34,7 @@ public:
 
 private:
     friend class PhysicsWorld;
-    friend class BodyIntegrator;
+    friend struct Motion3D;
     PhysicsWorld* world_ = nullptr;  // Set while registered.
     uint32_t slot_ = 0;
     glm::vec3 velocity_{0.f};  // While not simulated.

@@ -31,7 +31,7 @@ public:
 
 private:
     friend class Physics2DWorld;
-    friend class Body2DIntegrator;
+    friend struct Motion2D;
     Physics2DWorld* world_ = nullptr;
     uint32_t slot_ = 0;
     glm::vec2 velocity_{0.f};

@@ -16,6 +16,9 @@ namespace engine {
 
 // One drawn mesh: its model matrix and main colour (an instanced vertex attribute each).
 struct MeshInstance {
+    // Left unset: the draw list sizes its buffer each frame and fills every entry.
+    MeshInstance() {}
+    MeshInstance(const glm::mat4& model, const glm::vec4& color) : model(model), color(color) {}
     glm::mat4 model;
     glm::vec4 color;
 };

@@ -55,8 +55,12 @@ MeshId MeshFor(MeshKind kind) {
     return MeshId::Box;
 }
 
-MeshId MeshForPart(FigurePart part) {
-    return part == FigurePart::Head ? MeshId::LowPolySphere : MeshId::Box;
+// a * b for two transforms whose last row is (0, 0, 0, 1), which the product keeps.
+glm::mat4 AffineProduct(const glm::mat4& a, const glm::mat4& b) {
+    glm::mat4 r;
+    for (int c = 0; c < 3; ++c) r[c] = a[0] * b[c].x + a[1] * b[c].y + a[2] * b[c].z;
+    r[3] = a[0] * b[3].x + a[1] * b[3].y + a[2] * b[3].z + a[3];
+    return r;
 }
 
 // "Root/Child/Object", for messages.
@@ -68,6 +72,10 @@ std::string PathOf(const GameObject& object) {
 }
 
 }  // namespace
+
+const Material* DrawListBuilder::materialOf(const ParticleSystem& system) const {
+    return system.material ? system.material.get() : defaultMaterial_.get();
+}
 
 DrawListBuilder::DrawListBuilder() : defaultMaterial_(CreateAsset<Material>()) {
     defaultMaterial_->setName("Default");
@@ -84,19 +92,28 @@ void DrawListBuilder::build(int width, int height, DrawList& out) {
     out.labelsOnScreen.clear();
     out.backingsFirst = out.badgeGlyphsFirst = 0;
     out.particleCount = 0;
-    for (size_t i = 0; i < bucketsUsed_; ++i) buckets_[i].instances.clear();
+    for (size_t i = 0; i < bucketsUsed_; ++i) buckets_[i].count = 0;
     bucketsUsed_ = 0;
     lastBucket_.fill(-1);
 
     setView(width, height, out);
     if (!out.hasCamera) return;
 
-    for (MeshRenderer* r : registry.meshRenderers.items()) addRenderer(*r);
-    particleCount_ = 0;
-    particleRoom_ = 0;
-    for (ParticleSystem* p : registry.particleSystems.items()) addParticles(*p);
-    out.particleCount = particleCount_;
-    makeBatches(out);
+    // Room for every renderer that exists (a figure is six parts) and a full pool of every
+    // particle system, so showing pooled objects or a burst never grows the buffer in a frame.
+    size_t room = registry.meshRenderers.alive() * kFigurePartCount;
+    for (ParticleSystem* p : registry.particleSystems.items()) {
+        room += p->particles().capacity();
+        out.particleCount += p->particleCount();
+    }
+    if (out.instances.capacity() < room) out.instances.reserve(room);
+
+    for (MeshRenderer* r : registry.meshRenderers.items()) countRenderer(*r);
+    for (ParticleSystem* p : registry.particleSystems.items())
+        if (!p->particles().empty()) bucketFor(MeshId::Box, materialOf(*p)).count += p->particles().size();
+    placeBuckets(out);
+    for (MeshRenderer* r : registry.meshRenderers.items()) addRenderer(*r, out);
+    for (ParticleSystem* p : registry.particleSystems.items()) addParticles(*p, out);
     for (TextLabel* label : registry.textLabels.items()) addLabel(*label, out);
     layoutOverlay(out);
 }
@@ -211,62 +228,83 @@ DrawListBuilder::Bucket& DrawListBuilder::bucketFor(MeshId mesh, const Material*
     return buckets_[i];
 }
 
-void DrawListBuilder::addInstance(MeshId mesh, const Material* material, const glm::mat4& model,
-                                  const glm::vec4& color) {
-    bucketFor(mesh, material).instances.push_back({model, color});
+void DrawListBuilder::countRenderer(MeshRenderer& renderer) {
+    const Material* material = materialFor(renderer);
+    if (renderer.mesh != MeshKind::Figure) {
+        ++bucketFor(MeshFor(renderer.mesh), material).count;
+        return;
+    }
+    bucketFor(MeshId::Box, material).count += kFigurePartCount - 1;
+    ++bucketFor(MeshId::LowPolySphere, material).count;
 }
 
-void DrawListBuilder::addRenderer(MeshRenderer& renderer) {
+const FigurePose& DrawListBuilder::poseAt(FigureMotion motion, float normalizedTime) {
+    float t = normalizedTime - std::floor(normalizedTime);
+    if (!std::isfinite(t)) t = 0.f;
+    const int phase = static_cast<int>(t * kPosePhases + 0.5f) % kPosePhases;
+    PoseTable& table = poseTables_[static_cast<size_t>(motion)];
+    const auto k = static_cast<size_t>(phase);
+    if (!table.made[k]) {
+        PoseFigure(motion, static_cast<float>(phase) / kPosePhases, table.poses[k]);
+        table.made[k] = true;
+    }
+    return table.poses[k];
+}
+
+void DrawListBuilder::addRenderer(MeshRenderer& renderer, DrawList& out) {
     const Material* material = materialFor(renderer);
     const glm::vec4 color = renderer.drawnColor().rgba();
     const glm::mat4 world = renderer.transform().localToWorldMatrix();
+    MeshInstance* instances = out.instances.data();
     if (renderer.mesh != MeshKind::Figure) {
-        addInstance(MeshFor(renderer.mesh), material, world, color);
+        instances[bucketFor(MeshFor(renderer.mesh), material).next++] = {world, color};
         return;
     }
     const FigureAnimation animation = ReadFigureAnimation(renderer);
-    PoseFigure(animation.motion, animation.normalizedTime, pose_);
-    for (int p = 0; p < kFigurePartCount; ++p)
-        addInstance(MeshForPart(static_cast<FigurePart>(p)), material,
-                    world * pose_.parts[static_cast<size_t>(p)], color);
+    const FigurePose& pose = poseAt(animation.motion, animation.normalizedTime);
+    // The head is the one sphere; the other five parts are boxes, written side by side.
+    MeshInstance* boxes = instances + bucketFor(MeshId::Box, material).next;
+    bucketFor(MeshId::Box, material).next += kFigurePartCount - 1;
+    MeshInstance& head = instances[bucketFor(MeshId::LowPolySphere, material).next++];
+    for (int p = 0; p < kFigurePartCount; ++p) {
+        MeshInstance& to = static_cast<FigurePart>(p) == FigurePart::Head ? head : *boxes++;
+        to.model = AffineProduct(world, pose.parts[static_cast<size_t>(p)]);
+        to.color = color;
+    }
 }
 
-void DrawListBuilder::addParticles(const ParticleSystem& system) {
-    const Material* material = system.material ? system.material.get() : defaultMaterial_.get();
-    particleCount_ += system.particleCount();
-    // Room for a full pool, so a burst never grows the buffers in a steady frame.
-    const size_t room = system.particles().capacity();
-    particleRoom_ += room - system.particles().size();
+void DrawListBuilder::addParticles(const ParticleSystem& system, DrawList& out) {
     if (system.particles().empty()) return;
-    Bucket& bucket = bucketFor(MeshId::Box, material);
-    bucket.instances.reserve(bucket.instances.size() + room);
+    Bucket& bucket = bucketFor(MeshId::Box, materialOf(system));
+    MeshInstance* instances = out.instances.data();
     for (const Particle& p : system.particles()) {
         // Shrinks to nothing over its life.
         const float size = p.size * (1.f - p.age / p.lifetime);
         glm::mat4 m = glm::translate(glm::mat4(1.f), p.position);
         m = glm::rotate(m, glm::radians(p.spinAngle), p.spinAxis);
         m = glm::scale(m, glm::vec3(size));
-        bucket.instances.push_back({m, p.color.rgba()});
+        instances[bucket.next++] = {m, p.color.rgba()};
     }
 }
 
-void DrawListBuilder::makeBatches(DrawList& out) {
+void DrawListBuilder::placeBuckets(DrawList& out) {
     order_.clear();
     size_t total = 0;
     for (size_t i = 0; i < bucketsUsed_; ++i) {
-        if (buckets_[i].instances.empty()) continue;
+        if (buckets_[i].count == 0) continue;
         order_.push_back(i);
-        total += buckets_[i].instances.size();
+        total += buckets_[i].count;
     }
     std::sort(order_.begin(), order_.end(),
               [&](size_t a, size_t b) { return buckets_[a].key < buckets_[b].key; });
-    out.instances.reserve(total + particleRoom_);
+    out.instances.resize(total);  // Within the room reserved in build(); entries are left unset.
+    size_t first = 0;
     for (size_t i : order_) {
-        const Bucket& b = buckets_[i];
-        out.batches.push_back({static_cast<MeshId>(b.key >> 32), b.material,
-                               static_cast<uint32_t>(out.instances.size()),
-                               static_cast<uint32_t>(b.instances.size())});
-        out.instances.insert(out.instances.end(), b.instances.begin(), b.instances.end());
+        Bucket& b = buckets_[i];
+        out.batches.push_back({static_cast<MeshId>(b.key >> 32), b.material, static_cast<uint32_t>(first),
+                               static_cast<uint32_t>(b.count)});
+        b.next = first;
+        first += b.count;
     }
 }
 
@@ -327,23 +365,31 @@ bool Overlap(const glm::vec4& a, const glm::vec4& b) {
 void DrawListBuilder::layoutOverlay(DrawList& out) {
     const std::vector<glm::vec4>& interface = RenderRegistry::get().interfaceRects;
     const float h = static_cast<float>(out.height);
-    // Badges move clear of the interface: down below what lies in the upper half of the screen,
-    // up above what lies in the lower half.
+    // Badges move clear of the interface: away from the first element they meet (down from one
+    // above their centre, up from one below it) and on in that direction past every element in
+    // the way; a badge that would leave the screen that way is not drawn.
     for (OnScreen& b : onScreen_) {
         if (!b.label->badge) continue;
-        for (int pass = 0; pass < 3; ++pass) {
-            bool moved = false;
-            for (const glm::vec4& ui : interface) {
-                if (!Overlap(b.rect, ui)) continue;
-                const float shift = (ui.y + ui.w) * 0.5f > h * 0.5f ? ui.y - kClearance - b.rect.w
-                                                                    : ui.w + kClearance - b.rect.y;
-                b.rect.y += shift;
-                b.rect.w += shift;
-                b.origin.y += shift;
-                moved = true;
-            }
-            if (!moved) break;
+        float direction = 0.f;
+        for (size_t tries = 0; tries <= interface.size(); ++tries) {
+            const glm::vec4* hit = nullptr;
+            for (const glm::vec4& ui : interface)
+                if (Overlap(b.rect, ui)) {
+                    hit = &ui;
+                    break;
+                }
+            if (hit == nullptr) break;
+            if (direction == 0.f)
+                direction = (hit->y + hit->w) * 0.5f > (b.rect.y + b.rect.w) * 0.5f ? -1.f : 1.f;
+            const float shift =
+                direction < 0.f ? hit->y - kClearance - b.rect.w : hit->w + kClearance - b.rect.y;
+            b.rect.y += shift;
+            b.rect.w += shift;
+            b.origin.y += shift;
         }
+        const bool clear = std::none_of(interface.begin(), interface.end(),
+                                        [&](const glm::vec4& ui) { return Overlap(b.rect, ui); });
+        if (!clear || b.rect.w < 0.f || b.rect.y > h) b.opacity = 0.f;
     }
     // Other labels give way to badges and the interface, fading out over a margin as they near
     // one, so a label touching a badge or the interface is not drawn at all.

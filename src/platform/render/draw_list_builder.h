@@ -27,18 +27,20 @@ public:
     const Material& defaultMaterial() const { return *defaultMaterial_; }
 
 private:
-    // The instances of one mesh and material this frame, in the order they were added. Buckets
-    // are kept (with their storage) from frame to frame; a new kind of thing on screen takes a
-    // spare one.
+    // The instances of one mesh and material this frame. A first pass counts each bucket's
+    // instances, so every bucket gets its run of the draw list's buffer; the second pass writes
+    // each instance straight into its place (in the order the renderers were enabled).
     struct Bucket {
         uint64_t key = 0;  // mesh, then the material's creation order
         const Material* material = nullptr;
-        std::vector<MeshInstance> instances;
+        size_t count = 0;
+        size_t next = 0;  // where the next instance goes in the draw list
     };
 
     void setView(int width, int height, DrawList& out);
-    void addRenderer(MeshRenderer& renderer);
-    void addParticles(const ParticleSystem& system);
+    void countRenderer(MeshRenderer& renderer);
+    void addRenderer(MeshRenderer& renderer, DrawList& out);
+    void addParticles(const ParticleSystem& system, DrawList& out);
     void addLabel(const TextLabel& label, DrawList& out);
     // The camera-facing labels: placed on the screen, faded, cleared of badges and the interface.
     void layoutOverlay(DrawList& out);
@@ -52,9 +54,12 @@ private:
         float opacity;
     };
     std::vector<OnScreen> onScreen_;
-    void addInstance(MeshId mesh, const Material* material, const glm::mat4& model, const glm::vec4& color);
     const Material* materialFor(MeshRenderer& renderer);
-    void makeBatches(DrawList& out);
+    const Material* materialOf(const ParticleSystem& system) const;
+    // Orders the buckets, gives each its run of the buffer and makes the batches.
+    void placeBuckets(DrawList& out);
+    // The figure's pose at the phase nearest `normalizedTime` among kPosePhases a cycle.
+    const FigurePose& poseAt(FigureMotion motion, float normalizedTime);
 
     Bucket& bucketFor(MeshId mesh, const Material* material);
 
@@ -63,9 +68,14 @@ private:
     size_t bucketsUsed_ = 0;
     std::array<int, kMeshCount> lastBucket_{};  // per mesh, the bucket used last (a fast path)
     std::vector<size_t> order_;                 // bucket indices by key
-    FigurePose pose_;
-    int particleCount_ = 0;
-    size_t particleRoom_ = 0;  // particles the pools could still add
+    // Poses are made once per motion and phase: 256 phases a cycle are finer than the frames of
+    // any cycle the game plays (a run cycle lasts about 40 frames).
+    static constexpr int kPosePhases = 256;
+    struct PoseTable {
+        std::array<FigurePose, kPosePhases> poses;
+        std::array<bool, kPosePhases> made{};
+    };
+    std::array<PoseTable, 3> poseTables_;  // by FigureMotion
 };
 
 }  // namespace engine

@@ -33,8 +33,12 @@ void MeshRenderer::OnEnable() {
 void MeshRenderer::OnDisable() {
     RenderRegistry::get().meshRenderers.remove(this);
 }
+MeshRenderer::MeshRenderer() {
+    RenderRegistry::get().meshRenderers.created();
+}
 MeshRenderer::~MeshRenderer() {
     RenderRegistry::get().meshRenderers.remove(this);
+    RenderRegistry::get().meshRenderers.destroyed();
 }
 
 }  // namespace engine

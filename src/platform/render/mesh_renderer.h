@@ -69,6 +69,7 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    MeshRenderer();
     ~MeshRenderer() override;
 
 private:

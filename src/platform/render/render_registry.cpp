@@ -10,7 +10,7 @@ namespace engine {
 
 RenderRegistry& RenderRegistry::get() {
     // Never destroyed, so a component that outlives static destruction can still leave it.
-    static RenderRegistry* registry = new RenderRegistry;
+    static thread_local RenderRegistry* registry = new RenderRegistry;
     return *registry;
 }
 

@@ -4,6 +4,7 @@
 // leave in OnDisable, which the world runs before any component is destroyed; a leaving
 // component leaves a hole that the next compact() closes, so leaving costs O(1).
 
+#include <algorithm>
 #include <cstddef>
 #include <glm/vec4.hpp>
 #include <vector>
@@ -35,12 +36,23 @@ public:
     void compact() {
         items_.compact([](T* c, size_t index) { c->listSlot_ = static_cast<int>(index); });
     }
+    // Components of the type that exist, enabled or not: a type whose constructor and
+    // destructor report here gets room for all of them when they are made, so enabling one in a
+    // later frame (a pooled object shown again) never grows the list.
+    void created() {
+        ++alive_;
+        if (items_.capacity() < alive_) items_.reserve(std::max(alive_, 2 * items_.capacity()));
+    }
+    void destroyed() { --alive_; }
+    size_t alive() const { return alive_; }
+
     // Entries may be null until compact().
     const HoleList<T*>& items() const { return items_; }
     size_t sizeWithHoles() const { return items_.size(); }
 
 private:
     HoleList<T*> items_;
+    size_t alive_ = 0;
 };
 
 struct RenderRegistry {

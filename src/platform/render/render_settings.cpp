@@ -3,7 +3,7 @@
 namespace engine {
 
 RenderSettings& RenderSettings::active() {
-    static RenderSettings settings;
+    static thread_local RenderSettings settings;
     return settings;
 }
 

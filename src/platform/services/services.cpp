@@ -11,7 +11,7 @@ struct Installed {
 };
 
 Installed& installed() {
-    static Installed services;
+    static thread_local Installed services;
     return services;
 }
 

@@ -5,7 +5,7 @@
 
 namespace engine {
 
-std::vector<Canvas*> Canvas::live_;
+thread_local std::vector<Canvas*> Canvas::live_;
 
 float Canvas::scaleFactor(int width, int height) const {
     if (width <= 0 || height <= 0 || !(referenceResolution.x > 0.f) || !(referenceResolution.y > 0.f))

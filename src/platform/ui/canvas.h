@@ -30,7 +30,7 @@ public:
     void OnDisable() override;
 
 private:
-    static std::vector<Canvas*> live_;
+    static thread_local std::vector<Canvas*> live_;
 };
 
 }  // namespace engine

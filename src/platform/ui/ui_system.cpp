@@ -126,7 +126,7 @@ void UiSystem::showNotice(std::string title, std::string message) {
 // The window: most of the screen's width, centred, tall enough for a few lines of text.
 UiRect UiSystem::noticeWindow() const {
     const glm::vec2 screen{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
-    const glm::vec2 half{screen.x * 0.43f, std::min(screen.y * 0.24f, screen.x * 0.6f)};
+    const glm::vec2 half{screen.x * 0.43f, std::min(screen.y * 0.2f, screen.x * 0.5f)};
     return UiRect{screen * 0.5f - half, screen * 0.5f + half};
 }
 

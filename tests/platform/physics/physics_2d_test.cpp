@@ -165,3 +165,39 @@ TEST_F(Physics2DTest, FallingBodyEntersATriggerBelowIt) {
 
 }  // namespace
 }  // namespace physics_test
+
+namespace physics_test {
+namespace {
+
+// 3D and 2D bodies are moved by one integrator: the same launch under the same gravity and drag
+// gives the same x and y, bit for bit, step after step. The 2D engine's limit of 2 units a step
+// still holds for 2D bodies only.
+TEST_F(Physics2DTest, A2DBodyMovesExactlyAsA3DBodyInItsPlane) {
+    engine::Physics::setGravity({0, -9.5f, 0});
+    engine::Physics2D::setGravity({0, -9.5f});
+    GameObject* flat = world.CreateGameObject("flat");
+    flat->transform().setPosition({1, 2, 0});
+    auto* body2d = flat->AddComponent<engine::Rigidbody2D>();
+    body2d->drag = 0.3f;
+    body2d->setVelocity({3, 7});
+    GameObject* solid = world.CreateGameObject("solid");
+    solid->transform().setPosition({1, 2, 0});
+    auto* body3d = solid->AddComponent<engine::Rigidbody>();
+    body3d->drag = 0.3f;
+    body3d->setVelocity({3, 7, 0});
+    for (int i = 0; i < 60; ++i) {
+        step();
+        ASSERT_EQ(flat->transform().position(), solid->transform().position()) << "step " << i;
+        ASSERT_EQ(glm::vec3(body2d->velocity(), 0.f), body3d->velocity()) << "step " << i;
+    }
+
+    GameObject* fast = world.CreateGameObject("fast");
+    auto* fastBody = fast->AddComponent<engine::Rigidbody2D>();
+    fastBody->gravityScale = 0.f;
+    fastBody->setVelocity({500, 0});
+    step();
+    EXPECT_FLOAT_EQ(fast->transform().position().x, 2.f);
+}
+
+}  // namespace
+}  // namespace physics_test
