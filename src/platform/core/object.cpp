@@ -24,7 +24,7 @@ void NullReferenceRead(const void* handle) {
     std::abort();
 }
 
-thread_local ObjectRegistry::Table* ObjectRegistry::table_ = nullptr;
+constinit thread_local ObjectRegistry::Table* ObjectRegistry::table_ = nullptr;
 
 ObjectRegistry::Table& ObjectRegistry::table() {
     // Owned here and released when the thread ends; objects going after that find no table.

@@ -48,7 +48,7 @@ private:
     };
     static Table& table();
     // A plain pointer, so that resolving needs no thread-local initialisation check.
-    static thread_local Table* table_;
+    static constinit thread_local Table* table_;
 };
 
 // Base of everything a handle can name.

@@ -90,6 +90,9 @@ bool IsReferenceArg(ArgKind kind);
 // A call's argument: a plain value, the raiser's payload array, or an object, transform,
 // component (`object`) or asset named by the call (`reference` says which).
 struct CallArg {
+    CallArg() = default;
+    CallArg(MessageArg v, const ObjectArray* p = nullptr) : value(std::move(v)), payload(p) {}
+
     MessageArg value;
     const ObjectArray* payload = nullptr;
     ArgKind reference = ArgKind::None;
