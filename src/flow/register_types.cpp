@@ -1,5 +1,6 @@
 #include "flow/register_types.h"
 
+#include "flow/end_screen_summary.h"
 #include "flow/lm_gameplay.h"
 #include "flow/lm_level_complete.h"
 #include "flow/lm_level_fail.h"
@@ -62,6 +63,16 @@ void RegisterFlowTypes() {
     r.component<VFXMLevelComplete>("VFXMLevelComplete")
         .field<&VFXMLevelComplete::_levelComplete>("_levelComplete")
         .method<&VFXMLevelComplete::OnEventRaisedCallback>("OnEventRaisedCallback");
+
+    r.record<EndScreenTexts>("EndScreenTexts")
+        .field<&EndScreenTexts::Level>("Level")
+        .field<&EndScreenTexts::PlayerLeft>("PlayerLeft")
+        .field<&EndScreenTexts::OpponentLeft>("OpponentLeft");
+    r.component<EndScreenSummary>("EndScreenSummary")
+        .field<&EndScreenSummary::_startLevel>("_startLevel")
+        .field<&EndScreenSummary::Complete>("Complete")
+        .field<&EndScreenSummary::Fail>("Fail")
+        .method<&EndScreenSummary::OnEventRaisedCallback>("OnEventRaisedCallback");
 
     r.component<MainMenuUI>("MainMenuUI")
         .field<&MainMenuUI::_gameStateEvent>("_gameStateEvent")

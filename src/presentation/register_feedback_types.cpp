@@ -7,6 +7,7 @@
 #include "presentation/impact_feedback.h"
 #include "presentation/label_mirror.h"
 #include "presentation/show_flip.h"
+#include "presentation/text_pulse.h"
 
 void RegisterFeedbackTypes() {
     auto& r = engine::TypeRegistry::get();
@@ -34,6 +35,10 @@ void RegisterFeedbackTypes() {
     r.component<ShowFlip>("ShowFlip")
         .field<&ShowFlip::Watched>("Watched")
         .field<&ShowFlip::Duration>("Duration");
+    r.component<TextPulse>("TextPulse")
+        .field<&TextPulse::Period>("Period")
+        .field<&TextPulse::MinScale>("MinScale")
+        .field<&TextPulse::MinAlpha>("MinAlpha");
     r.component<CountPop>("CountPop")
         .field<&CountPop::Source>("Source")
         .field<&CountPop::Rise>("Rise")

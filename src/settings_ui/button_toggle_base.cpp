@@ -4,10 +4,7 @@ void ButtonToggleBase::OnEnable() {
     const std::optional<bool> stored = StoredState();
     if (!stored) return;
     isOn = *stored;
-    if (isOn)
-        Show(OnColor, "ON");
-    else
-        Show(OffColor, "OFF");
+    Show(isOn);
 }
 
 void ButtonToggleBase::Toggle() {
@@ -19,16 +16,18 @@ void ButtonToggleBase::Toggle() {
 }
 
 void ButtonToggleBase::On() {
-    Show(OnColor, "ON");
+    Show(true);
     OnOnSelected();
 }
 
 void ButtonToggleBase::Off() {
-    Show(OffColor, "OFF");
+    Show(false);
     OnOffSelected();
 }
 
-void ButtonToggleBase::Show(const engine::Color& color, const char* label) {
-    if (engine::Image* lamp = image.get()) lamp->setColor(color);
-    if (engine::Text* text = _text.get()) text->setText(label);
+void ButtonToggleBase::Show(bool on) {
+    if (engine::Image* lamp = image.get()) lamp->setColor(on ? OnColor : OffColor);
+    if (engine::Text* text = _text.get()) text->setText(on ? "ON" : "OFF");
+    if (engine::GameObject* mark = onMark.get()) mark->SetActive(on);
+    if (engine::GameObject* mark = offMark.get()) mark->SetActive(!on);
 }

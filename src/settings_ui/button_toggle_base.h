@@ -2,13 +2,16 @@
 // The base of the settings screen's on/off toggles. A press switches the state and shows it:
 // the image takes the on or off colour and the label reads "ON" or "OFF". A toggle whose setting
 // is stored (StoredState) shows that state whenever it is enabled, so it never shows "ON" for a
-// setting that is off; one without a stored setting keeps the authored look until the first
-// press (with isOn true, the default, the first press turns it off).
+// setting that is off; `onMark` and `offMark`, where set, are shown only while the toggle is on or
+// off (the mute toggle's speaker icon: crossed out when muted, sending waves when not). One without a stored
+// setting keeps the authored look until the first press (with isOn true, the default, the first press turns
+// it off).
 
 #include <optional>
 
 #include "platform/core/color.h"
 #include "platform/core/component.h"
+#include "platform/core/game_object.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
@@ -19,6 +22,8 @@ public:
     engine::Color OffColor;
     engine::Ref<engine::Image> image;
     engine::Ref<engine::Text> _text;
+    engine::Ref<engine::GameObject> onMark;
+    engine::Ref<engine::GameObject> offMark;
 
     void OnEnable() override;
 
@@ -35,5 +40,5 @@ protected:
 private:
     void On();
     void Off();
-    void Show(const engine::Color& color, const char* label);
+    void Show(bool on);
 };

@@ -45,6 +45,8 @@ void RegisterSettingsUiTypes() {
         .field<&ButtonToggleBase::OffColor>("OffColor")
         .field<&ButtonToggleBase::image>("image")
         .field<&ButtonToggleBase::_text>("_text")
+        .field<&ButtonToggleBase::onMark>("onMark")
+        .field<&ButtonToggleBase::offMark>("offMark")
         .method<&ButtonToggleBase::Toggle>("Toggle");
     r.component<AudioSetting>("AudioSetting").base<ButtonToggleBase>();
     r.component<VibrationSetting>("VibrationSetting").base<ButtonToggleBase>();

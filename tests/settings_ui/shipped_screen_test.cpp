@@ -61,6 +61,26 @@ TEST_F(ShippedScreenTest, OpensOverTheMainMenuPausesAndSwitchesPanels) {
     EXPECT_FALSE(level->IsGamePlaying) << "the main menu still shows";
 }
 
+TEST_F(ShippedScreenTest, MuteToggleShowsItsStateInTheSpeakerIcon) {
+    Load();
+    ASSERT_FALSE(HasFatalFailure());
+    Tap("GearButton");
+    const auto label = [&] {
+        return At("Screen/Background/MuteRow/Toggle/Label").GetComponent<engine::Text>()->text();
+    };
+    EXPECT_EQ(label(), "OFF");
+    EXPECT_TRUE(Showing("Screen/Background/MuteRow/Icon/Waves"));
+    EXPECT_FALSE(Showing("Screen/Background/MuteRow/Icon/Cross"));
+    Tap("Screen/Background/MuteRow/Toggle");
+    EXPECT_EQ(label(), "ON") << "ON on the mute toggle means muted";
+    EXPECT_TRUE(Showing("Screen/Background/MuteRow/Icon/Cross")) << "a muted speaker is crossed out";
+    EXPECT_FALSE(Showing("Screen/Background/MuteRow/Icon/Waves"));
+    Tap("Screen/Background/MuteRow/Toggle");
+    EXPECT_EQ(label(), "OFF");
+    EXPECT_TRUE(Showing("Screen/Background/MuteRow/Icon/Waves"));
+    EXPECT_FALSE(Showing("Screen/Background/MuteRow/Icon/Cross"));
+}
+
 TEST_F(ShippedScreenTest, TypedLevelIsPlayedAfterTheScreenCloses) {
     Load();
     ASSERT_FALSE(HasFatalFailure());

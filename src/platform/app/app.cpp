@@ -40,8 +40,9 @@ std::string NumberedShot(const std::string& path, int n) {
         .string();
 }
 
-// The interface's font, if the asset folder has one; otherwise ImGui's built-in font.
-constexpr const char* kUiFontFile = "Fonts/UI.ttf";
+// The interface's font (SIL Open Font License, its licence beside it); without it the interface
+// uses ImGui's built-in font and says so.
+constexpr const char* kUiFontFile = "Fonts/Comfortaa-Bold.ttf";
 constexpr const char* kUnsavedTitle = "Progress cannot be saved";
 
 // Loads --scene, or the build list's first scene; false when there is none or it has problems
@@ -119,7 +120,10 @@ int App::play(const RunSettings& s) {
     // systems still exist, the systems leave before the world, the window (and its OpenGL
     // context) outlives everything that draws.
     std::string uiFont = (*assetRoot / kUiFontFile).string();
-    if (!std::filesystem::exists(uiFont)) uiFont.clear();
+    if (!window->headless() && !std::filesystem::exists(uiFont)) {
+        Log::Warning("UI font " + uiFont + " is missing; using the built-in font");
+        uiFont.clear();
+    }
 
     World world;
     EngineSystems systems(world, window->headless(), window->width(), window->height(), uiFont);

@@ -6,7 +6,10 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <cmath>
+#include <cstdint>
 #include <fstream>
+#include <iterator>
 
 #include "platform/core/log.h"
 
@@ -14,8 +17,11 @@ namespace engine {
 
 namespace {
 
-// Glyphs are rasterised once at this height and scaled when drawn.
-constexpr float kAtlasFontSize = 64.f;
+// Glyphs are rasterised at this height for every 1920 pixels of screen height (the interface's
+// reference screen), so text between about half and one and a half times that size is drawn
+// sharp at any screen size; the atlas is made again when the screen height changes.
+constexpr float kAtlasFontSizePer1920 = 80.f;
+constexpr float kMinAtlasFontSize = 16.f, kMaxAtlasFontSize = 256.f;
 // The drop shadow under light text: its offset down and right (a fraction of the line height)
 // and its opacity.
 constexpr float kShadowOffset = 0.06f;
@@ -26,9 +32,53 @@ ImU32 toImGui(const Color& c) {
     return ImGui::ColorConvertFloat4ToU32(ImVec4(channel(c.r), channel(c.g), channel(c.b), channel(c.a)));
 }
 
-bool readable(const std::string& path) {
+uint32_t bigEndian32(const std::vector<unsigned char>& d, size_t at) {
+    return (uint32_t{d[at]} << 24) | (uint32_t{d[at + 1]} << 16) | (uint32_t{d[at + 2]} << 8) |
+           uint32_t{d[at + 3]};
+}
+
+}  // namespace
+
+std::string CheckTrueTypeFont(const std::vector<unsigned char>& d) {
+    // The offset table: a version tag and the number of tables, then 16 bytes a table giving its
+    // tag, checksum, offset and length. The rasteriser trusts these, so each must lie in the file.
+    if (d.size() < 12) return "too short to be a TrueType font";
+    const uint32_t version = bigEndian32(d, 0);
+    if (version != 0x00010000u && version != 0x74727565u /* 'true' */)
+        return "not a TrueType font (unknown version tag)";
+    const size_t tables = (size_t{d[4]} << 8) | size_t{d[5]};
+    if (tables == 0 || 12 + tables * 16 > d.size())
+        return "its table directory runs past the end of the file";
+    bool hasGlyphs = false, hasMap = false;
+    for (size_t i = 0; i < tables; ++i) {
+        const size_t entry = 12 + i * 16;
+        const uint32_t tag = bigEndian32(d, entry);
+        const uint64_t offset = bigEndian32(d, entry + 8), length = bigEndian32(d, entry + 12);
+        if (offset + length > d.size()) return "a table runs past the end of the file";
+        hasGlyphs = hasGlyphs || tag == 0x676C7966u;  // 'glyf'
+        hasMap = hasMap || tag == 0x636D6170u;        // 'cmap'
+    }
+    if (!hasGlyphs || !hasMap) return "it has no glyph outlines or no character map";
+    return {};
+}
+
+namespace {
+
+// The whole file, or an empty vector (and `error` says why).
+std::vector<unsigned char> readFontFile(const std::string& path, std::string& error) {
     std::ifstream f(path, std::ios::binary);
-    return f.good();
+    if (!f) {
+        error = "it cannot be opened";
+        return {};
+    }
+    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    if (f.bad()) {
+        error = "it cannot be read";
+        return {};
+    }
+    error = CheckTrueTypeFont(bytes);
+    if (!error.empty()) return {};
+    return bytes;
 }
 
 // The end of the line that starts at `s`: at a line break, or where the words stop fitting.
@@ -54,9 +104,46 @@ const char* nextLineStart(const char* s, const char* end) {
 }  // namespace
 
 struct ImGuiPainter::State {
+    std::vector<unsigned char> fontData;  // the TrueType file; empty: ImGui's built-in font
+    std::string fontFile;
     ImFont* font = nullptr;
+    float atlasSize = 0.f;  // the glyph height the atlas was made at
     float screenHeight = 0.f;
     bool inFrame = false;
+    bool deviceReady = false;  // the backend's GL objects, font texture included, exist
+
+    // Makes the glyph atlas for a screen `height` pixels high (ImGui's font texture is uploaded
+    // again by the next NewFrame).
+    void buildAtlas(float height) {
+        const float size = std::clamp(std::round(height * kAtlasFontSizePer1920 / 1920.f), kMinAtlasFontSize,
+                                      kMaxAtlasFontSize);
+        if (font != nullptr && size == atlasSize) return;
+        ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
+        atlas.Clear();
+        font = nullptr;
+        if (!fontData.empty()) {
+            ImFontConfig config;
+            config.FontDataOwnedByAtlas = false;  // fontData keeps the bytes for every rebuild
+            config.OversampleH = size < 48.f ? 2 : 1;
+            config.OversampleV = 1;
+            font =
+                atlas.AddFontFromMemoryTTF(fontData.data(), static_cast<int>(fontData.size()), size, &config);
+            if (font == nullptr || !atlas.Build()) {
+                Log::Warning("UI font " + fontFile + " has no usable glyphs; using the built-in font");
+                fontData.clear();
+                atlas.Clear();
+                font = nullptr;
+            }
+        }
+        if (font == nullptr) {
+            ImFontConfig config;
+            // The built-in pixel font, scaled up in whole steps so it stays crisp.
+            config.SizePixels = 13.f * std::max(1.f, std::round(size / 13.f));
+            font = atlas.AddFontDefault(&config);
+            atlas.Build();
+        }
+        atlasSize = size;
+    }
 };
 
 ImGuiPainter::ImGuiPainter(const std::string& fontFile) : state_(std::make_unique<State>()) {
@@ -65,18 +152,24 @@ ImGuiPainter::ImGuiPainter(const std::string& fontFile) : state_(std::make_uniqu
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;  // No imgui.ini beside the game.
     io.LogFilename = nullptr;
-    if (!fontFile.empty() && readable(fontFile))
-        state_->font = io.Fonts->AddFontFromFileTTF(fontFile.c_str(), kAtlasFontSize);
-    if (state_->font == nullptr) {
-        if (!fontFile.empty())
-            Log::Warning("UI font " + fontFile + " could not be read; using the built-in font");
-        ImFontConfig config;
-        // The built-in pixel font at five times its design size: crisp up to phone-sized text.
-        config.SizePixels = 13.f * 5.f;
-        state_->font = io.Fonts->AddFontDefault(&config);
+    if (!fontFile.empty()) {
+        std::string error;
+        state_->fontData = readFontFile(fontFile, error);
+        state_->fontFile = fontFile;
+        if (state_->fontData.empty())
+            Log::Warning("UI font " + fontFile + ": " + error + "; using the built-in font");
     }
+    state_->buildAtlas(1920.f);
     // The interface's shaders, like the renderer's, follow the context: ES 3.0 on a phone.
     ImGui_ImplOpenGL3_Init(epoxy_is_desktop_gl() ? "#version 330 core" : "#version 300 es");
+}
+
+bool ImGuiPainter::usesFontFile() const {
+    return !state_->fontData.empty();
+}
+
+float ImGuiPainter::atlasFontSize() const {
+    return state_->atlasSize;
 }
 
 ImGuiPainter::~ImGuiPainter() {
@@ -91,7 +184,14 @@ void ImGuiPainter::beginFrame(int screenWidth, int screenHeight) {
     io.DisplayFramebufferScale = ImVec2(1.f, 1.f);
     io.DeltaTime = 1.f / 60.f;  // ImGui's own animations are not used.
     state_->screenHeight = static_cast<float>(screenHeight);
-    ImGui_ImplOpenGL3_NewFrame();
+    const float before = state_->atlasSize;
+    state_->buildAtlas(io.DisplaySize.y);
+    if (state_->atlasSize != before && state_->deviceReady) {
+        ImGui_ImplOpenGL3_DestroyFontsTexture();
+        ImGui_ImplOpenGL3_CreateFontsTexture();
+    }
+    ImGui_ImplOpenGL3_NewFrame();  // the first call makes the GL objects and uploads the atlas
+    state_->deviceReady = true;
     ImGui::NewFrame();
     state_->inFrame = true;
 }

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/ui/ui_painter.h"
 
@@ -13,8 +14,9 @@ namespace engine {
 
 class ImGuiPainter final : public UiPainter {
 public:
-    // `fontFile`: a TrueType font for the interface; empty, or a file that cannot be read, uses
-    // ImGui's built-in font.
+    // `fontFile`: a TrueType font for the interface, rasterised at a size that follows the screen
+    // height; empty, or a file that cannot be read or is not a sound TrueType font, uses ImGui's
+    // built-in font (with a warning naming the file).
     explicit ImGuiPainter(const std::string& fontFile = {});
     ~ImGuiPainter() override;
     ImGuiPainter(const ImGuiPainter&) = delete;
@@ -26,9 +28,16 @@ public:
               bool wrap) override;
     void endFrame() override;
 
+    bool usesFontFile() const;    // false: the built-in font stands in
+    float atlasFontSize() const;  // the glyph height the current atlas was rasterised at
+
 private:
     struct State;  // ImGui's font and the frame being drawn (kept out of this header).
     std::unique_ptr<State> state_;
 };
+
+// Empty if `bytes` hold a TrueType font whose tables all lie inside it (what the rasteriser
+// relies on); otherwise what is wrong with it.
+std::string CheckTrueTypeFont(const std::vector<unsigned char>& bytes);
 
 }  // namespace engine
