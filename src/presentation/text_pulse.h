@@ -8,8 +8,8 @@
 
 class TextPulse : public engine::Script {
 public:
-    float Period = 1.4f;    // (s)
-    float MinScale = 0.9f;  // of the authored size
+    float Period = 1.4f;     // (s)
+    float MinScale = 0.9f;   // of the authored size
     float MinAlpha = 0.55f;  // of the authored opacity
 
     void Start() override;

@@ -12,7 +12,8 @@
 namespace {
 
 std::vector<unsigned char> shippedFont() {
-    std::ifstream f(std::filesystem::path(LANECLASH_SOURCE_DIR) / "assets/Fonts/Comfortaa-Bold.ttf", std::ios::binary);
+    std::ifstream f(std::filesystem::path(LANECLASH_SOURCE_DIR) / "assets/Fonts/Comfortaa-Bold.ttf",
+                    std::ios::binary);
     return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
 }
 
