@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "flow/match_autoplay.h"
+#include "game_run.h"
 #include "game_types.h"
 #include "persistence/game_manager.h"
 #include "persistence/save_keys.h"
@@ -33,40 +34,6 @@
 namespace {
 
 constexpr float kFrame = 1.f / 60.f;
-
-// A headless run of the shipped game with its own empty data folder.
-struct GameRun {
-    GameRun() {
-        engine::Log::setConsoleEnabled(false);
-        folder =
-            std::filesystem::temp_directory_path() / ("laneclash-bench-level-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        engine::DataFolder::Set(folder);
-        engine::RegisterEngineTypes();
-        RegisterGameTypes();
-        engine::Random::InitState(7);
-        engine::Services::Provide(std::make_unique<engine::Analytics>());
-        GameManager::Instance().isPlaying = false;
-        GameManager::Instance().CanThrowBall = false;
-        systems = std::make_unique<engine::EngineSystems>(world, true, 540, 960);
-        data = engine::InstallDataLayer(world, std::filesystem::path(LANECLASH_SOURCE_DIR) / "assets");
-        systems->physics->setGravity(data->settings().gravity);
-        systems->physics->setLayerMatrix(data->settings().layerCollisionMasks);
-    }
-    ~GameRun() {
-        data.reset();
-        systems.reset();
-        engine::Services::Reset();
-        engine::PlayerPrefs::Close();
-        engine::DataFolder::Reset();
-        std::filesystem::remove_all(folder);
-    }
-    std::filesystem::path folder;
-    engine::World world;
-    std::unique_ptr<engine::EngineSystems> systems;
-    std::unique_ptr<engine::DataLayer> data;
-};
 
 void BM_LevelFrame(benchmark::State& state) {
     std::vector<double> frames;

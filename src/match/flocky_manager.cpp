@@ -3,7 +3,7 @@
 #include "platform/core/random.h"
 #include "platform/core/world.h"
 
-thread_local engine::Ref<FlockyManager> FlockyManager::Instance;
+constinit thread_local engine::Ref<FlockyManager> FlockyManager::Instance;
 
 void FlockyManager::Awake() {
     Instance = this;

@@ -11,7 +11,7 @@
 class FlockyManager : public engine::Script {
 public:
     // The manager of the loaded scene, set when its object is created.
-    static thread_local engine::Ref<FlockyManager> Instance;
+    static constinit thread_local engine::Ref<FlockyManager> Instance;
 
     engine::Ref<engine::GameObject> CollegueFriendPrefabe;
     // How many figures to create, compared as a float: 10 creates 10, 10.5 creates 11.

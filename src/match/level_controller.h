@@ -16,7 +16,7 @@ class PlayerController;
 class LevelController : public engine::Script {
 public:
     // The controller of the loaded scene, set when its object is created.
-    static thread_local engine::Ref<LevelController> Instance;
+    static constinit thread_local engine::Ref<LevelController> Instance;
 
     engine::Ref<::PlayerController> PlayerController;  // the player's crowd leader
     engine::Ref<::PlayerController> AIController;      // the opponent's crowd leader

@@ -66,7 +66,8 @@ void RegisterMatchTypes() {
         .method<&PlayerController::NormalizeSpeed>("NormalizeSpeed")
         .method<&PlayerController::IncreaseAgentStopingDist>("IncreaseAgentStopingDist")
         .method<&PlayerController::PlayAnimation>("PlayAnimation")
-        .method<&PlayerController::IntantiateCollegues>("IntantiateCollegues");
+        .method<&PlayerController::IntantiateCollegues>("IntantiateCollegues")
+        .method<&PlayerController::MoveTowardsOpponent>("MoveTowardsOpponent");
 
     r.component<Collegue>("Collegue")
         .field<&Collegue::Name>("Name")
@@ -84,6 +85,7 @@ void RegisterMatchTypes() {
         .method<&Collegue::SetSpeed>("SetSpeed")
         .method<&Collegue::StopMovement>("StopMovement")
         .method<&Collegue::StartMovement>("StartMovement")
+        .method<&Collegue::SetTarget>("SetTarget")
         .method<&Collegue::SetStopingDist>("SetStopingDist")
         .method<&Collegue::Rearrange>("Rearrange");
 

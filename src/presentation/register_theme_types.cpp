@@ -62,11 +62,13 @@ void RegisterThemeTypes() {
     using ByBool = void (MaterialChanger::*)(bool);
     using ByIndex = void (MaterialChanger::*)(int);
     using ByName = void (MaterialChanger::*)(const std::string&);
+    using ByMaterial = void (MaterialChanger::*)(const engine::AssetRef<engine::Material>&);
     r.component<MaterialChanger>("MaterialChanger")
         .field<&MaterialChanger::materialList>("materialList")
         .field<&MaterialChanger::showMeshesList>("showMeshesList")
         .method<static_cast<ByBool>(&MaterialChanger::SetAllMaterials)>("SetAllMaterials")
         .method<static_cast<ByIndex>(&MaterialChanger::SetAllMaterials)>("SetAllMaterials")
+        .method<static_cast<ByMaterial>(&MaterialChanger::SetAllMaterials)>("SetAllMaterials")
         .method<static_cast<ByIndex>(&MaterialChanger::NextMaterialItem)>("NextMaterialItem")
         .method<static_cast<ByName>(&MaterialChanger::NextMaterialItem)>("NextMaterialItem");
 }

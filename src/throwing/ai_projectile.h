@@ -25,7 +25,8 @@ public:
     // Takes the first handed-over target, drops the rest, and starts a throw at it.
     void ChechAim();
     // One throw: after 0.1 s the ball in hand leaves the leader and flies the arc of firingAngle
-    // to Target, moved once per frame in its own axes; when the flight time is over, Projectile
+    // to Target, moved along it once per frame in its own axes (the last frame flies only the
+    // time left, so the flight ends on the target); when the flight time is over, Projectile
     // is emptied and a new ball follows 0.5 s later. Without a ball in hand nothing is thrown
     // and IsBallThrowed stays set until the next ball; a target gone before the throw keeps the
     // ball in hand, ready again.

@@ -68,11 +68,12 @@ TEST_P(ReadabilityTest, BadgesOverlapNoShowingSignAndNoInterface) {
             if (!badge.badge || badge.opacity <= 0.f) continue;
             ++badgesSeen;
             for (const engine::LabelOnScreen& sign : list.labelsOnScreen)
-                if (!sign.badge && sign.opacity >= 0.5f)
+                if (!sign.badge && sign.opacity >= 0.5f) {
                     EXPECT_FALSE(Overlap(badge.rect, sign.rect))
                         << "frame " << frame << ": badge " << Describe(badge.rect) << " over the sign \""
                         << sign.label->text() << "\" " << Describe(sign.rect) << " at opacity "
                         << sign.opacity;
+                }
             for (const glm::vec4& ui : interface)
                 EXPECT_FALSE(Overlap(badge.rect, ui))
                     << "frame " << frame << ": badge " << Describe(badge.rect) << " over the interface "

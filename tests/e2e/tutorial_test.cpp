@@ -134,6 +134,28 @@ TEST_F(CountPopTest, APositiveGatePopsItsNumberAndTheBadgeCountsAtOnce) {
     EXPECT_FALSE(popLabel->enabled()) << "the pop has gone";
 }
 
+// The shake on a hit is light, dies away back to where the camera was, and stays off while the
+// player has muted vibration.
+TEST_F(CountPopTest, TheCameraShakesOnlyWithVibrationOn) {
+    Load();
+    auto* shake = engine::Camera::main()->GetComponent<CameraShake>();
+    ASSERT_NE(shake, nullptr);
+    const glm::vec3 rest = shake->transform().localPosition();
+    engine::Services::haptics().SetMuted(true);
+    shake->Shake(0.2f);
+    step(3);
+    EXPECT_EQ(shake->transform().localPosition(), rest) << "muted: no shake";
+
+    engine::Services::haptics().SetMuted(false);
+    shake->Shake(0.2f);
+    step(3);
+    const float moved = glm::distance(shake->transform().localPosition(), rest);
+    EXPECT_GT(moved, 0.f);
+    EXPECT_LE(moved, 0.2f * 1.25f);
+    step(20);
+    EXPECT_EQ(shake->transform().localPosition(), rest) << "back at rest";
+}
+
 // A player's drag is never exactly the hand's: somewhat shorter, longer or slanted drags still
 // hit; a tap alone, or a drag twice as long, flies short or over and the crowds keep waiting.
 struct DragCase {

@@ -21,6 +21,8 @@
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb/stb_image.h>
 
+#include "support/emulation.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -105,6 +107,11 @@ bool red(Rgb c) {
 }
 
 TEST(TutorialWindow, TheCrowdsWaitForTheThrowTheHandShows) {
+    if (const std::string emulator = testing_support::Emulator(); !emulator.empty())
+        GTEST_SKIP()
+            << "running under " << emulator
+            << ": the window test starts the laneclash program under the host's xvfb-run, so it runs "
+               "in the host's build";
     if (!onPath("xvfb-run") || !onPath("xdotool"))
         GTEST_SKIP() << "xvfb-run or xdotool is not installed (scripts/install-deps installs both)";
     const fs::path binary = laneclashBinary();

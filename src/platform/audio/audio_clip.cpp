@@ -78,7 +78,12 @@ void AudioClip::OnEnable() {
         fail("file", "'" + file + "' must be a relative path inside the asset folder");
         return;
     }
-    LoadWav((std::filesystem::path(assetRoot()) / file).string());
+    const std::filesystem::path path = std::filesystem::path(assetRoot()) / file;
+    if (!ResolvesInside(assetRoot(), path)) {
+        fail("file", "'" + file + "': " + OutsideAssetFolderMessage(assetRoot(), path));
+        return;
+    }
+    LoadWav(path.string());
 }
 
 bool AudioClip::Synthesize() {

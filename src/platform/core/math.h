@@ -56,6 +56,15 @@ inline float Sign(float value) {
 }
 
 // Where `value` lies between a and b, clamped to [0, 1]; 0 when a == b.
+// a * b for two transform matrices whose last row is (0, 0, 0, 1), which the product keeps:
+// the same numbers as the full product, with the multiplications by that row left out.
+inline glm::mat4 AffineProduct(const glm::mat4& a, const glm::mat4& b) {
+    glm::mat4 r;
+    for (int c = 0; c < 3; ++c) r[c] = a[0] * b[c].x + a[1] * b[c].y + a[2] * b[c].z;
+    r[3] = a[0] * b[3].x + a[1] * b[3].y + a[2] * b[3].z + a[3];
+    return r;
+}
+
 float InverseLerp(float a, float b, float value);
 // `t` wrapped into [0, length] (the floor-based remainder, so negative t wraps upwards).
 // A length <= 0 gives 0.

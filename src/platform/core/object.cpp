@@ -1,10 +1,30 @@
 #include "platform/core/object.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 namespace engine {
 
-thread_local ObjectRegistry::Table* ObjectRegistry::table_ = nullptr;
+namespace {
+HandleDescriber g_describer = nullptr;
+}  // namespace
+
+void SetHandleDescriber(HandleDescriber describer) {
+    g_describer = describer;
+}
+
+void NullReferenceRead(const void* handle) {
+    const std::string where = g_describer != nullptr ? g_describer(handle) : std::string();
+    const std::string text = "null reference read: " +
+                             (where.empty() ? std::string("a handle that is not an authored field") : where);
+    // Straight to the error stream: the program stops before any log could be flushed.
+    std::fprintf(stderr, "%s\n", text.c_str());
+    std::fflush(stderr);
+    std::abort();
+}
+
+constinit thread_local ObjectRegistry::Table* ObjectRegistry::table_ = nullptr;
 
 ObjectRegistry::Table& ObjectRegistry::table() {
     // Owned here and released when the thread ends; objects going after that find no table.

@@ -48,7 +48,7 @@ private:
     };
     static Table& table();
     // A plain pointer, so that resolving needs no thread-local initialisation check.
-    static thread_local Table* table_;
+    static constinit thread_local Table* table_;
 };
 
 // Base of everything a handle can name.
@@ -69,6 +69,14 @@ private:
     bool destroyPending_ = false;
 };
 
+// Reports a read through a handle that names nothing (debug builds check every -> and *), saying
+// which object and field hold the handle, and stops the program.
+[[noreturn]] void NullReferenceRead(const void* handle);
+// Names the field a handle lives in ("object \"Level/Gate\", Gate.QuantityText"), or "" when it
+// is no authored field; the data layer installs one that walks the declared fields.
+using HandleDescriber = std::string (*)(const void* handle);
+void SetHandleDescriber(HandleDescriber describer);
+
 // Weak handle to an engine object of type T. Reads as absent once the object is destroyed.
 template <class T>
 class Ref {
@@ -80,8 +88,8 @@ public:
     requires std::is_base_of_v<T, U> Ref(const Ref<U>& other) : Ref(other.get()) {}
 
     T* get() const { return static_cast<T*>(ObjectRegistry::resolve(id_)); }
-    T* operator->() const { return get(); }
-    T& operator*() const { return *get(); }
+    T* operator->() const { return checked(); }
+    T& operator*() const { return *checked(); }
     explicit operator bool() const { return get() != nullptr; }
     ObjectId id() const { return id_; }
     void reset() { id_ = {}; }
@@ -90,6 +98,14 @@ public:
     bool operator==(const T* other) const { return get() == other; }
 
 private:
+    T* checked() const {
+        T* object = get();
+#ifndef NDEBUG
+        if (object == nullptr) NullReferenceRead(this);
+#endif
+        return object;
+    }
+
     ObjectId id_;
 };
 

@@ -5,8 +5,8 @@
 
 namespace engine {
 
-thread_local uint64_t Random::state_ = 0x9E3779B97F4A7C15ull;
-thread_local uint64_t Random::seed_ = 0;
+constinit thread_local uint64_t Random::state_ = 0x9E3779B97F4A7C15ull;
+constinit thread_local uint64_t Random::seed_ = 0;
 
 void Random::InitState(uint64_t seed) {
     seed_ = seed;

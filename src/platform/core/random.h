@@ -22,8 +22,8 @@ public:
     static uint64_t nextBits();
 
 private:
-    static thread_local uint64_t state_;
-    static thread_local uint64_t seed_;
+    static constinit thread_local uint64_t state_;
+    static constinit thread_local uint64_t seed_;
 };
 
 }  // namespace engine

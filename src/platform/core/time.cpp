@@ -1,11 +1,10 @@
 #include "platform/core/time.h"
 
-#include "platform/core/world.h"
-
 namespace engine {
 
-Clock& Time::clock() {
-    if (World* world = World::currentOrNull()) return world->clock();
+constinit thread_local Clock* Time::running_ = nullptr;
+
+Clock& Time::idleClock() {
     static thread_local Clock idle;
     return idle;
 }

@@ -43,7 +43,17 @@ public:
     // Longest frame the loop accepts (s); longer frames are cut to this.
     static constexpr float kMaxDeltaTime = 1.f / 3.f;
 
-    static Clock& clock();
+    static Clock& clock() {
+        Clock* running = running_;
+        return running != nullptr ? *running : idleClock();
+    }
+
+private:
+    friend class World;
+    static Clock& idleClock();
+    // The clock of the world current on this thread (set by World); a plain pointer, so reading
+    // the time costs one thread-local load.
+    static constinit thread_local Clock* running_;
 };
 
 }  // namespace engine

@@ -78,7 +78,7 @@ glm::mat4 Transform::localToWorldMatrix() const {
     m[1] *= localScale_.y;
     m[2] *= localScale_.z;
     m[3] = glm::vec4(localPosition_, 1.f);
-    return parent_ ? parent_->localToWorldMatrix() * m : m;
+    return parent_ ? math::AffineProduct(parent_->localToWorldMatrix(), m) : m;
 }
 
 glm::mat4 Transform::worldToLocalMatrix() const {

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-thread_local World* World::current_ = nullptr;
+constinit thread_local World* World::current_ = nullptr;
 
 namespace {
 // Game time sums float frame steps; a due time within this of the clock counts as reached, so
@@ -22,6 +22,7 @@ void Scene::GetRootGameObjects(std::vector<GameObject*>& out) const {
 
 World::World() : previous_(current_) {
     current_ = this;
+    Time::running_ = &clock_;
     // Room for a busy frame up front, so the steady state does not grow these lists.
     scripts_.reserve(1024);
     pendingStart_.reserve(256);
@@ -32,6 +33,7 @@ World::World() : previous_(current_) {
 World::~World() {
     Clear();
     current_ = previous_;
+    Time::running_ = previous_ != nullptr ? &previous_->clock_ : nullptr;
 }
 
 void World::Clear() {

@@ -188,7 +188,7 @@ private:
     void compactLists();
     void markDestroy(GameObject& object);
 
-    static thread_local World* current_;
+    static constinit thread_local World* current_;
     World* previous_ = nullptr;
     Clock clock_;
 

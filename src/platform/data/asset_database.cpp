@@ -41,6 +41,11 @@ std::shared_ptr<Asset> AssetDatabase::Load(std::string_view path, DataErrors& er
     if (auto it = loading_.find(path); it != loading_.end()) return it->second;
 
     const std::filesystem::path file = AssetFile(root_, path, kAssetFileEnding);
+    if (!ResolvesInside(root_, file)) {
+        errors.add(std::string(path) + std::string(kAssetFileEnding), "", "",
+                   OutsideAssetFolderMessage(root_, file));
+        return nullptr;
+    }
     const std::string label = FileLabel(root_, file);
     DataErrors problems;
     const std::optional<Json> doc = ReadJsonFile(file, label, problems);

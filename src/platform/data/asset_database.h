@@ -42,6 +42,8 @@ public:
     // Releases every asset the database holds.
     void Clear();
     size_t loadedCount() const { return loaded_.size(); }
+    // Every loaded asset by path.
+    const std::map<std::string, std::shared_ptr<Asset>, std::less<>>& loaded() const { return loaded_; }
     const std::filesystem::path& root() const { return root_; }
 
     // Templates that asset fields may refer to (set by the data layer).

@@ -34,6 +34,23 @@ std::filesystem::path AssetFile(const std::filesystem::path& root, std::string_v
     return root / std::filesystem::path(name);
 }
 
+bool ResolvesInside(const std::filesystem::path& root, const std::filesystem::path& file) {
+    std::error_code ec;
+    const auto base = std::filesystem::weakly_canonical(root, ec);
+    if (ec) return false;
+    const auto full = std::filesystem::weakly_canonical(file, ec);
+    if (ec) return false;
+    const auto rel = full.lexically_relative(base);
+    return !rel.empty() && *rel.begin() != "..";
+}
+
+std::string OutsideAssetFolderMessage(const std::filesystem::path& root, const std::filesystem::path& file) {
+    std::error_code ec;
+    return "the file resolves to " + std::filesystem::weakly_canonical(file, ec).generic_string() +
+           ", outside the asset folder " + std::filesystem::weakly_canonical(root, ec).generic_string() +
+           " (a symbolic link?); it is not read";
+}
+
 std::string FileLabel(const std::filesystem::path& root, const std::filesystem::path& file) {
     std::error_code ec;
     const auto base = std::filesystem::weakly_canonical(root, ec);

@@ -29,6 +29,12 @@ bool IsSafeAssetPath(std::string_view path);
 // The file an asset path names: root / (path + ending).
 std::filesystem::path AssetFile(const std::filesystem::path& root, std::string_view path,
                                 std::string_view ending);
+// True when `file`, with every symbolic link on its way resolved, lies inside the asset folder
+// `root`. The text of an asset path cannot leave the folder (IsSafeAssetPath), but a link inside
+// it can: every file data names is opened only after this check.
+bool ResolvesInside(const std::filesystem::path& root, const std::filesystem::path& file);
+// The problem message for a file that resolves outside the asset folder.
+std::string OutsideAssetFolderMessage(const std::filesystem::path& root, const std::filesystem::path& file);
 // How a file is named in messages: relative to the asset folder when inside it.
 std::string FileLabel(const std::filesystem::path& root, const std::filesystem::path& file);
 // The file name without its data ending ("Scenes/Level 2.scene.json" -> "Level 2").

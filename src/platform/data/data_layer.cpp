@@ -2,6 +2,7 @@
 
 #include "platform/core/log.h"
 #include "platform/data/files.h"
+#include "platform/data/handle_describer.h"
 #include "platform/data/reflect.h"
 
 namespace engine {
@@ -24,6 +25,7 @@ DataLayer::DataLayer(World& world, std::filesystem::path assetRoot)
       copier_(world),
       scenes_(*this) {
     settingsErrors_.log();
+    SetHandleDescriber(&DescribeHandle);
     assets_.setTemplates(&templates_);
     Time::setFixedDeltaTime(settings_.fixedTimestep);
     world_.addSystem(this);

@@ -15,6 +15,7 @@ void refError(const PendingRef& ref, std::string message, DataErrors& errors) {
 
 bool needsComponent(const PendingRef& ref) {
     if (ref.slot == PendingRef::Slot::CallTarget) return ref.component != nullptr;
+    if (ref.slot == PendingRef::Slot::CallArgument) return ref.argument == ArgKind::Component;
     return ref.type->kind == FieldKind::Component;
 }
 
@@ -28,6 +29,15 @@ void BindReference(const PendingRef& ref, GameObject* object, Component* compone
     if (ref.destination == nullptr) return;
     if (ref.slot == PendingRef::Slot::CallTarget) {
         static_cast<BoundCall*>(ref.destination)->target = object;
+        return;
+    }
+    if (ref.slot == PendingRef::Slot::CallArgument) {
+        Object* named = object;
+        if (ref.argument == ArgKind::Transform)
+            named = object ? &object->transform() : nullptr;
+        else if (ref.argument == ArgKind::Component)
+            named = component;
+        static_cast<BoundCall*>(ref.destination)->objectArgument = named;
         return;
     }
     switch (ref.type->kind) {

@@ -195,6 +195,11 @@ private:
                   "no template \"" + path + "\" (" + path + std::string(kTemplateFileEnding) + " not found)");
             return nullptr;
         }
+        if (!ResolvesInside(sources_.assetRoot, file)) {
+            error(outer, site, "template",
+                  "template \"" + path + "\": " + OutsideAssetFolderMessage(sources_.assetRoot, file));
+            return nullptr;
+        }
         std::shared_ptr<const Json> source = templateFile(path, file);
         if (!source) return nullptr;  // Its problem is listed under the template's own file.
         doc_.sources.push_back(source);

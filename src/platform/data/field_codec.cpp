@@ -271,17 +271,97 @@ bool decodeAsset(const Json& v, const ValueType& type, void* dst, DecodeContext&
     return true;
 }
 
+// Reads a fixed argument that names an object, transform, component (a reference, resolved with
+// the file's other references) or asset (a path), for a method taking `kind` of `argType`.
+bool bindReferenceArgument(ArgKind kind, const std::type_info* argType, const Json& argument, BoundCall* call,
+                           DecodeContext& ctx) {
+    ctx.path.push("argument");
+    struct Pop {
+        ValuePath& path;
+        ~Pop() { path.pop(); }
+    } pop{ctx.path};
+    const TypeInfo* wanted = argType != nullptr ? registry().find(*argType) : nullptr;
+    if (kind == ArgKind::Asset) {
+        if (!argument.is_string()) {
+            ctx.error("expected an asset path, got " + Describe(argument));
+            return false;
+        }
+        const std::string& path = argument.get_ref<const std::string&>();
+        if (!IsSafeAssetPath(path)) {
+            ctx.error("asset path \"" + path + "\" must be a relative path inside the asset folder");
+            return false;
+        }
+        if (!ctx.assets->Exists(path)) {
+            ctx.error("no asset \"" + path + "\" (" + path + std::string(kAssetFileEnding) + " not found)");
+            return false;
+        }
+        const size_t before = ctx.errors->size();
+        std::shared_ptr<Asset> asset = ctx.assets->Load(path, *ctx.errors);
+        if (!asset) {
+            if (ctx.errors->size() == before) ctx.error("asset \"" + path + "\" has problems");
+            return false;
+        }
+        const TypeInfo* actual = registry().typeOf(*asset);
+        if (wanted != nullptr && (actual == nullptr || !actual->isA(*wanted))) {
+            ctx.error("asset \"" + path + "\" is a " + (actual ? actual->name : std::string("?")) +
+                      ", not a " + wanted->name);
+            return false;
+        }
+        if (call) {
+            call->referenceArgument = kind;
+            call->assetArgument = std::move(asset);
+        }
+        return true;
+    }
+    PendingRef pending;
+    bool isNull = false;
+    if (!readAuthoredRef(argument, kind == ArgKind::Component, pending.ref, isNull, ctx)) return false;
+    if (!ctx.sceneRefsAllowed && pending.ref.templatePath.empty()) {
+        ctx.error("a data asset can refer to templates only, not to objects of a scene");
+        return false;
+    }
+    if (kind == ArgKind::Component) {
+        if (!pending.ref.component.empty()) {
+            const TypeInfo* named = registry().find(pending.ref.component);
+            if (named == nullptr || named->kind != TypeKind::Component) {
+                ctx.error("unknown component type \"" + pending.ref.component + "\"");
+                return false;
+            }
+            if (wanted != nullptr && !named->isA(*wanted)) {
+                ctx.error("a " + named->name + " is not a " + wanted->name);
+                return false;
+            }
+            wanted = named;
+        }
+        pending.component = wanted;
+        pending.anyComponent = wanted == nullptr;
+    }
+    pending.slot = PendingRef::Slot::CallArgument;
+    pending.argument = kind;
+    pending.destination = call;
+    pending.scope = ctx.scope;
+    pending.site = ctx.site();
+    ctx.refs->push_back(std::move(pending));
+    if (call) call->referenceArgument = kind;
+    return true;
+}
+
 // Picks the overload of `method` a call binds to and converts its fixed argument.
 bool bindMethod(const TypeInfo* type, std::string_view method, const Json* argument, bool dynamic,
-                ArgKind listArg, MessageArg& out, DecodeContext& ctx) {
+                ArgKind listArg, MessageArg& out, BoundCall* call, DecodeContext& ctx) {
     const std::string owner = type ? type->name : "GameObject";
     std::vector<ArgKind> overloads;
+    std::vector<const std::type_info*> argTypes;
     if (type == nullptr) {
         if (method == "SetActive") overloads.push_back(ArgKind::Bool);
+        argTypes.push_back(nullptr);
     } else {
         for (const TypeInfo* t = type; t != nullptr; t = t->base)
             for (const MethodInfo& m : t->methods)
-                if (m.name == method) overloads.push_back(m.arg);
+                if (m.name == method) {
+                    overloads.push_back(m.arg);
+                    argTypes.push_back(m.argType);
+                }
     }
     if (overloads.empty()) {
         ctx.error(owner + " has no bindable method \"" + std::string(method) +
@@ -316,7 +396,7 @@ bool bindMethod(const TypeInfo* type, std::string_view method, const Json* argum
             ctx.error(name + " takes " + kinds + ": give it an \"argument\"");
         return false;
     }
-    ArgKind given;
+    ArgKind given = ArgKind::None;
     if (argument->is_boolean())
         given = ArgKind::Bool;
     else if (argument->is_number_integer())
@@ -325,8 +405,18 @@ bool bindMethod(const TypeInfo* type, std::string_view method, const Json* argum
         given = ArgKind::Float;
     else if (argument->is_string())
         given = ArgKind::String;
-    else {
-        ctx.error("a fixed argument is a bool, a number or a string, got " + Describe(*argument));
+    // A path or a reference names something for a method that takes an object, transform,
+    // component or asset; a method taking a string keeps a string.
+    const bool stringTaken =
+        std::find(overloads.begin(), overloads.end(), ArgKind::String) != overloads.end();
+    if ((argument->is_string() && !stringTaken) || argument->is_object()) {
+        for (size_t i = 0; i < overloads.size(); ++i)
+            if (IsReferenceArg(overloads[i]) && (overloads[i] != ArgKind::Asset || argument->is_string()))
+                return bindReferenceArgument(overloads[i], argTypes[i], *argument, call, ctx);
+    }
+    if (given == ArgKind::None) {
+        ctx.error("a fixed argument is a bool, a number, a string or a reference, got " +
+                  Describe(*argument));
         return false;
     }
     for (ArgKind k : overloads) {
@@ -423,7 +513,7 @@ bool decodeCall(const Json& v, ArgKind listArg, BoundCall* call, DecodeContext& 
             if (ctx.errors->size() == before) ctx.error("asset \"" + *path + "\" has problems");
             return false;
         }
-        if (!bindMethod(type, *method, argument, dynamic, listArg, arg, ctx)) return false;
+        if (!bindMethod(type, *method, argument, dynamic, listArg, arg, call, ctx)) return false;
         if (call) {
             call->asset = std::move(asset);
             call->method = *method;
@@ -446,7 +536,7 @@ bool decodeCall(const Json& v, ArgKind listArg, BoundCall* call, DecodeContext& 
             return false;
         }
     }
-    if (!bindMethod(type, *method, argument, dynamic, listArg, arg, ctx)) return false;
+    if (!bindMethod(type, *method, argument, dynamic, listArg, arg, call, ctx)) return false;
     if (call) {
         call->component = *component;
         call->method = *method;
@@ -794,6 +884,15 @@ Json EncodeValue(const ValueType& type, const void* src, ReferenceNamer& namer) 
                 c["method"] = call.method;
                 if (call.dynamic)
                     c["dynamic"] = true;
+                else if (call.referenceArgument == ArgKind::Asset)
+                    c["argument"] =
+                        call.assetArgument ? Json(call.assetArgument->assetPath()) : Json(nullptr);
+                else if (call.referenceArgument != ArgKind::None)
+                    c["argument"] =
+                        namer.name(call.objectArgument.get(),
+                                   call.referenceArgument == ArgKind::Object      ? FieldKind::Object
+                                   : call.referenceArgument == ArgKind::Transform ? FieldKind::Transform
+                                                                                  : FieldKind::Component);
                 else if (call.argument.index() != 0)
                     c["argument"] = encodeArgument(call.argument);
                 out.push_back(std::move(c));

@@ -49,8 +49,11 @@ struct AuthoredRef {
 
 // A reference waiting for its objects to exist.
 struct PendingRef {
-    enum class Slot : uint8_t { Field, CallTarget };
+    // Field: a reference field. CallTarget: the object a bound call acts on. CallArgument: the
+    // object, transform or component a bound call passes (`argument` says which).
+    enum class Slot : uint8_t { Field, CallTarget, CallArgument };
     Slot slot = Slot::Field;
+    ArgKind argument = ArgKind::None;
     const ValueType* type = nullptr;  // Field: Object, Transform or Component kind.
     void* destination = nullptr;      // The Ref (Field) or BoundCall (CallTarget); null when checking.
     AuthoredRef ref;

@@ -74,8 +74,10 @@ void copyValue(const ValueType& type, const void* src, void* dst, const CopyMap&
             const ResponseListBase* from = type.response(const_cast<void*>(src));
             ResponseListBase* to = type.response(dst);
             to->calls = from->calls;
-            for (BoundCall& call : to->calls)
+            for (BoundCall& call : to->calls) {
                 call.target = static_cast<GameObject*>(mapped(call.target.get(), map));
+                call.objectArgument = mapped(call.objectArgument.get(), map);
+            }
             break;
         }
     }

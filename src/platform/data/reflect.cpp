@@ -58,8 +58,27 @@ const char* ArgKindName(ArgKind kind) {
             return "string";
         case ArgKind::Payload:
             return "payload";
+        case ArgKind::Object:
+            return "object";
+        case ArgKind::Transform:
+            return "transform";
+        case ArgKind::Component:
+            return "component";
+        case ArgKind::Asset:
+            return "asset";
     }
     return "?";
+}
+
+bool IsReferenceArg(ArgKind kind) {
+    return kind == ArgKind::Object || kind == ArgKind::Transform || kind == ArgKind::Component ||
+           kind == ArgKind::Asset;
+}
+
+ArgKind ArgKindOf(const CallArg& arg) {
+    if (arg.payload != nullptr) return ArgKind::Payload;
+    if (arg.reference != ArgKind::None) return arg.reference;
+    return ArgKindOf(arg.value);
 }
 
 ArgKind ArgKindOf(const MessageArg& value) {
@@ -200,8 +219,7 @@ std::vector<const TypeInfo*> TypeRegistry::all() const {
 bool CallMethod(Object& object, std::string_view method, const CallArg& arg) {
     const TypeInfo* type = TypeRegistry::get().typeOf(object);
     if (type == nullptr) return false;
-    const ArgKind kind = arg.payload ? ArgKind::Payload : ArgKindOf(arg.value);
-    const MethodInfo* m = type->findMethod(method, kind);
+    const MethodInfo* m = type->findMethod(method, ArgKindOf(arg));
     if (m == nullptr) return false;
     void* self = m->owner->cast ? m->owner->cast(&object) : nullptr;
     if (self == nullptr) return false;

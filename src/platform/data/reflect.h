@@ -26,7 +26,8 @@
 // Ref<SomeComponent>, AssetRef<SomeAsset>, registered records, std::vector or std::array of any of
 // these (std::vector<bool> has no addressable elements: use std::array<bool, N>), and response
 // lists. Bindable methods take no argument, one bool/int/float/string (or enum, bound as
-// int) argument, or the payload `const ObjectArray&`.
+// int) argument, one object, transform or component (GameObject*, Transform*, T*), one asset
+// (const AssetRef<T>&), or the payload `const ObjectArray&`.
 //
 // Registration is explicit: each module and game folder has one Register*Types function, called
 // once at start-up (the app and the test support call them all). Registering a type twice keeps
@@ -81,15 +82,26 @@ enum class FieldKind : uint8_t {
 const char* FieldKindName(FieldKind kind);
 
 // The argument kinds a bindable method can take.
-enum class ArgKind : uint8_t { None, Bool, Int, Float, String, Payload };
+enum class ArgKind : uint8_t { None, Bool, Int, Float, String, Payload, Object, Transform, Component, Asset };
 const char* ArgKindName(ArgKind kind);
+// Object, Transform, Component and Asset: arguments that name something rather than hold a value.
+bool IsReferenceArg(ArgKind kind);
 
-// A call's argument: a plain value, or the raiser's payload array.
+// A call's argument: a plain value, the raiser's payload array, or an object, transform,
+// component (`object`) or asset named by the call (`reference` says which).
 struct CallArg {
+    CallArg() = default;
+    CallArg(MessageArg v, const ObjectArray* p = nullptr) : value(std::move(v)), payload(p) {}
+
     MessageArg value;
     const ObjectArray* payload = nullptr;
+    ArgKind reference = ArgKind::None;
+    Object* object = nullptr;
+    std::shared_ptr<Asset> asset;
 };
 ArgKind ArgKindOf(const MessageArg& value);
+// The kind of argument a call passes.
+ArgKind ArgKindOf(const CallArg& arg);
 
 struct EnumInfo {
     std::string name;
@@ -152,6 +164,8 @@ struct FieldInfo {
 struct MethodInfo {
     std::string name;
     ArgKind arg = ArgKind::None;
+    // Component and Asset arguments: the type the argument must be (or derive from).
+    const std::type_info* argType = nullptr;
     const TypeInfo* owner = nullptr;
     void (*call)(void* owner, const CallArg& arg) = nullptr;
 };
@@ -347,7 +361,20 @@ const ValueType& valueTypeOf() {
 template <class A>
 constexpr ArgKind argKindOf() {
     using D = std::remove_cvref_t<A>;
-    if constexpr (std::is_same_v<D, bool>)
+    if constexpr (std::is_pointer_v<D>) {
+        using P = std::remove_cv_t<std::remove_pointer_t<D>>;
+        if constexpr (std::is_same_v<P, GameObject>)
+            return ArgKind::Object;
+        else if constexpr (std::is_same_v<P, engine::Transform>)
+            return ArgKind::Transform;
+        else if constexpr (std::is_base_of_v<Component, P>)
+            return ArgKind::Component;
+        else
+            static_assert(sizeof(P) == 0,
+                          "a bindable method's pointer argument is a GameObject, Transform or component");
+    } else if constexpr (IsAssetRef<D>::value)
+        return ArgKind::Asset;
+    else if constexpr (std::is_same_v<D, bool>)
         return ArgKind::Bool;
     else if constexpr (std::is_same_v<D, int> || std::is_enum_v<D>)
         return ArgKind::Int;
@@ -363,10 +390,27 @@ constexpr ArgKind argKindOf() {
             "bindable methods take no argument, bool, int, enum, float, string or const ObjectArray&");
 }
 
+// The type a Component or Asset argument must be; null for other kinds.
+template <class A>
+const std::type_info* argTypeOf() {
+    using D = std::remove_cvref_t<A>;
+    if constexpr (std::is_pointer_v<D>)
+        return &typeid(std::remove_cv_t<std::remove_pointer_t<D>>);
+    else if constexpr (IsAssetRef<D>::value)
+        return &typeid(typename IsAssetRef<D>::Target);
+    else
+        return nullptr;
+}
+
 template <class A>
 decltype(auto) argValue(const CallArg& arg) {
     using D = std::remove_cvref_t<A>;
-    if constexpr (std::is_same_v<D, ObjectArray>) {
+    if constexpr (std::is_pointer_v<D>) {
+        // A named object that is gone, or of another type, arrives as null.
+        return dynamic_cast<D>(arg.object);
+    } else if constexpr (IsAssetRef<D>::value) {
+        return D(std::dynamic_pointer_cast<typename IsAssetRef<D>::Target>(arg.asset));
+    } else if constexpr (std::is_same_v<D, ObjectArray>) {
         static const ObjectArray empty;
         return arg.payload ? *arg.payload : empty;
     } else if constexpr (std::is_same_v<D, std::string> || std::is_same_v<D, std::string_view>) {
@@ -445,6 +489,7 @@ public:
         if constexpr (Traits::kArg == ArgKind::None) {
             m.call = [](void* owner, const CallArg&) { (static_cast<T*>(owner)->*Method)(); };
         } else {
+            m.argType = reflect_detail::argTypeOf<typename Traits::Arg>();
             m.call = [](void* owner, const CallArg& arg) {
                 (static_cast<T*>(owner)->*Method)(reflect_detail::argValue<typename Traits::Arg>(arg));
             };

@@ -21,12 +21,16 @@ std::string describe(const BoundCall& call) {
 }  // namespace
 
 bool InvokeBoundCall(const BoundCall& call, const CallArg& raised) {
-    const CallArg arg = call.dynamic ? raised : CallArg{call.argument, nullptr};
+    CallArg arg = call.dynamic ? raised : CallArg{call.argument, nullptr};
+    if (!call.dynamic && call.referenceArgument != ArgKind::None) {
+        arg.reference = call.referenceArgument;
+        arg.object = call.objectArgument.get();
+        arg.asset = call.assetArgument;
+    }
     if (call.asset) {
         if (CallMethod(*call.asset, call.method, arg)) return true;
         Log::Error("response on asset \"" + call.asset->assetPath() + "\": " + call.method +
-                   " is not a bindable method taking " +
-                   ArgKindName(arg.payload ? ArgKind::Payload : ArgKindOf(arg.value)));
+                   " is not a bindable method taking " + ArgKindName(ArgKindOf(arg)));
         return false;
     }
     GameObject* target = call.target.get();
@@ -53,8 +57,7 @@ bool InvokeBoundCall(const BoundCall& call, const CallArg& raised) {
     }
     if (!CallMethod(*component, call.method, arg)) {
         Log::Error("response on \"" + target->name() + "\": " + describe(call) +
-                   " is not a bindable method taking " +
-                   ArgKindName(arg.payload ? ArgKind::Payload : ArgKindOf(arg.value)));
+                   " is not a bindable method taking " + ArgKindName(ArgKindOf(arg)));
         return false;
     }
     return true;

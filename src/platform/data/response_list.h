@@ -23,6 +23,11 @@ struct BoundCall {
     std::string method;
     MessageArg argument;   // The fixed argument (monostate for methods taking none).
     bool dynamic = false;  // Pass the raiser's value instead of `argument`.
+    // A fixed argument that names something instead: `referenceArgument` says which kind, and
+    // the object, transform or component is in `objectArgument`, the asset in `assetArgument`.
+    ArgKind referenceArgument = ArgKind::None;
+    Ref<Object> objectArgument;
+    AssetRef<Asset> assetArgument;
 };
 
 class ResponseListBase {

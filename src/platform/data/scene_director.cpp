@@ -42,6 +42,14 @@ SceneLoadResult SceneDirector::load(int buildIndex, LoadSceneMode mode) {
         return result;
     }
     const std::string& path = build[static_cast<size_t>(buildIndex)];
+    const std::filesystem::path file = AssetFile(layer_.assetRoot(), path, kSceneFileEnding);
+    if (files::Exists(file) && !ResolvesInside(layer_.assetRoot(), file)) {
+        SceneLoadResult result;
+        result.errors.add(path + std::string(kSceneFileEnding), "", "",
+                          OutsideAssetFolderMessage(layer_.assetRoot(), file));
+        result.errors.log();
+        return result;
+    }
     return loadFrom(AssetFile(layer_.assetRoot(), path, kSceneFileEnding), path.substr(path.rfind('/') + 1),
                     path, buildIndex, mode);
 }

@@ -49,6 +49,11 @@ GameObject* TemplateLibrary::Get(std::string_view path, DataErrors& errors, bool
         errors.add(label, "", "", "no such template");
         return nullptr;
     }
+    if (!ResolvesInside(root_, file)) {
+        errors.add(std::string(path) + std::string(kTemplateFileEnding), "", "",
+                   OutsideAssetFolderMessage(root_, file));
+        return nullptr;
+    }
     Entry& entry = entries_.try_emplace(std::string(path)).first->second;
     entry.building = true;
 

@@ -55,9 +55,21 @@ std::string assetPathOf(const std::filesystem::path& root, const std::filesystem
     return label.substr(0, label.size() - ending.size());
 }
 
+// The path of `file` below `root` as written, links not followed; empty when it is not below.
+std::filesystem::path writtenBelow(const std::filesystem::path& root, const std::filesystem::path& file) {
+    std::error_code ec;
+    const auto rel = std::filesystem::absolute(file, ec).lexically_normal().lexically_relative(
+        std::filesystem::absolute(root, ec).lexically_normal());
+    return rel.empty() || *rel.begin() == ".." ? std::filesystem::path() : rel;
+}
+
 void checkFile(DataLayer& layer, const std::filesystem::path& file, DataErrors& errors) {
     const std::filesystem::path& root = layer.assetRoot();
     const std::string name = file.filename().string();
+    if (const auto below = writtenBelow(root, file); !below.empty() && !ResolvesInside(root, file)) {
+        errors.add(below.generic_string(), "", "", OutsideAssetFolderMessage(root, file));
+        return;
+    }
     const std::string label = FileLabel(root, file);
     if (EndsWith(name, kSceneFileEnding)) {
         errors.append(layer.scenes().check(file));

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-thread_local InputSystem* InputSystem::active_ = nullptr;
+constinit thread_local InputSystem* InputSystem::active_ = nullptr;
 
 InputSystem::InputSystem() : previous_(active_) {
     active_ = this;

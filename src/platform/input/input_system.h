@@ -77,7 +77,7 @@ private:
     Pointer* findLive(int id);
     void buildTouches();
 
-    static thread_local InputSystem* active_;
+    static constinit thread_local InputSystem* active_;
     InputSystem* previous_ = nullptr;
 
     std::vector<InputEvent> queue_;    // Events for the next frame.

@@ -7,6 +7,7 @@
 
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/core/math.h"
 #include "platform/render/camera.h"
 #include "platform/render/figure_animation.h"
 #include "platform/render/light.h"
@@ -53,14 +54,6 @@ MeshId MeshFor(MeshKind kind) {
             break;
     }
     return MeshId::Box;
-}
-
-// a * b for two transforms whose last row is (0, 0, 0, 1), which the product keeps.
-glm::mat4 AffineProduct(const glm::mat4& a, const glm::mat4& b) {
-    glm::mat4 r;
-    for (int c = 0; c < 3; ++c) r[c] = a[0] * b[c].x + a[1] * b[c].y + a[2] * b[c].z;
-    r[3] = a[0] * b[3].x + a[1] * b[3].y + a[2] * b[3].z + a[3];
-    return r;
 }
 
 // "Root/Child/Object", for messages.
@@ -268,7 +261,7 @@ void DrawListBuilder::addRenderer(MeshRenderer& renderer, DrawList& out) {
     MeshInstance& head = instances[bucketFor(MeshId::LowPolySphere, material).next++];
     for (int p = 0; p < kFigurePartCount; ++p) {
         MeshInstance& to = static_cast<FigurePart>(p) == FigurePart::Head ? head : *boxes++;
-        to.model = AffineProduct(world, pose.parts[static_cast<size_t>(p)]);
+        to.model = math::AffineProduct(world, pose.parts[static_cast<size_t>(p)]);
         to.color = color;
     }
 }

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "support/emulation.h"
 #include "test_scene.h"
 
 namespace {
@@ -18,6 +19,13 @@ namespace fs = std::filesystem;
 
 std::string quoted(const fs::path& p) {
     return "'" + p.string() + "'";
+}
+
+// The shell words that start `program`: through the emulator when this test runs under one (a
+// cross build), so the arm64 program runs on the host too.
+std::string launch(const fs::path& program) {
+    const std::string emulator = testing_support::Emulator();
+    return (emulator.empty() ? "" : emulator + " ") + quoted(program);
 }
 
 // Places the program at `to` (a hard link where the file system allows, else a copy): the copy
@@ -78,7 +86,7 @@ TEST_F(AssetFolderTest, WithoutAnAssetFolderTheProgramSaysSoAndWritesNothing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments);
-        const Outcome r = runIn(elsewhere, quoted(program) + c.arguments, folder.path);
+        const Outcome r = runIn(elsewhere, launch(program) + c.arguments, folder.path);
         EXPECT_EQ(r.exitCode, 1) << r.output;
         EXPECT_NE(r.output.find(c.message), std::string::npos) << r.output;
         EXPECT_NE(r.output.find("--assets D"), std::string::npos) << "says how to name one:\n" << r.output;
@@ -90,7 +98,7 @@ TEST_F(AssetFolderTest, AProgramFindsTheAssetFolderBesideIt) {
     const fs::path program = folder.path / "portable" / "laneclash";
     placeProgram(program);
     app_test::writeTestAssets(program.parent_path() / "assets");
-    const Outcome r = runIn(elsewhere, quoted(program) + run, folder.path);
+    const Outcome r = runIn(elsewhere, launch(program) + run, folder.path);
     EXPECT_EQ(r.exitCode, 0) << r.output;
     EXPECT_NE(r.output.find("laneclash: 5 frames"), std::string::npos) << r.output;
 }
@@ -104,7 +112,7 @@ TEST_F(AssetFolderTest, AnInstalledProgramRunsFromAnyFolder) {
     ASSERT_EQ(install.exitCode, 0) << install.output;
     EXPECT_TRUE(fs::is_regular_file(prefix / "share/laneclash/assets/ProjectSettings.json"));
 
-    const std::string program = quoted(prefix / "bin" / "laneclash");
+    const std::string program = launch(prefix / "bin" / "laneclash");
     const Outcome game = runIn(elsewhere, program + run, folder.path);
     EXPECT_EQ(game.exitCode, 0) << game.output;
     EXPECT_NE(game.output.find("laneclash: 5 frames"), std::string::npos) << game.output;

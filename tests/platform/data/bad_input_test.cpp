@@ -23,6 +23,11 @@ struct BadCase {
 std::string withProbe(const std::string& fields) {
     return R"([ { "name": "A", "components": [ { "type": "Probe", "fields": )" + fields + " } ] } ]";
 }
+// A holds AllKinds whose OnPlain list is `calls`, B a Probe, C nothing.
+std::string withCalls(const std::string& calls) {
+    return R"([ { "name": "A", "components": [ { "type": "AllKinds", "fields": { "OnPlain": )" + calls +
+           R"( } } ] }, { "name": "B", "components": [ { "type": "Probe" } ] }, { "name": "C" } ])";
+}
 std::string withKinds(const std::string& fields) {
     return R"([ { "name": "A", "components": [ { "type": "AllKinds", "fields": )" + fields +
            R"( } ] }, { "name": "B" } ])";
@@ -84,6 +89,14 @@ const std::vector<BadCase>& cases() {
          withKinds(
              R"({ "OnPlain": [ { "target": "Nobody", "component": "GameObject", "method": "SetActive", "argument": true } ] })"),
          {"Scenes/Bad.scene.json", "A", "AllKinds.OnPlain[0].target", "no object \"Nobody\""}},
+        {"call naming an object that is not there",
+         {},
+         withCalls(R"([ { "target": "B", "component": "Probe", "method": "Aim", "argument": "Ghost" } ])"),
+         {"Scenes/Bad.scene.json", "A", "AllKinds.OnPlain[0].argument", "no object \"Ghost\" in this scene"}},
+        {"call naming an object without the component it takes",
+         {},
+         withCalls(R"([ { "target": "B", "component": "Probe", "method": "Pair", "argument": "C" } ])"),
+         {"Scenes/Bad.scene.json", "A", "AllKinds.OnPlain[0].argument", "object \"C\" has no Probe"}},
         {"missing template",
          {},
          R"([ { "name": "Level", "children": [ { "template": "Templates/Gone", "name": "G" } ] } ])",
@@ -216,6 +229,59 @@ TEST_F(BadInputTest, EachProblemIsOneErrorAndTheSceneIsRefused) {
         EXPECT_EQ(SceneManager::sceneCount(), 1);
         EXPECT_NE(find("Keep"), nullptr) << "the loaded scene stays";
     }
+}
+
+// Symbolic links inside the asset folder that lead out of it: what they name is refused, the
+// problem naming the file as data wrote it, and nothing outside is read.
+TEST_F(BadInputTest, LinksLeadingOutOfTheAssetFolderAreRefused) {
+    const std::filesystem::path outside = root.string() + "-outside";
+    WriteText(outside / "Leak.asset.json", R"({ "type": "Counter", "fields": { "Start": 7 } })");
+    WriteText(outside / "Templates/T.template.json", R"({ "name": "T" })");
+    WriteText(outside / "Lnk.template.json", R"({ "name": "L" })");
+    struct LinkCase {
+        const char* name;
+        const char* link;    // Under the asset folder.
+        const char* target;  // Under the outside folder.
+        std::string scene;
+        DataError expected;
+    };
+    const LinkCase cases[] = {
+        {"data asset",
+         "Shared/Leak.asset.json",
+         "Leak.asset.json",
+         withKinds(R"({ "Shared": "Shared/Leak" })"),
+         {"Shared/Leak.asset.json", "", "", "outside the asset folder"}},
+        {"template instance in a linked folder",
+         "Templates",
+         "Templates",
+         R"([ { "template": "Templates/T" } ])",
+         {"Scenes/Bad.scene.json", "T", "template", "outside the asset folder"}},
+        {"template reference",
+         "Templates/Lnk.template.json",
+         "Lnk.template.json",
+         withKinds(R"({ "Other": { "template": "Templates/Lnk" } })"),
+         {"Templates/Lnk.template.json", "", "", "outside the asset folder"}},
+    };
+    install();
+    for (const LinkCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(root / "Templates");
+        std::filesystem::remove_all(root / "Shared");
+        std::filesystem::create_directories((root / c.link).parent_path());
+        std::filesystem::create_symlink(outside / c.target, root / c.link);
+        write("Scenes/Bad.scene.json", R"({ "objects": )" + c.scene + " }");
+
+        SceneLoadResult result = SceneManager::LoadSceneFileNow(root / "Scenes/Bad.scene.json");
+
+        EXPECT_FALSE(result.ok());
+        ASSERT_EQ(result.errors.size(), 1u) << result.errors.text();
+        const DataError& e = result.errors.list().front();
+        EXPECT_EQ(e.file, c.expected.file);
+        EXPECT_EQ(e.object, c.expected.object);
+        EXPECT_EQ(e.field, c.expected.field);
+        EXPECT_NE(e.message.find(c.expected.message), std::string::npos) << e.text();
+    }
+    std::filesystem::remove_all(outside);
 }
 
 // Values of every JSON shape in every field: always an error or a value, never a crash.

@@ -65,6 +65,17 @@ public:
         lastPayload = &payload;
         calls().push_back("Receive " + std::to_string(payload.size()) + " " + name());
     }
+    // Methods that take what a call names.
+    void Aim(engine::GameObject* at) {
+        calls().push_back("Aim " + (at ? at->name() : "null") + " " + name());
+    }
+    void Face(engine::Transform* at) {
+        calls().push_back("Face " + (at ? at->gameObject().name() : "null") + " " + name());
+    }
+    void Pair(Probe* with) { calls().push_back("Pair " + (with ? with->name() : "null") + " " + name()); }
+    void Use(const engine::AssetRef<Counter>& counter) {
+        calls().push_back("Use " + (counter ? counter->assetPath() : "null") + " " + name());
+    }
     const engine::ObjectArray* lastPayload = nullptr;
 };
 
@@ -134,7 +145,11 @@ inline void RegisterTestTypes() {
         .method<&Probe::SetSpeed>("SetSpeed")
         .method<&Probe::Say>("Say")
         .method<&Probe::Toggle>("Toggle")
-        .method<&Probe::Receive>("Receive");
+        .method<&Probe::Receive>("Receive")
+        .method<&Probe::Aim>("Aim")
+        .method<&Probe::Face>("Face")
+        .method<&Probe::Pair>("Pair")
+        .method<&Probe::Use>("Use");
     r.component<AllKinds>("AllKinds")
         .field<&AllKinds::Flag>("Flag")
         .field<&AllKinds::Count>("Count")

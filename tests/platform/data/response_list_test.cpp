@@ -46,6 +46,37 @@ TEST_F(ResponseListTest, BoundCallsRunInListOrderWithTheirFixedArguments) {
     EXPECT_EQ(data->assets().Load<Counter>("Counter")->value, 15);
 }
 
+TEST_F(ResponseListTest, CallsPassTheObjectTransformComponentOrAssetTheyName) {
+    load(R"("OnPlain": [
+        { "target": "A", "component": "Probe", "method": "Aim", "argument": "C" },
+        { "target": "A", "component": "Probe", "method": "Face", "argument": "B" },
+        { "target": "A", "component": "Probe", "method": "Pair", "argument": { "object": "B" } },
+        { "target": "B", "component": "Probe", "method": "Use", "argument": "Counter" } ])");
+    host->OnPlain.Invoke();
+    EXPECT_EQ(calls(), (std::vector<std::string>{"Aim C A", "Face B A", "Pair B A", "Use Counter B"}));
+
+    // A named object destroyed since arrives as null.
+    Destroy(find("C"));
+    step();
+    calls().clear();
+    host->OnPlain.Invoke();
+    EXPECT_EQ(calls().front(), "Aim null A");
+}
+
+TEST_F(ResponseListTest, AnAssetArgumentOfAnotherTypeIsAProblem) {
+    write("Shared/C.asset.json", R"({ "type": "Counter" })");
+    write("Shared/L.asset.json", R"({ "type": "Linked", "fields": { "Next": "Shared/C" } })");
+    write("Scenes/S.scene.json", R"({ "objects": [ { "name": "A", "components": [ { "type": "AllKinds",
+        "fields": { "OnPlain": [ { "target": "A", "component": "Probe", "method": "Use", "argument": "Shared/L" } ] } },
+        { "type": "Probe" } ] } ] })");
+    install();
+    const SceneLoadResult loaded = SceneManager::LoadSceneFileNow(root / "Scenes/S.scene.json");
+    EXPECT_EQ(loaded.errors.text(),
+              "Scenes/S.scene.json: object \"A\", AllKinds.OnPlain[0].argument: asset \"Shared/L\" is a "
+              "Linked, not a "
+              "Counter\n");
+}
+
 TEST_F(ResponseListTest, ValueAndPayloadListsPassTheRaisersValue) {
     load(R"("OnValue": [
           { "target": "A", "component": "Probe", "method": "SetSpeed", "dynamic": true },

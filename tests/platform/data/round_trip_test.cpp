@@ -53,11 +53,25 @@ TEST_F(RoundTripTest, EveryFieldKindSurvivesAFile) {
     k->Steps = {{"a", 1.f, hero, Mood::Calm}, {"b", 2.f, {}, Mood::Sleepy}};
     k->Switches = {true, false, true};
     k->Crowd = {hero, buddy, {}};
-    k->OnPlain.calls = {{buddy, {}, "Probe", "Ping", {}, false},
-                        {hand, {}, "GameObject", "SetActive", true, false}};
-    k->OnValue.calls = {{buddy, {}, "Probe", "SetSpeed", {}, true},
-                        {buddy, {}, "Probe", "SetLevel", 3, false}};
-    k->OnPayload.calls = {{buddy, {}, "Probe", "Receive", {}, true}, {{}, k->Shared, "", "Add", 2, false}};
+    const auto call = [](GameObject* target, const char* component, const char* method, MessageArg argument,
+                         bool dynamic) {
+        BoundCall c;
+        c.target = target;
+        c.component = component;
+        c.method = method;
+        c.argument = std::move(argument);
+        c.dynamic = dynamic;
+        return c;
+    };
+    BoundCall add;
+    add.asset = k->Shared;
+    add.method = "Add";
+    add.argument = 2;
+    k->OnPlain.calls = {call(buddy, "Probe", "Ping", {}, false),
+                        call(hand, "GameObject", "SetActive", true, false)};
+    k->OnValue.calls = {call(buddy, "Probe", "SetSpeed", {}, true),
+                        call(buddy, "Probe", "SetLevel", 3, false)};
+    k->OnPayload.calls = {call(buddy, "Probe", "Receive", {}, true), add};
 
     const std::string first = WriteSceneText({hero, buddy});
     std::filesystem::create_directories(root / "Scenes");

@@ -114,4 +114,20 @@ TEST_F(ValidateTest, NumbersBeyondADoubleAreProblemsOfTheirFile) {
     std::filesystem::remove_all(root);
 }
 
+TEST_F(ValidateTest, FilesLinkedFromOutsideTheAssetFolderAreProblems) {
+    const auto root = MakeTempFolder("laneclash-validate");
+    const auto outside = MakeTempFolder("laneclash-validate-outside");
+    WriteText(outside / "Secret.asset.json", R"({ "type": "Counter" })");
+    WriteText(root / "Scenes/Fine.scene.json", R"({ "objects": [] })");
+    std::filesystem::create_directories(root / "Shared");
+    std::filesystem::create_symlink(outside / "Secret.asset.json", root / "Shared/Secret.asset.json");
+
+    EXPECT_EQ(run({}, root), 1) << text;
+    ASSERT_EQ(lines.size(), 2u) << text;
+    EXPECT_EQ(lines[0].rfind("Shared/Secret.asset.json: the file resolves to ", 0), 0u) << text;
+    EXPECT_NE(lines[0].find("outside the asset folder"), std::string::npos) << text;
+    std::filesystem::remove_all(root);
+    std::filesystem::remove_all(outside);
+}
+
 }  // namespace

@@ -166,7 +166,9 @@ TEST_F(TextLabelTest, ScreenSizeBoundsAndDistanceFades) {
         ASSERT_EQ(list.labelsOnScreen.size(), 1u);
         EXPECT_NEAR(list.labelsOnScreen[0].opacity, c.opacity, 1e-4f) << "depth " << c.depth;
         EXPECT_EQ(list.overlay.empty(), c.opacity == 0.f) << "depth " << c.depth;
-        if (!list.overlay.empty()) EXPECT_NEAR(list.overlay[0].color.a, c.opacity, 1e-4f);
+        if (!list.overlay.empty()) {
+            EXPECT_NEAR(list.overlay[0].color.a, c.opacity, 1e-4f);
+        }
     }
 }
 
@@ -220,7 +222,9 @@ TEST_F(TextLabelTest, LabelsGiveWayToBadgesAndTheInterfaceAndBadgesMoveClearOfIt
     }
     // A bar in the lower half pushes the badge up above it.
     for (const engine::LabelOnScreen& l : place(100.f, 200.f))
-        if (l.badge) EXPECT_GE(l.rect.y, 200.f);
+        if (l.badge) {
+            EXPECT_GE(l.rect.y, 200.f);
+        }
 }
 
 }  // namespace
