@@ -1,0 +1,193 @@
+// What a player sees, in the real window under a virtual X display: the main menu, a level in
+// play and both end screens, each a deterministic run (fixed frame time and seed, the autoplay
+// bot for play) whose last frame is checked by the regions that must show: the title's backing,
+// the crowds' badges, the end screen's button and its two counts. Skipped where Xvfb is not
+// installed.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#include <stb/stb_image.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool onPath(const std::string& program) {
+    return std::system(("command -v " + program + " > /dev/null 2>&1").c_str()) == 0;
+}
+
+std::string quoted(const fs::path& p) {
+    return "'" + p.string() + "'";
+}
+
+struct Rgb {
+    float r, g, b;
+};
+
+struct Image {
+    int width = 0, height = 0;
+    std::vector<unsigned char> rgb;
+    Rgb at(int x, int yFromTop) const {
+        const unsigned char* p = &rgb[(static_cast<size_t>(yFromTop) * width + x) * 3];
+        return {p[0] / 255.f, p[1] / 255.f, p[2] / 255.f};
+    }
+};
+
+// A screen region in fractions of the window, y from the top.
+struct Region {
+    float x0, y0, x1, y1;
+};
+
+// The share of the region's pixels that pass `test`.
+float share(const Image& image, Region r, const std::function<bool(Rgb)>& test) {
+    int hits = 0, all = 0;
+    for (int y = static_cast<int>(r.y0 * image.height); y < static_cast<int>(r.y1 * image.height); ++y)
+        for (int x = static_cast<int>(r.x0 * image.width); x < static_cast<int>(r.x1 * image.width);
+             ++x, ++all)
+            if (test(image.at(x, y))) ++hits;
+    return all > 0 ? static_cast<float>(hits) / static_cast<float>(all) : 0.f;
+}
+
+bool navy(Rgb c) {  // the dark blue backings of the title and the end screen's card
+    return c.r < 0.2f && c.g < 0.22f && c.b < 0.32f && c.b > c.r;
+}
+bool white(Rgb c) {
+    return c.r > 0.85f && c.g > 0.85f && c.b > 0.85f;
+}
+bool light(Rgb c) {  // white and the pale grey-blue of secondary texts
+    return c.r > 0.7f && c.g > 0.75f && c.b > 0.8f;
+}
+bool dark(Rgb c) {  // a translucent dark backing over the bright road
+    return c.r < 0.35f && c.g < 0.35f && c.b < 0.4f;
+}
+bool gold(Rgb c) {
+    return c.r > 0.85f && c.g > 0.55f && c.g < 0.85f && c.b < 0.3f;
+}
+bool teamBlue(Rgb c) {  // the player's badge and tile
+    return c.b > 0.75f && c.r < 0.3f && c.g > 0.3f && c.g < 0.55f;
+}
+bool teamRed(Rgb c) {  // the opponent's badge and tile
+    return c.r > 0.75f && c.g < 0.3f && c.b < 0.3f;
+}
+bool green(Rgb c) {  // the Next level button
+    return c.g > 0.6f && c.r < 0.35f && c.b < 0.45f;
+}
+bool orange(Rgb c) {  // the Try again button
+    return c.r > 0.9f && c.g > 0.5f && c.g < 0.75f && c.b < 0.2f;
+}
+
+class LookWindow : public testing::Test {
+protected:
+    // Runs the game for `arguments` in a 540 x 960 window and loads its last frame; `log` gets
+    // what it printed.
+    void Run(const std::string& name, const std::string& arguments, Image& shot, std::string& log) {
+        if (!onPath("xvfb-run"))
+            GTEST_SKIP() << "xvfb-run is not installed (scripts/install-deps installs it)";
+        const fs::path binary = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "laneclash";
+        if (!fs::exists(binary)) GTEST_SKIP() << "the laneclash program is not built at " << binary;
+        folder_ = fs::temp_directory_path() / ("laneclash-look-" + name + "-" + std::to_string(::getpid()));
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+        const fs::path png = folder_ / "shot.png", output = folder_ / "output.txt";
+        const std::string command = "timeout 240 xvfb-run -a -s '-screen 0 600x1000x24' " + quoted(binary) +
+                                    " --assets " + quoted(fs::path(LANECLASH_SOURCE_DIR) / "assets") +
+                                    " --data-dir " + quoted(folder_ / "save") +
+                                    " --size 540x960 --max-fps 0 --fixed-dt 0.0166667 --seed 1 " + arguments +
+                                    " --screenshot " + quoted(png) + " > " + quoted(output) + " 2>&1";
+        const int status = std::system(command.c_str());
+        std::ifstream in(output);
+        std::stringstream s;
+        s << in.rdbuf();
+        log = s.str();
+        ASSERT_EQ(status, 0) << log;
+        int channels = 0;
+        unsigned char* data = stbi_load(png.c_str(), &shot.width, &shot.height, &channels, 3);
+        ASSERT_NE(data, nullptr) << log;
+        shot.rgb.assign(data, data + static_cast<size_t>(shot.width) * shot.height * 3);
+        stbi_image_free(data);
+        EXPECT_EQ(log.find("using the built-in font"), std::string::npos) << log;
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        if (!folder_.empty() && !HasFailure() && std::getenv("KEEP_SHOTS") == nullptr)
+            fs::remove_all(folder_, ignored);
+    }
+    fs::path folder_;
+};
+
+TEST_F(LookWindow, MainMenuTitleStandsOnItsOwnBacking) {
+    Image shot;
+    std::string log;
+    Run("menu", "--frames 40", shot, log);
+    if (IsSkipped() || HasFatalFailure()) return;
+    const Region backing{0.07f, 0.18f, 0.93f, 0.33f};  // around the title's letters
+    EXPECT_GT(share(shot, backing, navy), 0.45f) << "the title's backing";
+    EXPECT_GT(share(shot, backing, white), 0.04f) << "the title's letters on it";
+    EXPECT_GT(share(shot, {0.2f, 0.29f, 0.8f, 0.31f}, gold), 0.2f) << "the stripe under the title";
+    EXPECT_GT(share(shot, {0.1f, 0.81f, 0.9f, 0.86f}, dark), 0.5f) << "the drag hint's backing";
+    EXPECT_GT(share(shot, {0.1f, 0.81f, 0.9f, 0.86f}, gold), 0.03f) << "the drag hint's text";
+}
+
+TEST_F(LookWindow, ALevelInPlayShowsBothCrowdsBadges) {
+    Image shot;
+    std::string log;
+    Run("play", "--level 2 --autoplay --frames 330", shot, log);
+    if (IsSkipped() || HasFatalFailure()) return;
+    // The badges ride over the crowds, the player's in the left lane, the opponent's in the right.
+    EXPECT_GT(share(shot, {0.f, 0.3f, 0.5f, 0.7f}, teamBlue), 0.02f) << "the player's badge";
+    EXPECT_GT(share(shot, {0.5f, 0.3f, 1.f, 0.7f}, teamRed), 0.02f) << "the opponent's badge";
+    EXPECT_GT(share(shot, {0.3f, 0.03f, 0.7f, 0.09f}, white), 0.02f) << "the level label";
+}
+
+struct EndScreen {
+    const char* name;
+    const char* arguments;
+    const char* result;  // what the bot reports
+    bool (*button)(Rgb);
+};
+
+void PrintTo(const EndScreen& e, std::ostream* out) {
+    *out << e.name;
+}
+
+class LookEndScreen : public LookWindow, public testing::WithParamInterface<EndScreen> {};
+
+TEST_P(LookEndScreen, ShowsTitleLevelCountsAndABigButton) {
+    Image shot;
+    std::string log;
+    Run(GetParam().name, GetParam().arguments, shot, log);
+    if (IsSkipped() || HasFatalFailure()) return;
+    EXPECT_NE(log.find(GetParam().result), std::string::npos) << log;
+    EXPECT_GT(share(shot, {0.08f, 0.14f, 0.92f, 0.24f}, white), 0.03f) << "the title";
+    EXPECT_GT(share(shot, {0.3f, 0.26f, 0.7f, 0.32f}, light), 0.015f) << "the level number";
+    const Region playerTile{0.13f, 0.35f, 0.47f, 0.52f}, opponentTile{0.53f, 0.35f, 0.87f, 0.52f};
+    EXPECT_GT(share(shot, playerTile, teamBlue), 0.5f) << "the player's count tile";
+    EXPECT_GT(share(shot, opponentTile, teamRed), 0.5f) << "the opponent's count tile";
+    // The counts themselves: white digits in the upper part of each tile.
+    EXPECT_GT(share(shot, {0.2f, 0.36f, 0.4f, 0.45f}, white), 0.05f) << "the player's count";
+    EXPECT_GT(share(shot, {0.6f, 0.36f, 0.8f, 0.45f}, white), 0.05f) << "the opponent's count";
+    EXPECT_GT(share(shot, {0.2f, 0.78f, 0.8f, 0.87f}, GetParam().button), 0.5f) << "the button";
+    EXPECT_GT(share(shot, {0.2f, 0.78f, 0.8f, 0.87f}, white), 0.04f) << "the button's label";
+}
+
+INSTANTIATE_TEST_SUITE_P(Both, LookEndScreen,
+                         testing::Values(EndScreen{"win", "--level 2 --autoplay --frames 6000",
+                                                   "autoplay: level-complete-2", green},
+                                         EndScreen{"lose", "--level 4 --autoplay --frames 6000",
+                                                   "autoplay: level-fail-4", orange}),
+                         [](const testing::TestParamInfo<EndScreen>& info) {
+                             return std::string(info.param.name);
+                         });
+
+}  // namespace
