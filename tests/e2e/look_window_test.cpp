@@ -53,7 +53,8 @@ struct Region {
 float share(const Image& image, Region r, const std::function<bool(Rgb)>& test) {
     int hits = 0, all = 0;
     for (int y = static_cast<int>(r.y0 * image.height); y < static_cast<int>(r.y1 * image.height); ++y)
-        for (int x = static_cast<int>(r.x0 * image.width); x < static_cast<int>(r.x1 * image.width); ++x, ++all)
+        for (int x = static_cast<int>(r.x0 * image.width); x < static_cast<int>(r.x1 * image.width);
+             ++x, ++all)
             if (test(image.at(x, y))) ++hits;
     return all > 0 ? static_cast<float>(hits) / static_cast<float>(all) : 0.f;
 }
@@ -91,18 +92,19 @@ protected:
     // Runs the game for `arguments` in a 540 x 960 window and loads its last frame; `log` gets
     // what it printed.
     void Run(const std::string& name, const std::string& arguments, Image& shot, std::string& log) {
-        if (!onPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed (scripts/install-deps installs it)";
+        if (!onPath("xvfb-run"))
+            GTEST_SKIP() << "xvfb-run is not installed (scripts/install-deps installs it)";
         const fs::path binary = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "laneclash";
         if (!fs::exists(binary)) GTEST_SKIP() << "the laneclash program is not built at " << binary;
         folder_ = fs::temp_directory_path() / ("laneclash-look-" + name + "-" + std::to_string(::getpid()));
         fs::remove_all(folder_);
         fs::create_directories(folder_);
         const fs::path png = folder_ / "shot.png", output = folder_ / "output.txt";
-        const std::string command =
-            "timeout 240 xvfb-run -a -s '-screen 0 600x1000x24' " + quoted(binary) + " --assets " +
-            quoted(fs::path(LANECLASH_SOURCE_DIR) / "assets") + " --data-dir " + quoted(folder_ / "save") +
-            " --size 540x960 --max-fps 0 --fixed-dt 0.0166667 --seed 1 " + arguments + " --screenshot " +
-            quoted(png) + " > " + quoted(output) + " 2>&1";
+        const std::string command = "timeout 240 xvfb-run -a -s '-screen 0 600x1000x24' " + quoted(binary) +
+                                    " --assets " + quoted(fs::path(LANECLASH_SOURCE_DIR) / "assets") +
+                                    " --data-dir " + quoted(folder_ / "save") +
+                                    " --size 540x960 --max-fps 0 --fixed-dt 0.0166667 --seed 1 " + arguments +
+                                    " --screenshot " + quoted(png) + " > " + quoted(output) + " 2>&1";
         const int status = std::system(command.c_str());
         std::ifstream in(output);
         std::stringstream s;
@@ -179,12 +181,13 @@ TEST_P(LookEndScreen, ShowsTitleLevelCountsAndABigButton) {
     EXPECT_GT(share(shot, {0.2f, 0.78f, 0.8f, 0.87f}, white), 0.04f) << "the button's label";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Both, LookEndScreen,
-    testing::Values(EndScreen{"win", "--level 2 --autoplay --frames 6000",
-                              "autoplay: level-complete-2", green},
-                    EndScreen{"lose", "--level 4 --autoplay --frames 6000",
-                              "autoplay: level-fail-4", orange}),
-    [](const testing::TestParamInfo<EndScreen>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Both, LookEndScreen,
+                         testing::Values(EndScreen{"win", "--level 2 --autoplay --frames 6000",
+                                                   "autoplay: level-complete-2", green},
+                                         EndScreen{"lose", "--level 4 --autoplay --frames 6000",
+                                                   "autoplay: level-fail-4", orange}),
+                         [](const testing::TestParamInfo<EndScreen>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace
