@@ -16,7 +16,13 @@ namespace engine::files {
 
 namespace {
 
+std::atomic<int> g_simulatedWriteError{0};
+
 bool writeAll(int fd, std::string_view text) {
+    if (const int error = g_simulatedWriteError.load()) {
+        errno = error;
+        return false;
+    }
     const char* at = text.data();
     size_t left = text.size();
     while (left > 0) {
@@ -126,6 +132,10 @@ bool WriteFileAtomic(const std::filesystem::path& path, std::string_view text) {
     Log::Error("cannot write " + path.string() + ": " + std::strerror(ok ? errno : savedErrno));
     ::unlink(tmp.c_str());
     return false;
+}
+
+void SimulateWriteFailure(int error) {
+    g_simulatedWriteError = error;
 }
 
 bool Exists(const std::filesystem::path& path) {

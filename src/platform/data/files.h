@@ -27,6 +27,10 @@ ReadResult TryReadFile(const std::filesystem::path& path);
 // case the old file is untouched.
 bool WriteFileAtomic(const std::filesystem::path& path, std::string_view text);
 bool Exists(const std::filesystem::path& path);
+
+// For crash and full-disk tests: from now on every write of WriteFileAtomic fails with `error`
+// (ENOSPC: the disk is full), as if the file system refused it; 0 ends it.
+void SimulateWriteFailure(int error);
 // Removes the file; true when it is gone afterwards (also when it never existed).
 bool Delete(const std::filesystem::path& path);
 

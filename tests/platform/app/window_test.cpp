@@ -79,17 +79,19 @@ TEST(Window, RendersTheSceneAndTakesARealClick) {
     const fs::path shot = folder.path / "shot.png", output = folder.path / "output.txt";
     app_test::writeTestAssets(assets);
 
-    // Start the game, wait for its window, click the Play button (X coordinates: y down), let the
-    // click land, then ask the game to quit the way a desktop does (SIGTERM becomes SDL's quit).
+    // Start the game, wait for its window, click the Play button (X coordinates: y down) until the
+    // game logs the click (a slow machine or a sanitizer build may not draw its first frames
+    // within a second), then ask the game to quit the way a desktop does (SIGTERM becomes SDL's
+    // quit).
     const int clickX = static_cast<int>(app_test::kButtonX) - 60;
     const int clickY = 960 - static_cast<int>(app_test::kButtonY);
     const std::string script =
         quoted(binary) + " --assets " + quoted(assets) + " --data-dir " + quoted(save) + " --screenshot " +
         quoted(shot) + " --log-ui > " + quoted(output) + " 2>&1 & pid=$!; " +
         "wid=$(timeout 60 xdotool search --sync --onlyvisible --name '^Laneclash$' | head -n 1); " +
-        "sleep 1; xdotool mousemove --window \"$wid\" " + std::to_string(clickX) + " " +
-        std::to_string(clickY) + " click 1; sleep 1; kill -TERM $pid; wait $pid; echo \"exit $?\" >> " +
-        quoted(output);
+        "for try in $(seq 30); do sleep 1; xdotool mousemove --window \"$wid\" " + std::to_string(clickX) +
+        " " + std::to_string(clickY) + " click 1; sleep 1; grep -q 'Canvas/Play clicked' " + quoted(output) +
+        " && break; done; kill -TERM $pid; wait $pid; echo \"exit $?\" >> " + quoted(output);
     std::ofstream(folder.path / "run.sh") << script << "\n";
     const int status = std::system(("timeout 120 xvfb-run -a -s '-screen 0 800x1100x24' sh " +
                                     quoted(folder.path / "run.sh") + " > /dev/null 2>&1")
