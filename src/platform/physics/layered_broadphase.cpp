@@ -19,6 +19,23 @@ constexpr btScalar kPredictedSteps = 4;
 // Node pairs the pair pass may hold pending per tree before its stack grows (16 bytes each).
 constexpr int kPairStackSize = 4096;
 
+// A tree places a new leaf by walking down towards the closer child, and a tie goes to the second
+// child, so colliders created on top of each other (a crowd's new members all start at its
+// centre) would each land one level below the last: n of them cost n * n / 2 steps. After an
+// insert, every ancestor whose children were equally close to the new leaf, and which sent it
+// down its second child, swaps its children: the next tied leaf goes down the other side, so
+// such leaves fill the tree evenly (its depth grows as log n). Untied walks are left alone.
+void SpreadTies(btDbvtNode* leaf) {
+    btDbvtNode* child = leaf;
+    for (btDbvtNode* node = leaf->parent; node != nullptr; child = node, node = node->parent) {
+        if (node->childs[1] != child) continue;
+        if (Proximity(leaf->volume, node->childs[0]->volume) != Proximity(leaf->volume, child->volume))
+            continue;
+        node->childs[1] = node->childs[0];
+        node->childs[0] = child;
+    }
+}
+
 int LayerOf(int filterGroup) {
     const auto bits = static_cast<uint32_t>(filterGroup);
     return bits == 0 ? 0 : std::countr_zero(bits);
@@ -173,6 +190,7 @@ btBroadphaseProxy* LayeredBroadphase::createProxy(const btVector3& aabbMin, cons
     // grow inside the first steps that walk the tree.
     if (tree.m_stkStack.capacity() < kPairStackSize) tree.m_stkStack.reserve(kPairStackSize);
     proxy->leaf = tree.insert(btDbvtVolume::FromMM(aabbMin, aabbMax), proxy);
+    SpreadTies(proxy->leaf);
     return proxy;
 }
 
