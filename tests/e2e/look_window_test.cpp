@@ -19,6 +19,8 @@
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb/stb_image.h>
 
+#include "support/emulation.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -92,6 +94,10 @@ protected:
     // Runs the game for `arguments` in a 540 x 960 window and loads its last frame; `log` gets
     // what it printed.
     void Run(const std::string& name, const std::string& arguments, Image& shot, std::string& log) {
+        if (const std::string emulator = testing_support::Emulator(); !emulator.empty())
+            GTEST_SKIP() << "running under " << emulator
+                         << ": the window tests start the laneclash program under the host's xvfb-run, so "
+                            "they run in the host's build";
         if (!onPath("xvfb-run"))
             GTEST_SKIP() << "xvfb-run is not installed (scripts/install-deps installs it)";
         const fs::path binary = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "laneclash";
