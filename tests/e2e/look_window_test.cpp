@@ -15,36 +15,13 @@
 #include <string>
 #include <vector>
 
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#include <stb/stb_image.h>
-
 #include "support/emulation.h"
+#include "support/window_shot.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-bool onPath(const std::string& program) {
-    return std::system(("command -v " + program + " > /dev/null 2>&1").c_str()) == 0;
-}
-
-std::string quoted(const fs::path& p) {
-    return "'" + p.string() + "'";
-}
-
-struct Rgb {
-    float r, g, b;
-};
-
-struct Image {
-    int width = 0, height = 0;
-    std::vector<unsigned char> rgb;
-    Rgb at(int x, int yFromTop) const {
-        const unsigned char* p = &rgb[(static_cast<size_t>(yFromTop) * width + x) * 3];
-        return {p[0] / 255.f, p[1] / 255.f, p[2] / 255.f};
-    }
-};
+using namespace window_shot;
 
 // A screen region in fractions of the window, y from the top.
 struct Region {
@@ -100,7 +77,7 @@ protected:
                             "they run in the host's build";
         if (!onPath("xvfb-run"))
             GTEST_SKIP() << "xvfb-run is not installed (scripts/install-deps installs it)";
-        const fs::path binary = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "laneclash";
+        const fs::path binary = laneclashBinary();
         if (!fs::exists(binary)) GTEST_SKIP() << "the laneclash program is not built at " << binary;
         folder_ = fs::temp_directory_path() / ("laneclash-look-" + name + "-" + std::to_string(::getpid()));
         fs::remove_all(folder_);
@@ -112,16 +89,9 @@ protected:
                                     " --size 540x960 --max-fps 0 --fixed-dt 0.0166667 --seed 1 " + arguments +
                                     " --screenshot " + quoted(png) + " > " + quoted(output) + " 2>&1";
         const int status = std::system(command.c_str());
-        std::ifstream in(output);
-        std::stringstream s;
-        s << in.rdbuf();
-        log = s.str();
+        log = readFile(output);
         ASSERT_EQ(status, 0) << log;
-        int channels = 0;
-        unsigned char* data = stbi_load(png.c_str(), &shot.width, &shot.height, &channels, 3);
-        ASSERT_NE(data, nullptr) << log;
-        shot.rgb.assign(data, data + static_cast<size_t>(shot.width) * shot.height * 3);
-        stbi_image_free(data);
+        ASSERT_TRUE(load(png, shot)) << log;
         EXPECT_EQ(log.find("using the built-in font"), std::string::npos) << log;
     }
     void TearDown() override {

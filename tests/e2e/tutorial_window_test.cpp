@@ -17,58 +17,15 @@
 #include <string>
 #include <vector>
 
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#include <stb/stb_image.h>
-
 #include "support/emulation.h"
+#include "support/window_shot.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using namespace window_shot;
 
 constexpr int kWidth = 540, kHeight = 960;
-
-bool onPath(const std::string& program) {
-    return std::system(("command -v " + program + " > /dev/null 2>&1").c_str()) == 0;
-}
-
-fs::path laneclashBinary() {
-    return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "laneclash";
-}
-
-std::string readFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-std::string quoted(const fs::path& p) {
-    return "'" + p.string() + "'";
-}
-
-struct Rgb {
-    float r, g, b;
-};
-
-struct Image {
-    int width = 0, height = 0;
-    std::vector<unsigned char> rgb;
-    Rgb at(int x, int yFromTop) const {
-        const unsigned char* p = &rgb[(static_cast<size_t>(yFromTop) * width + x) * 3];
-        return {p[0] / 255.f, p[1] / 255.f, p[2] / 255.f};
-    }
-};
-
-bool load(const fs::path& file, Image& image) {
-    int channels = 0;
-    unsigned char* data = stbi_load(file.c_str(), &image.width, &image.height, &channels, 3);
-    if (data == nullptr) return false;
-    image.rgb.assign(data, data + static_cast<size_t>(image.width) * image.height * 3);
-    stbi_image_free(data);
-    return true;
-}
 
 // A screen region in window pixels, y from the top.
 struct Region {
