@@ -80,6 +80,8 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
                    "Write the frame after start-up (or the last frame of a --frames N run) to F.png")
         ->check(kNotEmpty);
     cli.add_flag("--autoplay", s.autoplay, "A bot plays through the real input path; prints what happened");
+    cli.add_flag("--watch", s.watch,
+                 "Check and reload the scene when a file under the asset folder changes (desktop)");
     cli.add_flag("--log-ui", s.logUi, "Log every button click and text entry change");
     cli.add_flag("--gles", s.gles, "Window mode: draw with OpenGL ES 3.0, as on a phone");
     std::string size;

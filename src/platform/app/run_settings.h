@@ -22,6 +22,7 @@ struct RunSettings {
     std::string sceneFile;         // Scene file to load instead of the build's first scene.
     std::string screenshot;        // PNG written after start-up or after `frames` (window).
     bool autoplay = false;         // A bot plays through the input path.
+    bool watch = false;            // Reload the scene when a file under the asset folder changes.
     bool logUi = false;            // Log every button click and text entry change.
     bool gles = false;             // Window: an OpenGL ES 3.0 context instead of OpenGL 3.3 core.
     int width = 540;               // Window (or headless screen) size in pixels.
