@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include "flow/level_manager.h"
 #include "flow/match_autoplay.h"
 #include "game_types.h"
+#include "persistence/game_manager.h"
 #include "persistence/level_progress.h"
 #include "platform/core/random.h"
+#include "platform/core/world.h"
 
 engine::App::Options GameAppOptions() {
     engine::App::Options options;
@@ -14,6 +17,14 @@ engine::App::Options GameAppOptions() {
         // --level N is the level this run plays; it never enters the save store, so the save
         // file changes only when the game saves its progress.
         LevelProgress::SetRunStartLevel(app.settings.level);
+    };
+    options.beforeReload = [](engine::AppContext& app) {
+        // The level on screen is played again from the edited files; like --level, it is a
+        // setting of the run and never stored. Throwing waits for the tap to play, as after the
+        // end screen's buttons.
+        if (const LevelManager* manager = app.world.FindObjectOfType<LevelManager>())
+            LevelProgress::SetRunStartLevel(manager->startLevel);
+        GameManager::Instance().CanThrowBall = false;
     };
     options.makeAutoplay = [](engine::AppContext& app) {
         MatchAutoplay::Config config;

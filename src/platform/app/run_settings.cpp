@@ -100,6 +100,8 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
                    "With --autoplay: the bot's skill, 0 (never throws) to 1 (default 0.6)")
         ->check(kSkill)
         ->needs(autoplay);
+    cli.add_flag("--watch", s.watch,
+                 "Check and reload the scene when a file under the asset folder changes (desktop)");
     cli.add_flag("--log-ui", s.logUi, "Log every button click and text entry change");
     cli.add_flag("--gles", s.gles, "Window mode: draw with OpenGL ES 3.0, as on a phone");
     std::string size;

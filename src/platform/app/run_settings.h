@@ -25,6 +25,7 @@ struct RunSettings {
     bool autoplay = false;         // A bot plays through the input path.
     int levels = 0;                // Levels the bot plays in a row (--levels); 0: one, unasked.
     float skill = kDefaultSkill;   // The bot's skill, 0 (never throws) to 1 (aims as well as it can).
+    bool watch = false;            // Reload the scene when a file under the asset folder changes.
     bool logUi = false;            // Log every button click and text entry change.
     bool gles = false;             // Window: an OpenGL ES 3.0 context instead of OpenGL 3.3 core.
     int width = 540;               // Window (or headless screen) size in pixels.
