@@ -1,10 +1,13 @@
 #include "game_app.h"
 
+#include <algorithm>
+
 #include "flow/level_manager.h"
 #include "flow/match_autoplay.h"
 #include "game_types.h"
 #include "persistence/game_manager.h"
 #include "persistence/level_progress.h"
+#include "platform/core/random.h"
 #include "platform/core/world.h"
 
 engine::App::Options GameAppOptions() {
@@ -23,6 +26,14 @@ engine::App::Options GameAppOptions() {
             LevelProgress::SetRunStartLevel(manager->startLevel);
         GameManager::Instance().CanThrowBall = false;
     };
-    options.makeAutoplay = [](engine::AppContext&) { return std::make_unique<MatchAutoplay>(); };
+    options.makeAutoplay = [](engine::AppContext& app) {
+        MatchAutoplay::Config config;
+        config.levels = std::max(app.settings.levels, 1);
+        config.skill = app.settings.skill;
+        // The bot draws from a source of its own, so its aim errors leave the game's random
+        // draws as they are; the run's seed (given or drawn from the clock) seeds it.
+        config.seed = engine::Random::seed();
+        return std::make_unique<MatchAutoplay>(config);
+    };
     return options;
 }
