@@ -37,8 +37,8 @@ struct ColliderSlot {
 
 // What a sync found changed about a collider (its layer and trigger flag are already stored).
 struct ColliderChanges {
-    bool moved = false;    // Its world pose.
-    bool reshape = false;  // Its shape or scale.
+    bool moved = false;     // Its world pose.
+    bool reshape = false;   // Its shape or scale.
     bool refilter = false;  // Its layer or trigger flag, or the layer matrix.
 };
 
@@ -106,7 +106,8 @@ protected:
     void report(uint32_t a, uint32_t b, ContactTracker& tracker) const {
         const Slot& sa = slots_[a];
         const Slot& sb = slots_[b];
-        if (TriggerPairReports(*sa.collider, *sb.collider, layers_)) tracker.add({a, sa.serial}, {b, sb.serial});
+        if (TriggerPairReports(*sa.collider, *sb.collider, layers_))
+            tracker.add({a, sa.serial}, {b, sb.serial});
     }
 
     LayerMatrix layers_;  // Before the backend's members, which filter with it.
