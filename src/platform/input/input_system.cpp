@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/input/input_journal.h"
 #include "platform/input/input_source.h"
 #include "platform/input/pointer_capture.h"
 
@@ -55,6 +56,7 @@ void InputSystem::onInput() {
     // The frame's events stay in latched_ until the next input phase (frameEvents).
     latched_.clear();
     latched_.swap(queue_);
+    if (journal_ != nullptr) journal_->onFrameInput(latched_, screenWidth_, screenHeight_);
     beginFrame();
     for (const InputEvent& e : latched_) apply(e);
     buildTouches();
