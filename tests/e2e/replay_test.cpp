@@ -4,6 +4,7 @@
 // touching the player's data folder; a broken replay file is refused with a message naming it.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -31,7 +32,8 @@ protected:
     ReplayTest() {
         folder = fs::temp_directory_path() /
                  ("laneclash-replay-test-" +
-                  std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+                  std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+                  std::to_string(getpid()));
         fs::remove_all(folder);
         fs::create_directories(folder / "player");
         fs::create_directories(folder / "record");
