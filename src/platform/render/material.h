@@ -13,23 +13,27 @@
 
 #include "platform/core/color.h"
 #include "platform/data/asset.h"
+#include "platform/data/declare.h"
 
 namespace engine {
 
-enum class ShaderKind {
-    Lit,          // directional light + trilight ambient, fog
-    Unlit,        // flat colour, fog
-    SkyGradient,  // a sky: vertical gradient from ground through horizon to sky colour
-};
+DECLARED_ENUM(ShaderKind,
+              Lit,          // directional light + trilight ambient, fog
+              Unlit,        // flat colour, fog
+              SkyGradient,  // a sky: vertical gradient from ground through horizon to sky colour
+);
 
 // One named colour of a material (authored).
 struct MaterialColor {
     std::string name;
     Color value;
+    static void Declare(TypeBuilder<MaterialColor>& type);
 };
 
 class Material final : public Asset {
 public:
+    static void Declare(TypeBuilder<Material>& type);
+
     static constexpr std::string_view kMainColor = "_Color";
     static constexpr std::string_view kEmissionColor = "_EmissionColor";
 
