@@ -2,6 +2,7 @@
 
 #include "flow/end_screen_summary.h"
 #include "flow/level_manager.h"
+#include "flow/level_settings.h"
 #include "flow/lm_gameplay.h"
 #include "flow/lm_level_complete.h"
 #include "flow/lm_level_fail.h"
@@ -24,7 +25,7 @@
 void RegisterFlowTypes() {
     engine::TypeRegistry::get()
         .declare<EndScreenSummary, EndScreenTexts, Gameplay, LevelComplete, LevelCompleteVFX, LevelFail,
-                 LevelManager, LMGameplay, LMLevelComplete, LMLevelFail, LMMainMenu, MainMenu, MainMenuUI,
-                 test_controls::gameplay, test_controls::testing, UMGameplay, UMLevelComplete, UMLevelFail,
-                 UMMainMenu, VFXMLevelComplete>();
+                 LevelManager, LevelSettings, LMGameplay, LMLevelComplete, LMLevelFail, LMMainMenu, MainMenu,
+                 MainMenuUI, test_controls::gameplay, test_controls::testing, UMGameplay, UMLevelComplete,
+                 UMLevelFail, UMMainMenu, VFXMLevelComplete>();
 }

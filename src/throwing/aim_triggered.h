@@ -44,6 +44,8 @@ public:
     static constexpr float kOwnGateDistance = 8.f;
 
 private:
+    friend class LevelSettings;  // a level sets the sweep speed when it is shown
+
     enum class Judging { Go, Stop };
     // The rules for each kind of target, in the order they are tried.
     Judging judgeObstacle(engine::GameObject& aim);
