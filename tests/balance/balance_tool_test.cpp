@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "support/emulation.h"
 #include "worker_pool.h"
 
 namespace {
@@ -39,6 +40,13 @@ protected:
     }
     ~BalanceToolTest() override { fs::remove_all(root); }
 
+    // The tool starts its workers directly, which a cross build's programs cannot do under the
+    // emulator: the tool is for the desktop it was built on.
+    void SetUp() override {
+        if (!testing_support::Emulator().empty())
+            GTEST_SKIP() << "the tool's workers do not start under an emulator";
+    }
+
     // Runs the tool; its exit code, with its output in `out` and `err`.
     int tool(const std::string& arguments) {
         const std::string command = "TMPDIR=" + quoted(temp) + " " + quoted(BALANCE_TOOL) + " --worker " +
@@ -60,7 +68,12 @@ protected:
 
 TEST_F(BalanceToolTest, TablesEveryLevelAndReportsFailedRunsWithLevelAndSeed) {
     const fs::path csv = root / "table.csv";
-    EXPECT_EQ(tool("--runs 4 --jobs 3 --skill 0.6 --csv " + quoted(csv)), 1) << "failed runs fail the tool";
+    const fs::path png = root / "chart.png";
+    EXPECT_EQ(tool("--runs 4 --jobs 3 --skill 0.6 --csv " + quoted(csv) + " --plot " + quoted(png)), 1)
+        << "failed runs fail the tool";
+    if (err.find("this build has no PLplot") == std::string::npos) {
+        EXPECT_EQ(readFile(png).substr(0, 4), "\x89PNG") << err;
+    }
 
     // Level 1: seeds 1-4 win by 3, lose by 2, win by 5, lose by 4; level 2 kept seeds 1 and 2.
     const std::string table = readFile(csv);
@@ -71,7 +84,7 @@ TEST_F(BalanceToolTest, TablesEveryLevelAndReportsFailedRunsWithLevelAndSeed) {
               std::string::npos)
         << table;
     EXPECT_NE(out.find("    1       4    50    +0.5   4.2"), std::string::npos) << out;
-    EXPECT_NE(out.find("failed 2"), std::string::npos) << out;
+    EXPECT_NE(out.find("(failed 2)"), std::string::npos) << out;
 
     EXPECT_NE(err.find("level 2 seed 3: the worker exited with 3 and printed no result line (level=...) "
                        "(last error output: the worker broke)"),

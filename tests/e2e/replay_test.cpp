@@ -30,9 +30,10 @@ struct ProgramRun {
 class ReplayTest : public testing::Test {
 protected:
     ReplayTest() {
-        // The process id keeps runs of this test in other checkouts (and other builds) apart.
-        folder = fs::temp_directory_path() / ("laneclash-replay-test-" + std::to_string(::getpid()) + "-" +
-                                              testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder = fs::temp_directory_path() /
+                 ("laneclash-replay-test-" +
+                  std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+                  std::to_string(getpid()));
         fs::remove_all(folder);
         fs::create_directories(folder / "player");
         fs::create_directories(folder / "record");

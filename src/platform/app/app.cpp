@@ -26,6 +26,7 @@
 #include "platform/physics/physics_2d_world.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/renderer.h"
+#include "platform/render/sdf_font.h"
 #include "platform/services/services.h"
 #include "platform/ui/ui_system.h"
 
@@ -184,6 +185,12 @@ int App::play(const RunSettings& settings) {
         Log::Warning("UI font " + uiFont + " is missing; using the built-in font");
         uiFont.clear();
     }
+
+    // Scene text (gate signs, crowd badges) is drawn in the same face, headless too, so labels lay
+    // out and measure alike in both modes.
+    const std::string sceneFont = (*assetRoot / kUiFontFile).string();
+    if (std::string error; !LoadSceneFont(sceneFont, error))
+        Log::Warning("Scene font " + sceneFont + ": " + error + "; scene text uses the built-in stroke font");
 
     World world;
     EngineSystems systems(world, window->headless(), window->width(), window->height(), uiFont);

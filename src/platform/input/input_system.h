@@ -53,6 +53,10 @@ public:
     // The world's input phase: pump sources, then latch the queued events.
     void onInput() override;
 
+    // The events this frame's input phase applied, from every source, in order (until the next
+    // input phase): what a tool that watches the input sees.
+    const std::vector<InputEvent>& frameEvents() const { return latched_; }
+
     // --- The latched frame state (what the facades read) --------------------------------------
     bool primaryDown() const { return primaryDown_; }
     bool primaryHeld() const { return primaryHeld_; }
@@ -84,7 +88,7 @@ private:
     InputSystem* previous_ = nullptr;
 
     std::vector<InputEvent> queue_;    // Events for the next frame.
-    std::vector<InputEvent> latched_;  // Events being applied this frame (swapped with queue_).
+    std::vector<InputEvent> latched_;  // This frame's events (swapped with queue_).
     std::vector<InputSource*> sources_;
     PointerCapture* capture_ = nullptr;
     InputJournal* journal_ = nullptr;
