@@ -1,7 +1,8 @@
 // What a player sees, in the real window under a virtual X display: the main menu, a level in
 // play and both end screens, each a deterministic run (fixed frame time and seed, the autoplay
 // bot for play) whose last frame is checked by the regions that must show: the title's backing,
-// the crowds' badges, the end screen's button and its two counts. Skipped where Xvfb is not
+// the crowds' badges, a gate's sign and the shadows on the road, the kerbs, the end screen's
+// button and its two counts. Skipped where Xvfb is not
 // installed.
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -65,6 +66,18 @@ bool green(Rgb c) {  // the Next level button
 bool orange(Rgb c) {  // the Try again button
     return c.r > 0.9f && c.g > 0.5f && c.g < 0.75f && c.b < 0.2f;
 }
+bool gateGreen(Rgb c) {  // a positive gate's panel in the sun
+    return c.g > 0.55f && c.r < 0.35f && c.b < 0.35f;
+}
+bool outline(Rgb c) {  // the near-black outline around scene text
+    return c.r < 0.15f && c.g < 0.15f && c.b < 0.18f;
+}
+bool kerbRed(Rgb c) {
+    return c.r > 0.85f && c.g > 0.15f && c.g < 0.45f && c.b < 0.35f;
+}
+bool shadow(Rgb c) {  // a blob shadow: a flat brown-grey, darker than the road
+    return c.r > 0.45f && c.r < 0.62f && c.g > 0.4f && c.g < 0.56f && c.b > 0.36f && c.b < 0.52f && c.r > c.b;
+}
 
 class LookWindow : public testing::Test {
 protected:
@@ -124,6 +137,18 @@ TEST_F(LookWindow, ALevelInPlayShowsBothCrowdsBadges) {
     EXPECT_GT(share(shot, {0.f, 0.3f, 0.5f, 0.7f}, teamBlue), 0.02f) << "the player's badge";
     EXPECT_GT(share(shot, {0.5f, 0.3f, 1.f, 0.7f}, teamRed), 0.02f) << "the opponent's badge";
     EXPECT_GT(share(shot, {0.3f, 0.03f, 0.7f, 0.09f}, white), 0.02f) << "the level label";
+    // The player's next gate, a "+8" arch in the middle of the screen: its sign's letters in the
+    // game's font, white inside a dark outline on the green panel, and its shadow on the road.
+    const Region sign{0.35f, 0.32f, 0.46f, 0.37f};
+    EXPECT_GT(share(shot, sign, gateGreen), 0.1f) << "the gate's panel";
+    EXPECT_GT(share(shot, sign, white), 0.1f) << "the sign's letters";
+    EXPECT_GT(share(shot, sign, outline), 0.1f) << "the outline around them";
+    EXPECT_GT(share(shot, {0.35f, 0.389f, 0.45f, 0.396f}, shadow), 0.6f) << "the gate's shadow";
+    EXPECT_GT(share(shot, {0.1f, 0.71f, 0.4f, 0.73f}, shadow), 0.6f) << "the barrier's shadow";
+    // The road's markings: the kerb along the player's lane, red and white blocks.
+    const Region kerb{0.415f, 0.8f, 0.435f, 1.f};
+    EXPECT_GT(share(shot, kerb, kerbRed), 0.2f) << "the kerb's red blocks";
+    EXPECT_GT(share(shot, kerb, white), 0.2f) << "the kerb's white blocks";
 }
 
 struct EndScreen {
