@@ -107,8 +107,8 @@ const LayerMatrix& PhysicsCore<Space>::layers() const {
 template <class Space>
 void PhysicsCore<Space>::setLayerCollision(int layerA, int layerB, bool collide) {
     if (!scene_->layers().set(layerA, layerB, collide)) {
-        Log::Error(std::string(Space::kLayerName) + ": layers must be 0 to 31, got " + std::to_string(layerA) +
-                   " and " + std::to_string(layerB));
+        Log::Error(std::string(Space::kLayerName) + ": layers must be 0 to 31, got " +
+                   std::to_string(layerA) + " and " + std::to_string(layerB));
         return;
     }
     scene_->invalidateFilters();
@@ -149,7 +149,8 @@ ColliderBase<Space>::~ColliderBase() {
 
 template <class Space>
 void ColliderBase<Space>::OnEnable() {
-    if (auto* world = PhysicsCore<Space>::current()) world->add(static_cast<typename Space::ColliderType&>(*this));
+    if (auto* world = PhysicsCore<Space>::current())
+        world->add(static_cast<typename Space::ColliderType&>(*this));
 }
 
 template <class Space>
@@ -172,7 +173,8 @@ BodyBase<Space>::~BodyBase() {
 
 template <class Space>
 void BodyBase<Space>::OnEnable() {
-    if (auto* world = PhysicsCore<Space>::current()) world->add(static_cast<typename Space::BodyType&>(*this));
+    if (auto* world = PhysicsCore<Space>::current())
+        world->add(static_cast<typename Space::BodyType&>(*this));
 }
 
 template <class Space>
