@@ -2,6 +2,8 @@
 // allocations counted too): while the crowds run, while the player aims (finger down and
 // dragging, the arc redrawn every frame) and while a thrown ball flies. Frames in which objects
 // are made (members joining at a gate, a new ball after a throw) are not steady and not counted.
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -19,22 +21,30 @@ protected:
         engine::CountBulletAllocations();
     }
 
-    // The newest object's id: it changes in a frame that makes objects.
-    engine::ObjectId Newest() const {
-        for (auto o = world.objects().rbegin(); o != world.objects().rend(); ++o)
-            if (*o != nullptr) return (*o)->id();
-        return {};
+    // Every live object's id, sorted. Ids of freed objects are reused with a new generation, so
+    // a frame that made an object is told by an id the frame before did not hold.
+    std::vector<uint64_t> Ids() const {
+        std::vector<uint64_t> ids;
+        for (const auto* o : world.objects())
+            if (o != nullptr) ids.push_back(uint64_t{o->id().index} << 32 | o->id().generation);
+        std::sort(ids.begin(), ids.end());
+        return ids;
+    }
+
+    bool MadeObjects(const std::vector<uint64_t>& before) const {
+        const std::vector<uint64_t> after = Ids();
+        return !std::includes(before.begin(), before.end(), after.begin(), after.end());
     }
 
     // Steps `frames` frames; returns a note for each frame that allocated while no object came.
     std::vector<std::string> StepCounting(int frames, const char* phase) {
         std::vector<std::string> allocating;
         for (int i = 0; i < frames; ++i) {
-            const engine::ObjectId newest = Newest();
+            const std::vector<uint64_t> ids = Ids();
             const uint64_t before = engine::AllocationCount();
             step();
             const uint64_t made = engine::AllocationCount() - before;
-            if (made != 0 && Newest() == newest)
+            if (made != 0 && !MadeObjects(ids))
                 allocating.push_back(std::string(phase) + " frame " + std::to_string(i) + ": " +
                                      std::to_string(made));
         }

@@ -170,6 +170,9 @@ LayeredBroadphase::LayeredBroadphase(const LayerMatrix& layers, int pairs) : lay
     destroyed_.reserve(256);
     pairs_.reserve(pairs);
     touchingSpheres_.reserve(static_cast<size_t>(pairs));
+    // A ray test starts from a stack of the tree's double stack size and doubles it as it goes
+    // deeper; sized here, the first line cast of a run (an aim's arc) allocates nothing.
+    rayStack_.reserve(kPairStackSize);
 }
 
 LayeredBroadphase::~LayeredBroadphase() {
