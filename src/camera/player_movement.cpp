@@ -1,8 +1,9 @@
 #include "camera/player_movement.h"
 
-thread_local PlayerMovement::StateChange PlayerMovement::OnPlayerStateChange;
+constinit engine::PerWorld<PlayerMovement::StateChange, PlayerMovement> PlayerMovement::OnPlayerStateChange;
 
 void PlayerMovement::PlayerState(::PlayerState value) {
     playerState = value;
-    if (!OnPlayerStateChange.empty()) OnPlayerStateChange.Invoke(value);
+    StateChange& change = OnPlayerStateChange.in(world());
+    if (!change.empty()) change.Invoke(value);
 }

@@ -3,7 +3,7 @@
 #include "platform/core/random.h"
 #include "platform/core/world.h"
 
-constinit thread_local engine::Ref<FlockyManager> FlockyManager::Instance;
+constinit engine::WorldInstance<FlockyManager> FlockyManager::Instance;
 
 void FlockyManager::Awake() {
     Instance = this;

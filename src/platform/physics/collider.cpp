@@ -12,7 +12,7 @@ Collider::~Collider() {
 }
 
 void Collider::OnEnable() {
-    if (PhysicsWorld* world = PhysicsWorld::current()) world->add(*this);
+    if (PhysicsWorld* physics = world().system<PhysicsWorld>()) physics->add(*this);
 }
 
 void Collider::OnDisable() {

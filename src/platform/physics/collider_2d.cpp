@@ -11,7 +11,7 @@ Collider2D::~Collider2D() {
 }
 
 void Collider2D::OnEnable() {
-    if (Physics2DWorld* world = Physics2DWorld::current()) world->add(*this);
+    if (Physics2DWorld* physics = world().system<Physics2DWorld>()) physics->add(*this);
 }
 
 void Collider2D::OnDisable() {

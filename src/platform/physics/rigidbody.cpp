@@ -14,7 +14,7 @@ Rigidbody::~Rigidbody() {
 }
 
 void Rigidbody::OnEnable() {
-    if (PhysicsWorld* world = PhysicsWorld::current()) world->add(*this);
+    if (PhysicsWorld* physics = world().system<PhysicsWorld>()) physics->add(*this);
 }
 
 void Rigidbody::OnDisable() {

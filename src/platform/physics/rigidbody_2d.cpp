@@ -13,7 +13,7 @@ Rigidbody2D::~Rigidbody2D() {
 }
 
 void Rigidbody2D::OnEnable() {
-    if (Physics2DWorld* world = Physics2DWorld::current()) world->add(*this);
+    if (Physics2DWorld* physics = world().system<Physics2DWorld>()) physics->add(*this);
 }
 
 void Rigidbody2D::OnDisable() {

@@ -1,10 +1,11 @@
 #include "platform/render/render_settings.h"
 
+#include "platform/core/world.h"
+
 namespace engine {
 
 RenderSettings& RenderSettings::active() {
-    static thread_local RenderSettings settings;
-    return settings;
+    return World::current().slot<RenderSettings>();
 }
 
 }  // namespace engine
