@@ -68,13 +68,7 @@ private:
     struct Held {
         Ref<T> ref;
     };
-    T* checked() const {
-        T* object = get();
-#ifndef NDEBUG
-        if (object == nullptr) NullReferenceRead(this);
-#endif
-        return object;
-    }
+    T* checked() const { return CheckedRead(get(), this); }
 };
 
 }  // namespace engine
