@@ -1,8 +1,14 @@
 #include "game_app.h"
 
+#include <algorithm>
+
+#include "flow/level_manager.h"
 #include "flow/match_autoplay.h"
 #include "game_types.h"
+#include "persistence/game_manager.h"
 #include "persistence/level_progress.h"
+#include "platform/core/random.h"
+#include "platform/core/world.h"
 
 engine::App::Options GameAppOptions() {
     engine::App::Options options;
@@ -12,6 +18,22 @@ engine::App::Options GameAppOptions() {
         // file changes only when the game saves its progress.
         LevelProgress::SetRunStartLevel(app.settings.level);
     };
-    options.makeAutoplay = [](engine::AppContext&) { return std::make_unique<MatchAutoplay>(); };
+    options.beforeReload = [](engine::AppContext& app) {
+        // The level on screen is played again from the edited files; like --level, it is a
+        // setting of the run and never stored. Throwing waits for the tap to play, as after the
+        // end screen's buttons.
+        if (const LevelManager* manager = app.world.FindObjectOfType<LevelManager>())
+            LevelProgress::SetRunStartLevel(manager->startLevel);
+        GameManager::Instance().CanThrowBall = false;
+    };
+    options.makeAutoplay = [](engine::AppContext& app) {
+        MatchAutoplay::Config config;
+        config.levels = std::max(app.settings.levels, 1);
+        config.skill = app.settings.skill;
+        // The bot draws from a source of its own, so its aim errors leave the game's random
+        // draws as they are; the run's seed (given or drawn from the clock) seeds it.
+        config.seed = engine::Random::seed();
+        return std::make_unique<MatchAutoplay>(config);
+    };
     return options;
 }

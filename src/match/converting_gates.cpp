@@ -7,6 +7,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "throwing/ai_projectile.h"
 #include "throwing/ball.h"
+#include "throwing/throw_tally.h"
 
 namespace {
 
@@ -80,6 +81,7 @@ void ConvertingGates::OnTriggerEnter(engine::Collider& other) {
         const AIProjectile* thrower = ThrowerOf(*ball);
         if (thrower == nullptr || !thrower->IsBallThrowed) return;
     }
+    ThrowTally::Struck(*ball);
     PreviousCollidedBall = &ball->gameObject();
     if (IsTutorial) ResumeTutorial(Hand);
     IsPositive = !IsPositive;

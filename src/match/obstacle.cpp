@@ -10,6 +10,7 @@
 #include "platform/tween/tween.h"
 #include "throwing/ai_projectile.h"
 #include "throwing/ball.h"
+#include "throwing/throw_tally.h"
 
 void Obstacle::Start() {
     if (IsHammer && !IsPositive) {
@@ -53,6 +54,7 @@ void Obstacle::onBall(Ball& ball, engine::Collider& ballCollider) {
         if (thrower == nullptr || !thrower->IsBallThrowed) return;
     }
     ballCollider.setEnabled(false);  // the ball hits nothing else
+    ThrowTally::Struck(ball);
     IsPositive = !IsPositive;
     if (IsTutorial) ResumeTutorial(Hand);
     changeMaterial();

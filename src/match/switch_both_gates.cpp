@@ -7,10 +7,12 @@
 #include "platform/physics/collider.h"
 #include "throwing/ai_projectile.h"
 #include "throwing/ball.h"
+#include "throwing/throw_tally.h"
 
 void SwitchBothGates::OnTriggerEnter(engine::Collider& other) {
     Ball* ball = other.gameObject().GetComponent<Ball>();
     if (ball == nullptr) return;
+    ThrowTally::Struck(*ball);
     if (ball->IsPlayerBall) {
         if (LevelController* level = LevelController::Instance.get()) level->PlayVibration(true);
     } else {

@@ -6,6 +6,7 @@
 #include "platform/physics/collider.h"
 #include "throwing/ai_projectile.h"
 #include "throwing/ball.h"
+#include "throwing/throw_tally.h"
 
 namespace {
 
@@ -46,6 +47,7 @@ void SwitchingGate::OnTriggerEnter(engine::Collider& other) {
     Ball* ball = other.gameObject().GetComponent<Ball>();
     if (ball == nullptr) return;
     engine::Log::Info("Ball Hitted");
+    ThrowTally::Struck(*ball);
     if (!ball->IsPlayerBall) {
         // Accepted in flight or not; the thrower may take a new target at once.
         if (AIProjectile* thrower = ThrowerOf(*ball)) thrower->IsBallThrowed = false;

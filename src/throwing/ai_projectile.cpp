@@ -7,6 +7,7 @@
 #include "platform/core/time.h"
 #include "platform/core/world.h"
 #include "throwing/ball.h"
+#include "throwing/throw_tally.h"
 
 namespace {
 // Degrees to radians, as a single-precision constant.
@@ -33,6 +34,7 @@ engine::Routine AIProjectile::ThrowBall() {
     }
 
     Projectile->SetParent(nullptr, true);
+    if (Ball* thrown = Projectile->gameObject().GetComponent<Ball>()) ThrowTally::Thrown(*thrown);
     const float R = engine::math::Distance(Projectile->position(), Target->position());
     const float theta = firingAngle * kDegToRad;
     const float g = gravity;

@@ -15,6 +15,10 @@ public:
     engine::Ref<AIProjectile> aiProjectile;
     engine::Ref<engine::Transform> target;  // the opposing member to home in on
     bool IsOppentDetect = false;            // homing is on
+    // The match tally's marks (throwing/throw_tally.h): the ball has left its thrower, and it has
+    // struck a target.
+    bool Thrown = false;
+    bool StruckTarget = false;
 
     void OnEnable() override;
     void Update() override;

@@ -12,6 +12,7 @@
 #include "throwing/aim_triggered.h"
 #include "throwing/ball.h"
 #include "throwing/follow.h"
+#include "throwing/throw_tally.h"
 #include "throwing/trajectory_dot_pool.h"
 
 namespace {
@@ -112,6 +113,7 @@ void Trajectory::Launch() {
         body->useGravity = true;
         body->setVelocity(CalculateLaunchData().initVel);
     }
+    if (Ball* thrown = projectile->GetComponent<Ball>()) ThrowTally::Thrown(*thrown);
 }
 
 void Trajectory::Reset() {

@@ -158,8 +158,8 @@ TEST_P(LookEndScreen, ShowsTitleLevelCountsAndABigButton) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Both, LookEndScreen,
-                         testing::Values(EndScreen{"win", "--level 2 --autoplay --frames 6000",
-                                                   "autoplay: level-complete-2", green},
+                         testing::Values(EndScreen{"win", "--level 3 --autoplay --frames 6000",
+                                                   "autoplay: level-complete-3", green},
                                          EndScreen{"lose", "--level 4 --autoplay --frames 6000",
                                                    "autoplay: level-fail-4", orange}),
                          [](const testing::TestParamInfo<EndScreen>& info) {

@@ -4,6 +4,9 @@
 #include <iostream>
 #include <optional>
 
+#if LANECLASH_ASSET_WATCH
+#include "platform/app/desktop/watch_reload.h"
+#endif
 #include "platform/app/engine_systems.h"
 #include "platform/app/frame_clock.h"
 #include "platform/app/register_engine_types.h"
@@ -145,6 +148,13 @@ int App::play(const RunSettings& s) {
     if (!loadFirstScene(*data, s)) return 1;
     if (options_.afterFirstScene) options_.afterFirstScene(context);
 
+#if LANECLASH_ASSET_WATCH
+    std::unique_ptr<WatchReload> watch;
+    if (s.watch) watch = std::make_unique<WatchReload>(context, options_.beforeReload);
+#else
+    if (s.watch) Log::Warning("--watch is not part of this build; the game runs without it");
+#endif
+
     std::unique_ptr<AutoplayDriver> bot;
     if (s.autoplay)
         bot = options_.makeAutoplay ? options_.makeAutoplay(context) : std::make_unique<SwipeAutoplay>();
@@ -164,6 +174,9 @@ int App::play(const RunSettings& s) {
         // Told once, on screen: what the stores reported is also in the log.
         if (std::optional<std::string> notice = DataFolder::TakeNotice())
             systems.ui->showNotice(kUnsavedTitle, std::move(*notice));
+#if LANECLASH_ASSET_WATCH
+        if (watch) watch->afterFrame();
+#endif
         ++frame;
         // With --frames the shot is of the run's last frame: frame N, or the frame on which the
         // bot ended the run early.

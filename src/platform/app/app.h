@@ -50,6 +50,8 @@ public:
         std::function<void(AppContext&)> beforeFirstScene;
         // After the first scene has loaded, before the first frame.
         std::function<void(AppContext&)> afterFirstScene;
+        // Before --watch reloads the scene from edited files (keep the level being played here).
+        std::function<void(AppContext&)> beforeReload;
         // The --autoplay bot; without this hook the app uses SwipeAutoplay.
         std::function<std::unique_ptr<AutoplayDriver>(AppContext&)> makeAutoplay;
     };

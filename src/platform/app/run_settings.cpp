@@ -49,6 +49,18 @@ const CLI::Validator kFrameSeconds(
     },
     "SECONDS");
 
+// The bot's skill: a finite number in [0, 1] (NaN is refused for the same reason as above).
+const CLI::Validator kSkill(
+    [](const std::string& text) {
+        char* end = nullptr;
+        const double value = std::strtod(text.c_str(), &end);
+        if (text.empty() || end != text.c_str() + text.size() || !std::isfinite(value) || value < 0.0 ||
+            value > 1.0)
+            return std::string("expected a number from 0 (never throws) to 1, like 0.6");
+        return std::string();
+    },
+    "SKILL");
+
 // A seed is a whole number from 0 to 2^64 - 1; larger numbers are refused rather than wrapped.
 bool parseSeed(const std::string& text, uint64_t& seed) {
     const char* end = text.data() + text.size();
@@ -79,7 +91,17 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     cli.add_option("--screenshot", s.screenshot,
                    "Write the frame after start-up (or the last frame of a --frames N run) to F.png")
         ->check(kNotEmpty);
-    cli.add_flag("--autoplay", s.autoplay, "A bot plays through the real input path; prints what happened");
+    CLI::Option* autoplay = cli.add_flag("--autoplay", s.autoplay,
+                                         "A bot plays through the real input path; prints what happened");
+    cli.add_option("--levels", s.levels, "With --autoplay: play K levels in a row, one line each")
+        ->check(CLI::Range(1, RunSettings::kMaxLevel))
+        ->needs(autoplay);
+    cli.add_option("--skill", s.skill,
+                   "With --autoplay: the bot's skill, 0 (never throws) to 1 (default 0.6)")
+        ->check(kSkill)
+        ->needs(autoplay);
+    cli.add_flag("--watch", s.watch,
+                 "Check and reload the scene when a file under the asset folder changes (desktop)");
     cli.add_flag("--log-ui", s.logUi, "Log every button click and text entry change");
     cli.add_flag("--gles", s.gles, "Window mode: draw with OpenGL ES 3.0, as on a phone");
     std::string size;

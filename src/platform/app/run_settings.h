@@ -11,6 +11,7 @@ namespace engine {
 struct RunSettings {
     // The highest level number --level takes; the game holds every level number within 1 to this.
     static constexpr int kMaxLevel = 1'000'000;
+    static constexpr float kDefaultSkill = 0.6f;
 
     bool headless = false;         // No window and no sound device: stand-ins.
     int frames = -1;               // Frames to run, then exit 0; -1 runs until closed.
@@ -22,6 +23,9 @@ struct RunSettings {
     std::string sceneFile;         // Scene file to load instead of the build's first scene.
     std::string screenshot;        // PNG written after start-up or after `frames` (window).
     bool autoplay = false;         // A bot plays through the input path.
+    int levels = 0;                // Levels the bot plays in a row (--levels); 0: one, unasked.
+    float skill = kDefaultSkill;   // The bot's skill, 0 (never throws) to 1 (aims as well as it can).
+    bool watch = false;            // Reload the scene when a file under the asset folder changes.
     bool logUi = false;            // Log every button click and text entry change.
     bool gles = false;             // Window: an OpenGL ES 3.0 context instead of OpenGL 3.3 core.
     int width = 540;               // Window (or headless screen) size in pixels.

@@ -56,6 +56,11 @@ public:
     T& operator*() const { return *checked(); }
     explicit operator bool() const { return get() != nullptr; }
     bool operator==(const T* other) const { return get() == other; }
+    // The id of the object in the running world (the null id for none).
+    ObjectId id() const {
+        const T* object = get();
+        return object != nullptr ? static_cast<const Object*>(object)->id() : ObjectId{};
+    }
 
     // Names `object` as the instance of its own world (null: of the running world, cleared).
     WorldInstance& operator=(T* object) {

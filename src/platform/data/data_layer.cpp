@@ -50,6 +50,12 @@ DataLayer* DataLayer::current() {
     return world ? of(*world) : nullptr;
 }
 
+SceneLoadResult DataLayer::reloadFromFiles() {
+    templates_.Clear();
+    assets_.Clear();
+    return scenes_.reload();
+}
+
 bool DataLayer::invoke(Component& component, std::string_view method, const MessageArg& arg) {
     return CallMethod(component, method, CallArg{arg, nullptr});
 }

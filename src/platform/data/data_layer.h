@@ -55,6 +55,12 @@ public:
     TemplateLibrary& templates() { return templates_; }
     SceneDirector& scenes() { return scenes_; }
 
+    // Loads the active scene again from files read anew: the built templates and the loaded data
+    // assets go first, so what a designer edited takes effect (`laneclash --watch`). The project
+    // settings stay as read at start. A scene with problems is not loaded and the loaded one
+    // stays (see SceneManager). Between frames only, never from a component.
+    SceneLoadResult reloadFromFiles();
+
     // MethodDispatcher: by-name calls through the declared bindable methods.
     bool invoke(Component& component, std::string_view method, const MessageArg& arg) override;
 

@@ -82,6 +82,13 @@ GameObject* TemplateLibrary::Get(std::string_view path) {
     return root;
 }
 
+void TemplateLibrary::Clear() {
+    entries_.clear();
+    holder_ = nullptr;
+    if (Scene* scene = world_.sceneByHandle(holderScene_)) world_.DestroySceneNow(scene);
+    holderScene_ = 0;
+}
+
 std::string TemplateLibrary::PathOf(const GameObject& root) const {
     for (const auto& [path, entry] : entries_)
         if (entry.root.get() == &root) return path;

@@ -36,6 +36,9 @@ public:
     std::string PathOf(const GameObject& root) const;
     // True for objects inside a template (under the holder).
     bool Holds(const GameObject& object) const;
+    // Destroys every built template and its holder now, so the next use reads the files again.
+    // Objects copied from them earlier are copies and stay. Between frames only.
+    void Clear();
     // The scene the holder lives in (0 until the first template is built).
     int holderScene() const { return holderScene_; }
 

@@ -112,16 +112,24 @@ int RunValidate(const std::vector<std::string>& files, std::ostream& out) {
     return RunValidate(files, out, DefaultAssetRoot());
 }
 
-int RunValidate(const std::vector<std::string>& files, std::ostream& out,
-                const std::filesystem::path& assetRoot) {
+DataErrors ValidateFiles(const std::vector<std::string>& files, const std::filesystem::path& assetRoot,
+                         size_t* checked) {
     World world;
     DataLayer layer(world, assetRoot);
     DataErrors errors;
     const std::vector<std::filesystem::path> list = collect(files, assetRoot, errors);
     for (const std::filesystem::path& file : list)
         ReadGuarded(FileLabel(assetRoot, file), errors, [&] { checkFile(layer, file, errors); });
+    if (checked != nullptr) *checked = list.size();
+    return errors;
+}
+
+int RunValidate(const std::vector<std::string>& files, std::ostream& out,
+                const std::filesystem::path& assetRoot) {
+    size_t checked = 0;
+    const DataErrors errors = ValidateFiles(files, assetRoot, &checked);
     for (const DataError& e : errors.list()) out << e.text() << "\n";
-    out << "checked " << list.size() << " file" << (list.size() == 1 ? "" : "s") << ": ";
+    out << "checked " << checked << " file" << (checked == 1 ? "" : "s") << ": ";
     if (errors.empty())
         out << "no problems\n";
     else

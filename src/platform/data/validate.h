@@ -10,7 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/data/data_errors.h"
+
 namespace engine {
+
+// The problems of `files` (none: the whole asset folder), without printing; `checked` gets the
+// number of files read. Safe on a thread of its own: the check runs in a world of its own there.
+DataErrors ValidateFiles(const std::vector<std::string>& files, const std::filesystem::path& assetRoot,
+                         size_t* checked = nullptr);
 
 int RunValidate(const std::vector<std::string>& files, std::ostream& out);
 int RunValidate(const std::vector<std::string>& files, std::ostream& out,

@@ -10,8 +10,8 @@
 // was moved by anything else since the last step starts from there, velocity kept. Kinematic
 // bodies are not moved.
 //
-// What differs between 3D and 2D is said once, in BodyKind: the vector type, how the body takes
-// the world gravity (3D: useGravity; 2D: gravityScale) and the 2D engine's limit of 2 units per
+// What differs between 3D and 2D is said once, in body_integrator.cpp: how the body takes the
+// world gravity (3D: useGravity; 2D: gravityScale) and the 2D engine's limit of 2 units per
 // step.
 
 #include <cstdint>
@@ -22,28 +22,15 @@
 
 namespace engine {
 
-class Rigidbody;
-class Rigidbody2D;
-
-template <class Body>
-struct BodyKind;
-template <>
-struct BodyKind<Rigidbody> {
-    using Vector = glm::vec3;
-};
-template <>
-struct BodyKind<Rigidbody2D> {
-    using Vector = glm::vec2;
-};
-
-template <class Body>
+template <class Space>
 class BodyIntegrator {
 public:
-    using Vector = typename BodyKind<Body>::Vector;
+    using Vector = typename Space::Vector;
+    using Body = typename Space::BodyType;
 
     uint32_t add(Body& body);
-    // Stores the body's last velocity back into the component.
-    void remove(uint32_t slot);
+    // Stores the body's last velocity in `stored` if it was simulated.
+    void remove(uint32_t slot, Vector& stored);
     size_t size() const { return slots_.inUse(); }
 
     void setGravity(Vector gravity) { gravity_ = gravity; }

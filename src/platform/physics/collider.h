@@ -6,12 +6,9 @@
 #include <cstdint>
 #include <glm/glm.hpp>
 
-#include "platform/core/component.h"
+#include "platform/physics/physics_members.h"
 
 namespace engine {
-
-class PhysicsWorld;
-class Rigidbody;
 
 // A collider's shape in its object's space, before the object's scale.
 struct ColliderShape {
@@ -24,10 +21,8 @@ struct ColliderShape {
     bool operator==(const ColliderShape&) const = default;
 };
 
-class Collider : public Component {
+class Collider : public ColliderBase<Space3D> {
 public:
-    ~Collider() override;
-
     // A trigger reports contacts and pushes nothing; a solid collider only reports contacts
     // with triggers.
     bool isTrigger = false;
@@ -35,18 +30,6 @@ public:
     glm::vec3 center{0.f};
 
     virtual ColliderShape shape() const = 0;
-
-    // The rigid body this collider moves with: the nearest Rigidbody on this object or its
-    // parents, if that one is enabled; null for a collider that has none.
-    Rigidbody* attachedRigidbody() const;
-
-    void OnEnable() override;
-    void OnDisable() override;
-
-private:
-    friend class PhysicsWorld;
-    PhysicsWorld* world_ = nullptr;  // Set while registered.
-    uint32_t slot_ = 0;
 };
 
 class BoxCollider : public Collider {

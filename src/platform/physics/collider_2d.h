@@ -6,12 +6,9 @@
 #include <cstdint>
 #include <glm/glm.hpp>
 
-#include "platform/core/component.h"
+#include "platform/physics/physics_members.h"
 
 namespace engine {
-
-class Physics2DWorld;
-class Rigidbody2D;
 
 // A 2D collider's shape in its object's space, before the object's scale.
 struct Collider2DShape {
@@ -22,26 +19,13 @@ struct Collider2DShape {
     bool operator==(const Collider2DShape&) const = default;
 };
 
-class Collider2D : public Component {
+class Collider2D : public ColliderBase<Space2D> {
 public:
-    ~Collider2D() override;
-
     bool isTrigger = false;
     // Offset of the shape from the object's origin, in the object's space.
     glm::vec2 offset{0.f};
 
     virtual Collider2DShape shape() const = 0;
-
-    // The nearest Rigidbody2D on this object or its parents, if that one is enabled; else null.
-    Rigidbody2D* attachedRigidbody() const;
-
-    void OnEnable() override;
-    void OnDisable() override;
-
-private:
-    friend class Physics2DWorld;
-    Physics2DWorld* world_ = nullptr;  // Set while registered.
-    uint32_t slot_ = 0;
 };
 
 class BoxCollider2D : public Collider2D {

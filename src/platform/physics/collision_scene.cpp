@@ -87,8 +87,8 @@ CollisionScene::Slot::Slot(Slot&&) noexcept = default;
 CollisionScene::Slot& CollisionScene::Slot::operator=(Slot&&) noexcept = default;
 CollisionScene::Slot::~Slot() = default;
 
-CollisionScene::CollisionScene(const LayerMatrix& layers, int maxCandidatePairs)
-    : layers_(layers), bt_(std::make_unique<Bullet>(layers, maxCandidatePairs > 0 ? maxCandidatePairs : 1)) {}
+CollisionScene::CollisionScene(int maxCandidatePairs)
+    : bt_(std::make_unique<Bullet>(layers_, maxCandidatePairs > 0 ? maxCandidatePairs : 1)) {}
 
 CollisionScene::~CollisionScene() {
     for (Slot& s : slots_)
@@ -203,7 +203,7 @@ void CollisionScene::sync(uint32_t index) {
     bt_->world.updateSingleAabb(s.object.get());
 }
 
-void CollisionScene::findContacts(ContactTracker& tracker) {
+void CollisionScene::findContacts(float /*dt*/, ContactTracker& tracker) {
     // Manifolds keep contact points from earlier steps; with no solver to warm-start here, every
     // step starts from none, so a pair touches exactly when this step's shape test says so.
     btCollisionDispatcher& dispatcher = bt_->dispatcher;

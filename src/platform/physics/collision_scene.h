@@ -27,7 +27,7 @@ struct RaycastHit;
 
 class CollisionScene {
 public:
-    CollisionScene(const LayerMatrix& layers, int maxCandidatePairs);
+    explicit CollisionScene(int maxCandidatePairs);
     ~CollisionScene();
     CollisionScene(const CollisionScene&) = delete;
     CollisionScene& operator=(const CollisionScene&) = delete;
@@ -38,6 +38,8 @@ public:
     // The collider registered under the handle, or null.
     Collider* find(ColliderHandle handle) const { return FindCollider(slots_, handle); }
     size_t size() const { return slots_.inUse(); }
+    // The layer matrix the broad phase filters with; call invalidateFilters() after changing it.
+    LayerMatrix& layers() { return layers_; }
 
     // Every collider re-reads its layer filter at the next sync (after the matrix changed).
     void invalidateFilters();
@@ -46,8 +48,9 @@ public:
     // The same for colliders added since the last sync only: code usually sets a new collider's
     // fields right after adding it, and casts in the same frame should see them.
     void syncFresh();
-    // Broad and narrow phase; adds every touching pair that reports to `tracker`.
-    void findContacts(ContactTracker& tracker);
+    // Broad and narrow phase; adds every touching pair that reports to `tracker`. Overlap takes
+    // no time, so the step length is unused.
+    void findContacts(float dt, ContactTracker& tracker);
     size_t candidatePairCount() const;
 
     // Closest hit on the segment, among colliders on layers in `layerMask`.
@@ -80,7 +83,7 @@ private:
     void rebuildShape(Slot& slot, const ColliderShape& shape, glm::vec3 scale);
     void place(Slot& slot, const WorldPose& pose, glm::vec3 center);
 
-    const LayerMatrix& layers_;
+    LayerMatrix layers_;  // Before bt_, which filters with it.
     std::unique_ptr<Bullet> bt_;
     SlotList<Slot> slots_;
     std::vector<ColliderHandle> fresh_;

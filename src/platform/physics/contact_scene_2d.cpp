@@ -42,8 +42,7 @@ struct ContactScene2D::Box2D {
     explicit Box2D(const LayerMatrix& layers) : filter(layers) { world.SetContactFilter(&filter); }
 };
 
-ContactScene2D::ContactScene2D(const LayerMatrix& layers)
-    : layers_(layers), box2d_(std::make_unique<Box2D>(layers)) {}
+ContactScene2D::ContactScene2D() : box2d_(std::make_unique<Box2D>(layers_)) {}
 
 ContactScene2D::~ContactScene2D() = default;  // The Box2D world frees its bodies.
 

@@ -22,7 +22,7 @@ namespace engine {
 
 class ContactScene2D {
 public:
-    explicit ContactScene2D(const LayerMatrix& layers);
+    ContactScene2D();
     ~ContactScene2D();
     ContactScene2D(const ContactScene2D&) = delete;
     ContactScene2D& operator=(const ContactScene2D&) = delete;
@@ -31,6 +31,7 @@ public:
     void remove(uint32_t slot);
     Collider2D* find(ColliderHandle handle) const { return FindCollider(slots_, handle); }
     size_t size() const { return slots_.inUse(); }
+    LayerMatrix& layers() { return layers_; }
 
     void invalidateFilters();
     void syncTransforms();
@@ -57,7 +58,7 @@ private:
     void rebuildFixture(Slot& slot, const Collider2DShape& shape, glm::vec2 scale, glm::vec2 offset);
     void place(Slot& slot, const WorldPose& pose);
 
-    const LayerMatrix& layers_;
+    LayerMatrix layers_;  // Before box2d_, which filters with it.
     std::unique_ptr<Box2D> box2d_;
     SlotList<Slot> slots_;
 };

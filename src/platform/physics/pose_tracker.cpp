@@ -3,14 +3,9 @@
 #include <cmath>
 
 #include "platform/core/transform.h"
+#include "platform/physics/physics_space.h"
 
 namespace engine {
-
-namespace {
-bool Finite(glm::vec3 v) {
-    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
-}  // namespace
 
 bool WorldPose::finite() const {
     return Finite(position) && Finite(scale) && std::isfinite(rotation.w) &&

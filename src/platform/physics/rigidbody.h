@@ -2,19 +2,13 @@
 // A rigid body: makes its object's colliders report trigger contacts and, unless kinematic,
 // moves the object under gravity and its velocity (see physics.h for the model).
 
-#include <cstdint>
-#include <glm/glm.hpp>
-
-#include "platform/core/component.h"
+#include "platform/physics/physics_members.h"
 
 namespace engine {
 
-class PhysicsWorld;
-
-class Rigidbody : public Component {
+// velocity() and setVelocity() come from BodyBase.
+class Rigidbody : public BodyBase<Space3D> {
 public:
-    ~Rigidbody() override;
-
     // Authored; changes take effect at the next physics step.
     float mass = 1.f;           // kg; values below 1e-7 count as 1e-7.
     float drag = 0.f;           // 1/s: each step scales the velocity by 1 / (1 + drag * dt).
@@ -22,22 +16,6 @@ public:
     bool useGravity = true;
     // A kinematic body is moved by its transform only; gravity and velocity do not move it.
     bool isKinematic = false;
-
-    // World-space velocity (units/s). A body that is kinematic or not in a physics world keeps
-    // the value set here and starts from it when it next becomes simulated. Non-finite values
-    // are refused with an error.
-    glm::vec3 velocity() const;
-    void setVelocity(glm::vec3 velocity);
-
-    void OnEnable() override;
-    void OnDisable() override;
-
-private:
-    friend class PhysicsWorld;
-    friend struct Motion3D;
-    PhysicsWorld* world_ = nullptr;  // Set while registered.
-    uint32_t slot_ = 0;
-    glm::vec3 velocity_{0.f};  // While not simulated.
 };
 
 }  // namespace engine

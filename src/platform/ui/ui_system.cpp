@@ -124,6 +124,11 @@ void UiSystem::showNotice(std::string title, std::string message) {
     noticeMessage_ = std::move(message);
 }
 
+void UiSystem::closeNotice() {
+    noticeTitle_.clear();
+    noticeMessage_.clear();
+}
+
 // The window: most of the screen's width, centred, tall enough for a few lines of text.
 UiRect UiSystem::noticeWindow() const {
     const glm::vec2 screen{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
@@ -141,10 +146,7 @@ UiRect UiSystem::noticeButton() const {
 bool UiSystem::onPress(int pointerId, glm::vec2 position) {
     if (noticeShown()) {
         // The notice is modal: the press is its own, and OK closes it.
-        if (noticeButton().contains(position)) {
-            noticeTitle_.clear();
-            noticeMessage_.clear();
-        }
+        if (noticeButton().contains(position)) closeNotice();
         return true;
     }
     GameObject* hit = raycast(position);

@@ -57,6 +57,7 @@ public:
 
     // Shows `message` under `title` until the player presses OK; replaces a notice showing.
     void showNotice(std::string title, std::string message);
+    void closeNotice();
     bool noticeShown() const { return !noticeTitle_.empty(); }
     const std::string& noticeTitle() const { return noticeTitle_; }
     const std::string& noticeMessage() const { return noticeMessage_; }

@@ -105,6 +105,13 @@ TEST(CommandLine, RefusedValuesExitWithAnError) {
         {"validate", "--assets", ""},
         {"--level", "1000001"},  // above the highest level the game keeps
         {"--data-dir", ""},      // no folder: not a silent fall-back to the default one
+        {"--autoplay", "--levels", "0"},
+        {"--autoplay", "--skill", "1.5"},
+        {"--autoplay", "--skill", "-0.1"},
+        {"--autoplay", "--skill", "nan"},
+        {"--autoplay", "--skill", ""},
+        {"--levels", "3"},  // the bot's options mean nothing without the bot
+        {"--skill", "0.5"},
         {"--unknown"},
     };
     for (const auto& args : refused) {
@@ -114,11 +121,21 @@ TEST(CommandLine, RefusedValuesExitWithAnError) {
         const CommandLine cl = parse(args);
         EXPECT_FALSE(cl.run);
         EXPECT_NE(cl.exitCode, 0);
-        const std::string& option = args[0] == "validate" ? args[1] : args[0];
+        const std::string& option = args[0] == "validate" || args[0] == "--autoplay" ? args[1] : args[0];
         EXPECT_NE(g_printed.find(option), std::string::npos) << "the message names the option:\n"
                                                              << g_printed;
     }
     EXPECT_FALSE(parse({"--unknown"}).run);
+}
+
+TEST(CommandLine, TheBotPlaysLevelsInARowAtASkill) {
+    const CommandLine given = parse({"--autoplay", "--levels", "3", "--skill", "0"});
+    ASSERT_TRUE(given.run) << g_printed;
+    EXPECT_EQ(given.settings.levels, 3);
+    EXPECT_EQ(given.settings.skill, 0.f);
+    const CommandLine defaults = parse({"--autoplay"});
+    EXPECT_EQ(defaults.settings.levels, 0) << "one level, and no --levels asked";
+    EXPECT_FLOAT_EQ(defaults.settings.skill, 0.6f);
 }
 
 TEST(CommandLine, SeedsCoverTheWhole64BitRange) {

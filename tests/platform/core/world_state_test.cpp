@@ -27,7 +27,9 @@ struct Cache {
 
 class SavesOnDestroy : public engine::Script {
 public:
-    void OnDestroy() override { g_events.push_back("object sees store " + std::to_string(world().slot<Store>().value)); }
+    void OnDestroy() override {
+        g_events.push_back("object sees store " + std::to_string(world().slot<Store>().value));
+    }
 };
 
 class Coordinator : public engine::Script {
