@@ -5,6 +5,9 @@
 #include "flow/level_manager.h"
 #include "flow/match_autoplay.h"
 #include "game_types.h"
+#include "match/level_controller.h"
+#include "match/match_tally.h"
+#include "match/player_controller.h"
 #include "persistence/game_manager.h"
 #include "persistence/level_progress.h"
 #include "platform/core/random.h"
@@ -17,6 +20,7 @@ engine::App::Options GameAppOptions() {
         // --level N is the level this run plays; it never enters the save store, so the save
         // file changes only when the game saves its progress.
         LevelProgress::SetRunStartLevel(app.settings.level);
+        MatchTally::Current() = {};  // A run's end line counts the deaths of this run only.
     };
     options.beforeReload = [](engine::AppContext& app) {
         // The level on screen is played again from the edited files; like --level, it is a
@@ -34,6 +38,21 @@ engine::App::Options GameAppOptions() {
         // draws as they are; the run's seed (given or drawn from the clock) seeds it.
         config.seed = engine::Random::seed();
         return std::make_unique<MatchAutoplay>(config);
+    };
+    options.describeEnd = [] {
+        // The level on show, both crowds as they stand, whether the match has ended and the
+        // members that died over the whole run.
+        const LevelController* level = LevelController::Instance.get();
+        auto crowd = [](const engine::Ref<PlayerController>& leader) {
+            return std::to_string(leader ? leader->AllCollegues.size() : 0);
+        };
+        const MatchTally& tally = MatchTally::Current();
+        return "level=" + std::to_string(LevelProgress::LevelToPlay()) +
+               " player=" + (level ? crowd(level->PlayerController) : "0") +
+               " opponent=" + (level ? crowd(level->AIController) : "0") +
+               " ended=" + (level && level->IsGameEnd ? "yes" : "no") +
+               " deaths_player=" + std::to_string(tally.playerDeaths) +
+               " deaths_opponent=" + std::to_string(tally.opponentDeaths);
     };
     return options;
 }

@@ -1,6 +1,7 @@
 #include "flow/register_level_types.h"
 
 #include "flow/level_manager.h"
+#include "flow/level_settings.h"
 #include "platform/data/reflect.h"
 
 // The level manager's currentLevel is run-time state, not authored.
@@ -18,4 +19,12 @@ void RegisterLevelTypes() {
         .field<&LevelManager::_currentLevel>("_currentLevel")
         .method<&LevelManager::TapToPlay>("TapToPlay")
         .method<&LevelManager::BallthrowingAllow>("BallthrowingAllow");
+
+    r.component<LevelSettings>("LevelSettings")
+        .field<&LevelSettings::DetectorStart>("DetectorStart")
+        .field<&LevelSettings::DetectorSpeed>("DetectorSpeed")
+        .field<&LevelSettings::DetectorReach>("DetectorReach")
+        .field<&LevelSettings::HitPriority>("HitPriority")
+        .field<&LevelSettings::MadnessPriority>("MadnessPriority")
+        .field<&LevelSettings::IsShowFirstEnvironment>("IsShowFirstEnvironment");
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "match/level_controller.h"
+#include "match/match_tally.h"
 #include "match/player_controller.h"
 #include "platform/animation/animator.h"
 #include "platform/core/math.h"
@@ -77,6 +78,7 @@ void Collegue::Death() {
             std::find(crowd.begin(), crowd.end(), engine::Ref<engine::GameObject>(&gameObject()));
         if (self != crowd.end()) crowd.erase(self);
         engine::Destroy(&gameObject());
+        ++(isPlayer ? MatchTally::Current().playerDeaths : MatchTally::Current().opponentDeaths);
         leader->ShowCount();
     }
     if (crowd.empty() && level->IsReachedToEnd) {

@@ -7,10 +7,12 @@
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/object.h"
+#include "platform/data/declare.h"
 #include "sound/sound_type.h"
 
 class Sound {
 public:
+    static void Declare(engine::TypeBuilder<Sound>& type);
     static constexpr float kMinVolume = 0.f;
     static constexpr float kMaxVolume = 1.f;
     static constexpr float kMinPitch = 0.1f;

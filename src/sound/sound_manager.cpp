@@ -5,6 +5,7 @@
 
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/data/reflect.h"
 
 void SoundManager::Awake() {
     if (Settings) Settings->Initialize(*this);
@@ -67,4 +68,13 @@ void SoundManager::SetMute(bool value) {
 
 engine::AudioMixerGroup SoundManager::SourceOutputAudioMixerGroup(SoundType type) const {
     return Settings ? Settings->GetAudioMixerGroup(type) : engine::AudioMixerGroup{};
+}
+
+void SoundManager::Declare(engine::TypeBuilder<SoundManager>& type) {
+    type.name("SoundManager")
+        .FIELD(Settings)
+        .METHOD_TAKING(Play, const std::string&)
+        .METHOD_TAKING(Stop, const std::string&)
+        .METHOD(Unregister)
+        .METHOD(SetMute);
 }

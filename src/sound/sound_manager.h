@@ -10,12 +10,14 @@
 #include "platform/audio/audio_mixer.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/component.h"
+#include "platform/data/declare.h"
 #include "sound/sound.h"
 #include "sound/sound_settings.h"
 #include "sound/sound_type.h"
 
 class SoundManager : public engine::Script {
 public:
+    static void Declare(engine::TypeBuilder<SoundManager>& type);
     engine::AssetRef<SoundSettings> Settings;
 
     void Awake() override;

@@ -5,6 +5,7 @@
 
 #include "platform/audio/decibels.h"
 #include "platform/data/preferences.h"
+#include "platform/data/reflect.h"
 #include "sound/sound_extensions.h"
 #include "sound/sound_manager.h"
 
@@ -118,4 +119,20 @@ void SoundSettings::CopyTo(std::span<Sound> array, int arrayIndex) const {
     if (arrayIndex < 0 || static_cast<size_t>(arrayIndex) + Sounds.size() > array.size())
         throw std::out_of_range("sound list copy");
     std::copy(Sounds.begin(), Sounds.end(), array.begin() + arrayIndex);
+}
+
+void SoundSettings::Declare(engine::TypeBuilder<SoundSettings>& type) {
+    type.name("SoundSettings")
+        .menu({"Vornex/Sound System/Sound Settings", "New Sound Settings", 0})
+        .FIELD(audioMixer)
+        .FIELD(masterVolume)
+        .range(0, 1)
+        .FIELD(sfxVolume)
+        .range(0, 1)
+        .FIELD(uiVolume)
+        .range(0, 1)
+        .FIELD(musicVolume)
+        .range(0, 1)
+        .FIELD(mute)
+        .FIELD(Sounds);
 }

@@ -15,6 +15,7 @@
 #include "platform/audio/audio_mixer.h"
 #include "platform/core/routine.h"
 #include "platform/data/asset.h"
+#include "platform/data/declare.h"
 #include "sound/sound.h"
 #include "sound/sound_type.h"
 
@@ -22,6 +23,7 @@ class SoundManager;
 
 class SoundSettings : public engine::Asset {
 public:
+    static void Declare(engine::TypeBuilder<SoundSettings>& type);
     // --- Authored -----------------------------------------------------------------------
     engine::AssetRef<engine::AudioMixer> audioMixer;
     float masterVolume = 1.f;  // 0-1

@@ -1,6 +1,6 @@
 #pragma once
 // The category of a sound: which mixer group its source plays through.
 
-#include <cstdint>
+#include "platform/data/declare.h"
 
-enum class SoundType : int32_t { SFX = 0, UI = 1, Music = 2 };
+DECLARED_ENUM(SoundType, SFX = 0, UI = 1, Music = 2);

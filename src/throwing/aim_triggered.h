@@ -42,6 +42,7 @@ public:
 
 private:
     friend void RegisterLauncherTypes();
+    friend class LevelSettings;  // a level sets the sweep speed when it is shown
 
     enum class Judging { Go, Stop };
     // The rules for each kind of target, in the order they are tried.

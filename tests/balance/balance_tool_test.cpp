@@ -60,7 +60,12 @@ protected:
 
 TEST_F(BalanceToolTest, TablesEveryLevelAndReportsFailedRunsWithLevelAndSeed) {
     const fs::path csv = root / "table.csv";
-    EXPECT_EQ(tool("--runs 4 --jobs 3 --skill 0.6 --csv " + quoted(csv)), 1) << "failed runs fail the tool";
+    const fs::path png = root / "chart.png";
+    EXPECT_EQ(tool("--runs 4 --jobs 3 --skill 0.6 --csv " + quoted(csv) + " --plot " + quoted(png)), 1)
+        << "failed runs fail the tool";
+    if (err.find("this build has no PLplot") == std::string::npos) {
+        EXPECT_EQ(readFile(png).substr(0, 4), "\x89PNG") << err;
+    }
 
     // Level 1: seeds 1-4 win by 3, lose by 2, win by 5, lose by 4; level 2 kept seeds 1 and 2.
     const std::string table = readFile(csv);
@@ -71,7 +76,7 @@ TEST_F(BalanceToolTest, TablesEveryLevelAndReportsFailedRunsWithLevelAndSeed) {
               std::string::npos)
         << table;
     EXPECT_NE(out.find("    1       4    50    +0.5   4.2"), std::string::npos) << out;
-    EXPECT_NE(out.find("failed 2"), std::string::npos) << out;
+    EXPECT_NE(out.find("(failed 2)"), std::string::npos) << out;
 
     EXPECT_NE(err.find("level 2 seed 3: the worker exited with 3 and printed no result line (level=...) "
                        "(last error output: the worker broke)"),

@@ -9,6 +9,7 @@
 #include "camera/simple_follow.h"
 #include "camera/smooth_camera.h"
 #include "e2e/engine_run.h"
+#include "e2e/shipped_levels.h"
 #include "persistence/save_keys.h"
 #include "persistence/save_load.h"
 #include "platform/ui/rect_transform.h"
@@ -16,7 +17,7 @@
 namespace {
 
 const std::filesystem::path kAssets = std::filesystem::path(LANECLASH_SOURCE_DIR) / "assets";
-constexpr int kLevelObjects = 5;
+const int kLevelObjects = e2e::ShippedLevelCount();
 
 class GameSceneTest : public e2e::EngineRun, public ::testing::WithParamInterface<int> {
 protected:
@@ -105,6 +106,6 @@ TEST_F(GameSceneTest, TheCameraRigSwitchesBehaviourWithTheLeadersPhase) {
     EXPECT_EQ(rig->cameraState, data->assets().Load<FollowRotatorCamera>("Camera/FollowRotator"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, GameSceneTest, ::testing::Values(1, 2, 3, 4, 5));
+INSTANTIATE_TEST_SUITE_P(Levels, GameSceneTest, ::testing::Range(1, kLevelObjects + 1));
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "e2e/engine_run.h"
+#include "e2e/shipped_levels.h"
 #include "flow/match_autoplay.h"
 #include "match/obstacle.h"
 #include "persistence/save_keys.h"
@@ -38,7 +39,7 @@ TEST_P(HarmlessObstaclesTest, NoMemberDiesToAHarmlessObstacle) {
 
     std::vector<Obstacle*> found;
     Find("Level " + std::to_string(levelNumber))->GetComponentsInChildren<Obstacle>(found, true);
-    ASSERT_FALSE(found.empty());
+    if (found.empty()) GTEST_SKIP() << "level " << levelNumber << " has no obstacle";
     std::vector<Seen> seen;
     for (Obstacle* o : found) seen.push_back({o, o->IsPositive, o->Quantity});
 
@@ -65,6 +66,7 @@ TEST_P(HarmlessObstaclesTest, NoMemberDiesToAHarmlessObstacle) {
 }
 
 INSTANTIATE_TEST_SUITE_P(LevelsAndSeeds, HarmlessObstaclesTest,
-                         ::testing::Combine(::testing::Range(1, 6), ::testing::Values<uint64_t>(1, 2, 3, 4)));
+                         ::testing::Combine(::testing::Range(1, e2e::ShippedLevelCount() + 1),
+                                            ::testing::Values<uint64_t>(1, 2, 3, 4)));
 
 }  // namespace

@@ -7,10 +7,13 @@
 #include <vector>
 
 #include "e2e/engine_run.h"
+#include "flow/level_settings.h"
+#include "match/gate.h"
 #include "match/obstacle.h"
 #include "persistence/save_keys.h"
 #include "persistence/save_load.h"
 #include "platform/physics/collider.h"
+#include "presentation/fog_settings.h"
 #include "throwing/ball.h"
 
 namespace {
@@ -134,6 +137,48 @@ TEST_F(LevelLayoutTest, HarmlessObstaclesKeepTheirTriggerVolumesOutOfTheCrowdsRe
             }
         }
     }
+}
+
+// Each level object sets the opponent's aim detector and the environment it is played in when
+// the level manager shows it; along the levels both environment variants appear. No shipped
+// gate is a multiply gate: its "X" sign changes no count, so a level must not show one.
+TEST_F(LevelLayoutTest, EachLevelSetsTheOpponentsDetectorAndItsEnvironmentAndShowsNoMultiplySign) {
+    LoadLevel(1);
+    ASSERT_FALSE(HasFatalFailure());
+    const int levels = Find("Levels")->transform().childCount();
+    int firstEnvironment = 0;
+    for (int n = 1; n <= levels; ++n) {
+        if (n > 1) LoadLevel(n);
+        ASSERT_FALSE(HasFatalFailure());
+        const engine::GameObject& shown = Find("Levels")->transform().GetChild(n - 1)->gameObject();
+        const LevelSettings* settings = shown.GetComponent<LevelSettings>();
+        ASSERT_NE(settings, nullptr) << shown.name();
+
+        const AimTriggered* detector = opponent->aimtriggered.get();
+        ASSERT_NE(detector, nullptr);
+        EXPECT_EQ(detector->MaxFar, settings->DetectorReach) << shown.name();
+        EXPECT_EQ(detector->_hitPriority, settings->HitPriority) << shown.name();
+        EXPECT_EQ(detector->_madnessPriority, settings->MadnessPriority) << shown.name();
+        const float sweep = detector->transform().localPosition().z;  // under way since the start
+        EXPECT_GE(sweep, settings->DetectorStart) << shown.name();
+        EXPECT_LE(sweep, settings->DetectorStart + settings->DetectorReach) << shown.name();
+
+        const FogSettings* environment = Find("Environment")->GetComponent<FogSettings>();
+        ASSERT_NE(environment, nullptr);
+        EXPECT_EQ(environment->IsShowFirstEnvironment, settings->IsShowFirstEnvironment) << shown.name();
+        EXPECT_EQ(environment->EnvironmentFirst->activeSelf(), settings->IsShowFirstEnvironment)
+            << shown.name();
+        EXPECT_EQ(environment->EnvironmentSecond->activeSelf(), !settings->IsShowFirstEnvironment)
+            << shown.name();
+        firstEnvironment += settings->IsShowFirstEnvironment ? 1 : 0;
+
+        std::vector<Gate*> gates;
+        shown.GetComponentsInChildren<Gate>(gates, true);
+        for (const Gate* gate : gates)
+            EXPECT_NE(gate->type, Gate::Type::Multiply) << shown.name() << "/" << gate->gameObject().name();
+    }
+    EXPECT_GT(firstEnvironment, 0);
+    EXPECT_LT(firstEnvironment, levels);
 }
 
 }  // namespace

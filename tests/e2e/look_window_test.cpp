@@ -158,9 +158,9 @@ TEST_P(LookEndScreen, ShowsTitleLevelCountsAndABigButton) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Both, LookEndScreen,
-                         testing::Values(EndScreen{"win", "--level 3 --autoplay --frames 6000",
-                                                   "autoplay: level-complete-3", green},
-                                         EndScreen{"lose", "--level 4 --autoplay --frames 6000",
+                         testing::Values(EndScreen{"win", "--level 1 --autoplay --frames 6000",
+                                                   "autoplay: level-complete-1", green},
+                                         EndScreen{"lose", "--level 4 --autoplay --skill 0 --frames 6000",
                                                    "autoplay: level-fail-4", orange}),
                          [](const testing::TestParamInfo<EndScreen>& info) {
                              return std::string(info.param.name);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "e2e/engine_run.h"
+#include "e2e/shipped_levels.h"
 #include "flow/match_autoplay.h"
 #include "persistence/save_keys.h"
 #include "persistence/save_load.h"
@@ -119,6 +120,6 @@ TEST_P(ReadabilityTest, TheCameraFramesTheFightWhenTheCrowdsFirstMeet) {
     EXPECT_TRUE(inside) << "both crowds are wholly on the screen";
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, ReadabilityTest, ::testing::Values(1, 2, 3, 4, 5));
+INSTANTIATE_TEST_SUITE_P(Levels, ReadabilityTest, ::testing::Range(1, e2e::ShippedLevelCount() + 1));
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game_types.h"
+#include "match/aim_switch_identifer.h"
 #include "match/converting_gates.h"
 #include "match/gate.h"
 #include "match/obstacle.h"
@@ -160,6 +161,43 @@ TEST_F(TargetTemplatesTest, ABallThrownIntoTheBarrierRaisesItAndStopsThere) {
     EXPECT_TRUE(barrier->GetComponent<Obstacle>()->IsPositive);
     EXPECT_FALSE(ball->GetComponent<engine::Collider>()->enabled());
     EXPECT_TRUE(converting->GetComponent<ConvertingGates>()->IsPositive);
+}
+
+// The levels' double switch spans both lanes: a ball into the aim over either lane turns the
+// pair, so its gates change lanes and both aims change colour with them.
+TEST_F(TargetTemplatesTest, ABallIntoEitherAimOfTheDoubleSwitchSwapsItsGatesBetweenTheLanes) {
+    engine::GameObject* pair = Copy("Levels/Parts/DoubleSwitch", {0.f, 0.f, 10.f});
+    ASSERT_NE(pair, nullptr);
+    step();
+    engine::Transform& positive = Child(*pair, "Gates/PositiveGate").transform();
+    engine::Transform& negative = Child(*pair, "Gates/NegativeGate").transform();
+    auto* overPlayer = Child(*pair, "RightAim").GetComponent<AimSwitchIdentifer>();
+    auto* overOpponent = Child(*pair, "LeftAim").GetComponent<AimSwitchIdentifer>();
+    ASSERT_TRUE(overPlayer && overOpponent);
+    EXPECT_NEAR(positive.position().x, -2.2f, 1e-4f) << "the player's lane holds the positive gate";
+    EXPECT_NEAR(negative.position().x, 2.2f, 1e-4f);
+    EXPECT_NEAR(overPlayer->transform().position().x, -2.2f, 1e-4f);
+    EXPECT_NEAR(overOpponent->transform().position().x, 2.2f, 1e-4f);
+    EXPECT_TRUE(overPlayer->IsPositve);
+    EXPECT_FALSE(overOpponent->IsPositve);
+    EXPECT_FALSE(overOpponent->IsRightAim) << "the aim the opponent throws at is over its own lane";
+
+    const struct {
+        float laneX;
+        bool playerHoldsPositive;
+    } throws[] = {{-2.2f, false}, {2.2f, true}};
+    for (const auto& t : throws) {
+        engine::GameObject* ball = Copy("Templates/Ball", {t.laneX, 3.f, 6.f});
+        ASSERT_NE(ball, nullptr);
+        step();
+        ball->GetComponent<engine::Rigidbody>()->setVelocity({0.f, 0.f, 10.f});
+        step(50);  // 1 s: through the aim and the half turn
+        EXPECT_NEAR(positive.position().x, t.playerHoldsPositive ? -2.2f : 2.2f, 1e-3f) << t.laneX;
+        EXPECT_NEAR(negative.position().x, t.playerHoldsPositive ? 2.2f : -2.2f, 1e-3f) << t.laneX;
+        EXPECT_EQ(overPlayer->IsPositve, t.playerHoldsPositive) << t.laneX;
+        EXPECT_EQ(overOpponent->IsPositve, !t.playerHoldsPositive) << t.laneX;
+        world.Destroy(ball);
+    }
 }
 
 }  // namespace

@@ -21,6 +21,20 @@ std::optional<nlohmann::json> readJson(const std::filesystem::path& file, std::s
     return doc;
 }
 
+// The children of the first object named "Levels", depth first in file order; 0 when none.
+size_t levelsUnder(const nlohmann::json& objects) {
+    if (!objects.is_array()) return 0;
+    for (const nlohmann::json& object : objects) {
+        if (!object.is_object()) continue;
+        const auto children = object.find("children");
+        const bool hasChildren = children != object.end() && children->is_array();
+        if (object.value("name", nlohmann::json()) == "Levels") return hasChildren ? children->size() : 0;
+        if (hasChildren)
+            if (const size_t n = levelsUnder(*children); n > 0) return n;
+    }
+    return 0;
+}
+
 }  // namespace
 
 std::optional<int> CountLevels(const std::filesystem::path& assetRoot, std::string& problem) {
@@ -35,13 +49,8 @@ std::optional<int> CountLevels(const std::filesystem::path& assetRoot, std::stri
     const std::optional<nlohmann::json> scene = readJson(assetRoot / scenePath, problem);
     if (!scene) return std::nullopt;
     const auto objects = scene->find("objects");
-    if (objects != scene->end() && objects->is_array())
-        for (const nlohmann::json& object : *objects) {
-            if (!object.is_object() || object.value("name", nlohmann::json()) != "Levels") continue;
-            const auto children = object.find("children");
-            if (children != object.end() && children->is_array() && !children->empty())
-                return static_cast<int>(children->size());
-        }
+    if (objects != scene->end())
+        if (const size_t n = levelsUnder(*objects); n > 0) return static_cast<int>(n);
     problem = scenePath + " has no object \"Levels\" with levels under it";
     return std::nullopt;
 }

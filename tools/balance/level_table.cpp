@@ -71,12 +71,12 @@ void PrintTable(const std::vector<LevelRow>& rows, std::ostream& out) {
            "opponent\n";
     for (const LevelRow& r : rows) {
         std::snprintf(line, sizeof line,
-                      "%5d  %6d  %4.0f  %+6.1f  %4.1f  %10.1f  %6.1f  %8.1f / %-8.1f  %10.1f / %-8.1f",
-                      r.level, r.played, r.winRate * 100, r.marginMean, r.marginSpread, r.winMarginMedian,
-                      r.seconds, r.throwsPlayer, r.hitsPlayer, r.throwsOpponent, r.hitsOpponent);
+                      "%5d  %6d  %4.0f  %+6.1f  %4.1f  %10.1f  %6.1f  %8.1f / %-8.1f  %10.1f / %.1f", r.level,
+                      r.played, r.winRate * 100, r.marginMean, r.marginSpread, r.winMarginMedian, r.seconds,
+                      r.throwsPlayer, r.hitsPlayer, r.throwsOpponent, r.hitsOpponent);
         out << line;
-        if (r.skipped > 0) out << "  skipped " << r.skipped;
-        if (r.failed > 0) out << "  failed " << r.failed;
+        if (r.skipped > 0) out << "  (skipped " << r.skipped << ")";
+        if (r.failed > 0) out << "  (failed " << r.failed << ")";
         out << "\n";
     }
 }

@@ -18,9 +18,11 @@ namespace {
 constexpr const char* kDevice = "pngcairo";
 
 bool hasDevice() {
-    const char** menus = nullptr;
-    const char** names = nullptr;
-    int count = 0;
+    // PLplot fills arrays the caller provides; `count` goes in as their size.
+    std::vector<const char*> menuList(256), nameList(256);
+    const char** menus = menuList.data();
+    const char** names = nameList.data();
+    int count = static_cast<int>(nameList.size());
     plgDevs(&menus, &names, &count);
     for (int i = 0; i < count; ++i)
         if (std::strcmp(names[i], kDevice) == 0) return true;
@@ -63,17 +65,28 @@ bool PlotLevels(const std::vector<LevelRow>& rows, const std::string& file, std:
     plscolbg(255, 255, 255);
     plssub(1, 2);
     plinit();
-    plcol0(15);  // black on the white background
+    plscol0(15, 0, 0, 0);  // axes and labels black on the white background
 
-    plenv(first, last, 0, 100, 0, 0);
-    pllab("level", "win rate (%)", "Player's win rate by level");
+    // One tick a level; the win-rate panel with a line at 50 %, the margin panel with one at 0.
+    const auto panel = [&](PLFLT low, PLFLT high, const char* xOptions, const char* yLabel,
+                           const char* title) {
+        pladv(0);
+        plvsta();
+        plwind(first, last, low, high);
+        plcol0(15);
+        plbox(xOptions, 1.0, 0, "bcnstv", 0.0, 0);
+        pllab("level", yLabel, title);
+    };
+    panel(0, 100, "bcnst", "win rate (%)", "Player's win rate by level");
+    plcol0(7);
+    const PLFLT ends[] = {first, last}, half[] = {50, 50};
+    plline(2, ends, half);
     plcol0(9);
     plline(n, level.data(), winRate.data());
     plpoin(n, level.data(), winRate.data(), 17);
 
-    plcol0(15);
-    plenv(first, last, std::floor(marginMin - 1), std::ceil(marginMax + 1), 0, 0);
-    pllab("level", "margin (members)", "Margin from the player's view: mean and one standard deviation");
+    panel(std::floor(marginMin - 1), std::ceil(marginMax + 1), "abcnst", "margin (members)",
+          "Margin from the player's view: mean and one standard deviation");
     plcol0(1);
     plerry(n, level.data(), low.data(), high.data());
     plcol0(9);

@@ -33,13 +33,17 @@ std::string readFile(const std::filesystem::path& file) {
     return s.str();
 }
 
-// The last non-empty line of a worker's error output, to say why it failed.
-std::string lastLine(const std::string& text) {
-    size_t end = text.find_last_not_of("\r\n");
-    if (end == std::string::npos) return {};
-    const size_t start = text.rfind('\n', end);
-    return text.substr(start == std::string::npos ? 0 : start + 1,
-                       end - (start == std::string::npos ? 0 : start + 1) + 1);
+// The last two non-empty lines of a worker's error output joined, to say why it failed (a
+// command-line error is followed by a line pointing at --help).
+std::string lastLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!line.empty()) lines.push_back(line);
+    }
+    if (lines.empty()) return {};
+    return lines.size() == 1 ? lines.back() : lines[lines.size() - 2] + " / " + lines.back();
 }
 
 std::string exitProblem(int status, bool timedOut, std::chrono::seconds limit) {
@@ -117,7 +121,7 @@ void finish(const WorkerSetup& setup, const Running& run, int status, Outcome& o
         outcome.result = result;
         return;
     }
-    if (const std::string why = lastLine(errors); !why.empty())
+    if (const std::string why = lastLines(errors); !why.empty())
         problem += " (last error output: " + why + ")";
     outcome.problem = problem;
 }

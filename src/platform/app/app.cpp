@@ -9,7 +9,9 @@
 #endif
 #include "platform/app/engine_systems.h"
 #include "platform/app/frame_clock.h"
+#include "platform/app/monkey.h"
 #include "platform/app/register_engine_types.h"
+#include "platform/app/replay_session.h"
 #include "platform/app/stress_command.h"
 #include "platform/app/window.h"
 #include "platform/audio/audio_clip.h"
@@ -22,6 +24,7 @@
 #include "platform/physics/physics_2d_world.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/renderer.h"
+#include "platform/render/sdf_font.h"
 #include "platform/services/services.h"
 #include "platform/ui/ui_system.h"
 
@@ -86,7 +89,8 @@ int App::run(const RunSettings& settings) {
     return play(settings);
 }
 
-int App::play(const RunSettings& s) {
+int App::play(const RunSettings& settings) {
+    RunSettings s = settings;
     // The asset folder first: without it there is no game, and nothing may be written to the
     // player's data folder for a run that cannot start.
     std::string assetProblem;
@@ -95,6 +99,42 @@ int App::play(const RunSettings& s) {
         Log::Error(assetProblem);
         return 1;
     }
+
+    // A replay plays in a temporary data folder seeded from its file, with its seed and level; a
+    // monkey run in a fresh one unless --data-dir names one. Neither touches the player's.
+    std::optional<ReplayPlayer> replay;
+    std::optional<TemporaryFolder> scratchFolder;
+    if (!s.replayFile.empty()) {
+        std::string error;
+        std::optional<Replay> recorded = ReplayPlayer::Load(s.replayFile, error);
+        if (recorded && recorded->scene != s.sceneFile)
+            error = "the replay file " + s.replayFile + " was recorded with --scene '" + recorded->scene +
+                    "': give the same --scene to play it";
+        if (!error.empty()) {
+            Log::Error(error);
+            return 1;
+        }
+        replay.emplace(std::move(*recorded));
+        s.seed = replay->replay().seed;
+        s.level = replay->replay().level;
+        s.frames = static_cast<int>(replay->frameCount());
+        if (replay->frameCount() > 0) {
+            s.width = replay->replay().frames.front().screenWidth;
+            s.height = replay->replay().frames.front().screenHeight;
+        }
+    }
+    if (replay || (s.monkeyFrames > 0 && s.dataDir.empty())) {
+        scratchFolder.emplace(replay ? "laneclash-replay" : "laneclash-monkey");
+        std::string error;
+        if (scratchFolder->path().empty()) error = "no temporary data folder could be made";
+        if (replay && error.empty()) replay->writeDataFiles(scratchFolder->path(), error);
+        if (!error.empty()) {
+            Log::Error(error);
+            return 1;
+        }
+        s.dataDir = scratchFolder->path().string();
+    }
+    if (s.monkeyFrames > 0) s.frames = s.monkeyFrames;
 
     std::unique_ptr<Window> window;
     if (s.headless) {
@@ -115,10 +155,17 @@ int App::play(const RunSettings& s) {
         uiFont.clear();
     }
 
+    // Scene text (gate signs, crowd badges) is drawn in the same face, headless too, so labels lay
+    // out and measure alike in both modes.
+    const std::string sceneFont = (*assetRoot / kUiFontFile).string();
+    if (std::string error; !LoadSceneFont(sceneFont, error))
+        Log::Warning("Scene font " + sceneFont + ": " + error + "; scene text uses the built-in stroke font");
+
     // The world owns everything of the run: its data folder and the stores in it, its services,
     // its systems and its data layer. It goes before the window, so the window's OpenGL context
     // outlives everything that draws; its data layer (made last) goes first and clears the world
-    // while the systems still exist.
+    // while the systems still exist. The recorder outlives it: the world's input journals to it.
+    std::optional<ReplayRecorder> recorder;
     World world;
     if (!s.dataDir.empty()) DataFolder::Set(s.dataDir);
     // Resolved before anything is stored: creates the folder, removes what interrupted writes
@@ -128,6 +175,13 @@ int App::play(const RunSettings& s) {
         Random::InitState(*s.seed);
     else
         Random::InitFromTime();
+    // The seed first, so that a monkey run that fails can be run again.
+    if (s.monkeyFrames > 0) std::cout << "monkey: seed " << Random::seed() << std::endl;
+    if (!s.recordFile.empty()) {
+        recorder.emplace(s.recordFile, Random::seed(), s.level, s.sceneFile);
+        recorder->keepDataFiles(DataFolder::Path());
+    }
+    const uint64_t errorsBefore = Log::errorCount();
     Services::InstallDefaults(ServicesConfig{.useDevices = !s.headless, .analyticsLog = true});
 
     EngineSystems& systems = world.emplaceSlot<EngineSystems>(world, window->headless(), window->width(),
@@ -156,11 +210,19 @@ int App::play(const RunSettings& s) {
 #endif
 
     std::unique_ptr<AutoplayDriver> bot;
-    if (s.autoplay)
+    if (s.monkeyFrames > 0)
+        bot = std::make_unique<MonkeyDriver>(Random::seed());
+    else if (s.autoplay)
         bot = options_.makeAutoplay ? options_.makeAutoplay(context) : std::make_unique<SwipeAutoplay>();
+    if (recorder) systems.input.setJournal(&*recorder);
+    if (replay) systems.input.setJournal(&*replay);
+    int sceneLoads = 0;
+    const int loadListener =
+        SceneManager::AddSceneLoadedListener([&sceneLoads](Scene&, LoadSceneMode) { ++sceneLoads; });
 
-    // Nobody watches a headless run with a fixed frame time: it runs as fast as it can.
-    FrameClock clock(s.fixedDt, s.headless && s.fixedDt > 0.f ? 0 : s.maxFps);
+    // Nobody watches a headless run with a fixed or a recorded frame time: it runs as fast as it
+    // can.
+    FrameClock clock(s.fixedDt, s.headless && (s.fixedDt > 0.f || replay) ? 0 : s.maxFps);
     int exitCode = 0;
     bool shotTaken = s.screenshot.empty();
     int signalShots = 0;
@@ -170,7 +232,10 @@ int App::play(const RunSettings& s) {
         if (window->pumpEvents(systems.input)) systems.renderer->resize(window->width(), window->height());
         if (window->closeRequested()) break;
         if (bot) bot->beforeFrame(frame, systems.script);
-        world.Step(clock.nextFrame());
+        const float measured = clock.nextFrame();
+        const float dt = replay ? replay->frameTime(frame) : measured;
+        if (recorder) recorder->beginFrame(dt);
+        world.Step(dt);
         // Told once, on screen: what the stores reported is also in the log.
         if (std::optional<std::string> notice = DataFolder::TakeNotice())
             systems.ui->showNotice(kUnsavedTitle, std::move(*notice));
@@ -208,8 +273,29 @@ int App::play(const RunSettings& s) {
         Log::Error("the player's progress of this run was not saved (see above)");
         exitCode = 1;
     }
+    SceneManager::RemoveSceneLoadedListener(loadListener);
+    systems.input.setJournal(nullptr);
     if (bot) bot->report(std::cout);
     if (s.frames >= 0 || bot) std::cout << "laneclash: " << frame << " frames\n";
+    if (recorder || replay || s.monkeyFrames > 0) {
+        const std::string end = EndLine(world, frame, options_.describeEnd);
+        std::cout << "laneclash: end " << end << "\n";
+        if (recorder && !recorder->finish(end)) exitCode = 1;
+        if (replay && end != replay->replay().endSummary) {
+            std::cout << "replay: the end differs from the recorded one: " << replay->replay().endSummary
+                      << "\n";
+            exitCode = 1;
+        } else if (replay) {
+            std::cout << "replay: the identical end\n";
+        }
+    }
+    if (s.monkeyFrames > 0) {
+        std::cout << "monkey: " << sceneLoads << " scene loads\n";
+        if (const uint64_t errors = Log::errorCount() - errorsBefore; errors > 0) {
+            std::cout << "monkey: " << errors << " error lines in the log (see above)\n";
+            exitCode = 1;
+        }
+    }
     std::cout.flush();
     return exitCode;
 }

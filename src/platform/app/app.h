@@ -54,6 +54,9 @@ public:
         std::function<void(AppContext&)> beforeReload;
         // The --autoplay bot; without this hook the app uses SwipeAutoplay.
         std::function<std::unique_ptr<AutoplayDriver>(AppContext&)> makeAutoplay;
+        // How the run stands at its end, in words (the match's state), for the end line of a
+        // recorded, replayed or monkey run; a replay compares it with the recorded one.
+        std::function<std::string()> describeEnd;
     };
 
     explicit App(Options options) : options_(std::move(options)) {}

@@ -32,6 +32,10 @@ struct RunSettings {
     int height = 960;
     int maxFps = 60;  // Frame cap; 0 = none. Headless runs with --fixed-dt are not capped.
     int stress = 0;   // Members a crowd of the crowd-fight workload to run instead of the game; 0 = none.
+    // Reliability runs: write a replay file; play one back; a random player for N frames.
+    std::string recordFile;
+    std::string replayFile;
+    int monkeyFrames = 0;
 
     bool validate = false;  // `laneclash validate [files...]`
     std::vector<std::string> validateFiles;

@@ -12,6 +12,7 @@ namespace {
 thread_local LogCapture* g_capture = nullptr;
 std::atomic<bool> g_consoleEnabled = true;
 std::atomic<LogLevel> g_consoleMinimum = LogLevel::Info;
+std::atomic<uint64_t> g_errors = 0;
 
 spdlog::logger& console() {
     static std::shared_ptr<spdlog::logger> logger = [] {
@@ -25,6 +26,7 @@ spdlog::logger& console() {
 }  // namespace
 
 void Log::write(LogLevel level, std::string_view text) {
+    if (level == LogLevel::Error) ++g_errors;
     for (LogCapture* c = g_capture; c != nullptr; c = c->previous_)
         c->entries_.push_back({level, std::string(text)});
     if (!g_consoleEnabled || level < g_consoleMinimum) return;
@@ -46,6 +48,9 @@ void Log::setConsoleLevel(LogLevel minimum) {
 }
 void Log::setConsoleEnabled(bool enabled) {
     g_consoleEnabled = enabled;
+}
+uint64_t Log::errorCount() {
+    return g_errors;
 }
 
 LogCapture::LogCapture() : previous_(g_capture) {

@@ -2,6 +2,7 @@
 // Engine log: information, warning and error lines to the console. Tests read what was logged
 // through a `LogCapture`, which records every line while it lives.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,8 @@ public:
     // Console output on or off (tests and benchmarks turn it down); captures still record.
     static void setConsoleLevel(LogLevel minimum);
     static void setConsoleEnabled(bool enabled);
+    // Error lines written since the process started (a monkey run fails on any).
+    static uint64_t errorCount();
 };
 
 class LogCapture {

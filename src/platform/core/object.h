@@ -77,6 +77,8 @@ template <class T>
 T* CheckedRead(T* object, const void* handle) {
 #ifndef NDEBUG
     if (object == nullptr) NullReferenceRead(handle);
+#else
+    (void)handle;
 #endif
     return object;
 }

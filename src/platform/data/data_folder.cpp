@@ -44,12 +44,18 @@ std::filesystem::path resolveFolder() {
 
 void DataFolder::Set(std::filesystem::path folder) {
     FolderState& s = state();
-    s = FolderState{.folder = std::move(folder), .resolved = true, .generation = s.generation + 1};
+    const uint32_t generation = s.generation + 1;
+    s = FolderState();
+    s.folder = std::move(folder);
+    s.resolved = true;
+    s.generation = generation;
 }
 
 void DataFolder::Reset() {
     FolderState& s = state();
-    s = FolderState{.generation = s.generation + 1};
+    const uint32_t generation = s.generation + 1;
+    s = FolderState();
+    s.generation = generation;
 }
 
 const std::filesystem::path& DataFolder::Path() {

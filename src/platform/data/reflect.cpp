@@ -1,6 +1,8 @@
 #include "platform/data/reflect.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstdlib>
 
 #include "platform/core/log.h"
 
@@ -169,13 +171,93 @@ TypeInfo* TypeRegistry::add(std::unique_ptr<TypeInfo> type, bool& isNew) {
         isNew = false;
         return existing->second;
     }
+    if (type->name.empty()) {
+        // A Declare that does not name its type: a programming error, found at start-up.
+        Log::Error(std::string("a declared type has no name (") + type->cppType->name() + ")");
+        std::abort();
+    }
     isNew = true;
     typeOfCache_.clear();
     TypeInfo* raw = type.get();
     byName_[raw->name] = raw;
     byType_[std::type_index(*raw->cppType)] = raw;
     types_.push_back(std::move(type));
+    resolveBases();
     return raw;
+}
+
+void TypeRegistry::resolveBases() {
+    for (const auto& t : types_)
+        if (t->baseType != nullptr && t->base == nullptr) t->base = find(*t->baseType);
+}
+
+std::vector<std::string> TypeRegistry::unresolvedBases() const {
+    std::vector<std::string> out;
+    for (const TypeInfo* t : all())
+        if (t->baseType != nullptr && t->base == nullptr) out.push_back(t->name + ": " + t->baseType->name());
+    return out;
+}
+
+namespace {
+
+std::string_view trimmed(std::string_view s) {
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
+    return s;
+}
+
+// The enumerators of an enumerator list as written ("A, B = 3, C"): names and values, a value
+// left out counting on from the one before.
+std::vector<std::pair<std::string, int>> parseEnumerators(std::string_view list, std::string_view enumName) {
+    std::vector<std::pair<std::string, int>> out;
+    int next = 0;
+    while (!trimmed(list).empty()) {
+        const size_t comma = list.find(',');
+        std::string_view item = list.substr(0, comma);
+        list = comma == std::string_view::npos ? std::string_view{} : list.substr(comma + 1);
+        std::string_view name = item;
+        int value = next;
+        if (const size_t eq = item.find('='); eq != std::string_view::npos) {
+            name = item.substr(0, eq);
+            const std::string literal(trimmed(item.substr(eq + 1)));
+            char* end = nullptr;
+            const long parsed = std::strtol(literal.c_str(), &end, 0);
+            if (literal.empty() || *end != '\0') {
+                // A programming error in the enum's declaration, found at start-up.
+                Log::Error("enum " + std::string(enumName) + ": the value of " + std::string(trimmed(name)) +
+                           " must be an integer literal, not \"" + literal + "\"");
+                std::abort();
+            }
+            value = static_cast<int>(parsed);
+        }
+        out.emplace_back(std::string(trimmed(name)), value);
+        next = value + 1;
+    }
+    return out;
+}
+
+}  // namespace
+
+void TypeRegistry::enumeration(const std::type_info& type, const EnumDeclaration& declaration) {
+    auto& slot = enums_[std::type_index(type)];
+    if (slot) return;
+    slot = std::make_unique<EnumInfo>();
+    slot->name = declaration.name;
+    const auto enumerators = parseEnumerators(declaration.values, declaration.name);
+    if (!declaration.flags) {
+        slot->values = enumerators;
+        return;
+    }
+    // Every combination of the flags, by value: "Nothing", "X", "Y", "X, Y", ...
+    int all = 0;
+    for (const auto& e : enumerators) all |= e.second;
+    for (int value = 0; value <= all; ++value) {
+        if ((value & ~all) != 0) continue;
+        std::string name;
+        for (const auto& [flag, bit] : enumerators)
+            if ((value & bit) != 0) name += (name.empty() ? "" : ", ") + flag;
+        slot->values.emplace_back(name.empty() ? "Nothing" : name, value);
+    }
 }
 
 const TypeInfo* TypeRegistry::find(std::string_view name) const {

@@ -1,16 +1,23 @@
 #pragma once
 // Reflection of authored fields and bindable methods.
 //
-// Every component, data-asset and record type that data can name declares itself once, next to
-// the type, through a `TypeBuilder`:
+// Every component, data-asset and record type that data can name declares itself inside its
+// class, through a static `Declare` function next to its fields, declared in the header and
+// defined in the type's .cpp (so headers need only platform/data/declare.h):
 //
-//   void RegisterGateTypes(engine::TypeRegistry& r) {
-//       r.component<Gate>("Gate")
-//           .field<&Gate::Quantity>("Quantity").count()
-//           .field<&Gate::IsPlayerGate>("IsPlayerGate")
-//           .field<&Gate::Label>("Label").required()
-//           .method<&Gate::Switch>("Switch");
+//   void Gate::Declare(engine::TypeBuilder<Gate>& type) {
+//       type.name("Gate")
+//           .FIELD(Quantity).count()
+//           .FIELD(IsPlayerGate)
+//           .FIELD(Label).required()
+//           .METHOD(GateTrigger);
 //   }
+//
+// FIELD and METHOD name a member once: data uses the member's own name. FIELD_AS and METHOD_AS
+// give data a different name (`FIELD_AS(text_, "text")`); METHOD_TAKING picks one overload
+// (`METHOD_TAKING(Play, const std::string&)`). Assets add `.menu({...})` (their creation-menu
+// entry) and derived types `.base<B>()`, which is found by type whenever B is declared, before or
+// after. A folder's registration is a list of its types, `TypeRegistry::get().declare<A, B>()`.
 //
 // What follows a field declares rules for its authored value, which the loader and `validate`
 // enforce like any other problem: `.required()` (a reference that must name an object, component
@@ -21,7 +28,8 @@
 //
 // The scene loader, the template copier, response lists, by-name calls and `laneclash validate`
 // all read these declarations: nothing else lists a type's fields. Field kinds follow from the
-// C++ type of the member: bool, int, float, std::string, enums (declared with `enumeration`),
+// C++ type of the member: bool, int, float, std::string, enums (declared with DECLARED_ENUM and
+// its kin in declare.h, whose names are registered with the first field of the enum),
 // glm::vec2/vec3, glm::quat (authored as Euler degrees), Color, Ref<GameObject>, Ref<Transform>,
 // Ref<SomeComponent>, AssetRef<SomeAsset>, registered records, std::vector or std::array of any of
 // these (std::vector<bool> has no addressable elements: use std::array<bool, N>), and response
@@ -31,7 +39,8 @@
 //
 // Registration is explicit: each module and game folder has one Register*Types function, called
 // once at start-up (the app and the test support call them all). Registering a type twice keeps
-// the first declaration.
+// the first declaration. `component<T>(name)`, `asset<T>` and `record<T>` declare a type from
+// outside it (tests use them for their own small types).
 
 #include <array>
 #include <functional>
@@ -54,6 +63,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
 #include "platform/data/asset.h"
+#include "platform/data/declare.h"
 #include "platform/data/payload.h"
 
 namespace engine {
@@ -184,6 +194,8 @@ struct TypeInfo {
     TypeKind kind = TypeKind::Record;
     const std::type_info* cppType = nullptr;
     const TypeInfo* base = nullptr;
+    // The C++ base named by `.base<B>()`; `base` is set once B is registered.
+    const std::type_info* baseType = nullptr;
     std::vector<FieldInfo> fields;    // Own fields, in declaration order.
     std::vector<MethodInfo> methods;  // Own bindable methods.
     AssetMenu menu;
@@ -219,6 +231,14 @@ public:
     TypeBuilder<T> record(std::string name);
     template <class E>
     void enumeration(std::string name, std::initializer_list<std::pair<const char*, E>> values);
+    // Registers an enum declared with DECLARED_ENUM and its kin (declare.h).
+    void enumeration(const std::type_info& type, const EnumDeclaration& declaration);
+
+    // Registers each type through its own `static void Declare(TypeBuilder<T>&)`, in any order.
+    template <class... T>
+    void declare() {
+        (declareOne<T>(), ...);
+    }
 
     const TypeInfo* find(std::string_view name) const;
     const TypeInfo* find(const std::type_info& type) const;
@@ -227,11 +247,19 @@ public:
     const EnumInfo* findEnum(const std::type_info& type) const;
     // Every registered type, sorted by name.
     std::vector<const TypeInfo*> all() const;
+    // Types whose declared base is not registered, as "Type: base C++-name" (empty when all are).
+    std::vector<std::string> unresolvedBases() const;
 
     // Internal: used by TypeBuilder.
     TypeInfo* add(std::unique_ptr<TypeInfo> type, bool& isNew);
 
 private:
+    template <class T>
+    static std::unique_ptr<TypeInfo> makeType(std::string name);
+    template <class T>
+    void declareOne();
+    void resolveBases();
+
     std::vector<std::unique_ptr<TypeInfo>> types_;
     std::map<std::string, TypeInfo*, std::less<>> byName_;  // Looked up by string_view.
     std::unordered_map<std::type_index, TypeInfo*> byType_;
@@ -458,10 +486,40 @@ struct MemberTraits<F C::*> {
 template <class T, class F>
 class FieldBuilder;
 
+namespace reflect_detail {
+// Registers the names of a field's enums (the field's own type, or its list's elements) declared
+// with DECLARED_ENUM and its kin; enums registered by hand need nothing.
+template <class F>
+void declareEnumsOf() {
+    if constexpr (IsVector<F>::value) {
+        declareEnumsOf<typename IsVector<F>::Element>();
+    } else if constexpr (IsArray<F>::value) {
+        declareEnumsOf<typename IsArray<F>::Element>();
+    } else if constexpr (std::is_enum_v<F>) {
+        if constexpr (requires { DeclaredEnum(F{}); })
+            TypeRegistry::get().enumeration(typeid(F), DeclaredEnum(F{}));
+    }
+}
+}  // namespace reflect_detail
+
 template <class T>
 class TypeBuilder {
 public:
+    using Type = T;
+
     TypeBuilder(TypeInfo* type, bool active) : type_(type), active_(active) {}
+
+    // The name data gives the type ("Gate", "ThemeManager.LightColor").
+    TypeBuilder& name(std::string typeName) {
+        if (active_) type_->name = std::move(typeName);
+        return *this;
+    }
+    // Where an asset type appears in the asset-creation menu.
+    TypeBuilder& menu(AssetMenu entry) {
+        static_assert(std::is_base_of_v<Asset, T>, "only asset types have a menu entry");
+        if (active_) type_->menu = std::move(entry);
+        return *this;
+    }
 
     // Declares an authored field; rules for its value may follow (FieldBuilder).
     template <auto Member>
@@ -469,6 +527,7 @@ public:
         using Traits = reflect_detail::MemberTraits<decltype(Member)>;
         using F = typename Traits::Field;
         if (!active_) return {*this, 0};
+        reflect_detail::declareEnumsOf<F>();
         FieldInfo f;
         f.name = std::move(name);
         f.type = &reflect_detail::valueTypeOf<F>();
@@ -498,11 +557,15 @@ public:
         return *this;
     }
 
-    // Declares the registered base type whose fields and methods this type inherits.
+    // Declares the registered base type whose fields and methods this type inherits; B may be
+    // registered before or after this type.
     template <class B>
     TypeBuilder& base() {
         static_assert(std::is_base_of_v<B, T>);
-        if (active_) type_->base = TypeRegistry::get().find(typeid(B));
+        if (active_) {
+            type_->baseType = &typeid(B);
+            type_->base = TypeRegistry::get().find(typeid(B));
+        }
         return *this;
     }
 
@@ -580,31 +643,39 @@ private:
 };
 
 template <class T>
-TypeBuilder<T> TypeRegistry::component(std::string name) {
-    static_assert(std::is_base_of_v<Component, T>);
+std::unique_ptr<TypeInfo> TypeRegistry::makeType(std::string name) {
     auto t = std::make_unique<TypeInfo>();
     t->name = std::move(name);
-    t->kind = TypeKind::Component;
     t->cppType = &typeid(T);
-    t->cast = [](Object* o) -> void* { return dynamic_cast<T*>(o); };
-    if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
-        t->createComponent = []() -> std::unique_ptr<Component> { return std::make_unique<T>(); };
+    if constexpr (std::is_base_of_v<Component, T>) {
+        t->kind = TypeKind::Component;
+        t->cast = [](Object* o) -> void* { return dynamic_cast<T*>(o); };
+        if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
+            t->createComponent = []() -> std::unique_ptr<Component> { return std::make_unique<T>(); };
+    } else if constexpr (std::is_base_of_v<Asset, T>) {
+        t->kind = TypeKind::Asset;
+        t->cast = [](Object* o) -> void* { return dynamic_cast<T*>(o); };
+        if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
+            t->createAsset = []() -> std::shared_ptr<Asset> { return std::make_shared<T>(); };
+    } else {
+        t->kind = TypeKind::Record;
+    }
+    return t;
+}
+
+template <class T>
+TypeBuilder<T> TypeRegistry::component(std::string name) {
+    static_assert(std::is_base_of_v<Component, T>);
     bool isNew = false;
-    TypeInfo* added = add(std::move(t), isNew);
+    TypeInfo* added = add(makeType<T>(std::move(name)), isNew);
     return TypeBuilder<T>(added, isNew);
 }
 
 template <class T>
 TypeBuilder<T> TypeRegistry::asset(std::string name, AssetMenu menu) {
     static_assert(std::is_base_of_v<Asset, T>);
-    auto t = std::make_unique<TypeInfo>();
-    t->name = std::move(name);
-    t->kind = TypeKind::Asset;
-    t->cppType = &typeid(T);
+    auto t = makeType<T>(std::move(name));
     t->menu = std::move(menu);
-    t->cast = [](Object* o) -> void* { return dynamic_cast<T*>(o); };
-    if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
-        t->createAsset = []() -> std::shared_ptr<Asset> { return std::make_shared<T>(); };
     bool isNew = false;
     TypeInfo* added = add(std::move(t), isNew);
     return TypeBuilder<T>(added, isNew);
@@ -612,13 +683,20 @@ TypeBuilder<T> TypeRegistry::asset(std::string name, AssetMenu menu) {
 
 template <class T>
 TypeBuilder<T> TypeRegistry::record(std::string name) {
-    auto t = std::make_unique<TypeInfo>();
-    t->name = std::move(name);
-    t->kind = TypeKind::Record;
-    t->cppType = &typeid(T);
+    static_assert(!std::is_base_of_v<Component, T> && !std::is_base_of_v<Asset, T>);
     bool isNew = false;
-    TypeInfo* added = add(std::move(t), isNew);
+    TypeInfo* added = add(makeType<T>(std::move(name)), isNew);
     return TypeBuilder<T>(added, isNew);
+}
+
+template <class T>
+void TypeRegistry::declareOne() {
+    if (find(typeid(T)) != nullptr) return;
+    auto t = makeType<T>("");
+    TypeBuilder<T> builder(t.get(), true);
+    T::Declare(builder);
+    bool isNew = false;
+    add(std::move(t), isNew);
 }
 
 template <class E>
@@ -631,3 +709,16 @@ void TypeRegistry::enumeration(std::string name, std::initializer_list<std::pair
 }
 
 }  // namespace engine
+
+// In a type's `Declare(engine::TypeBuilder<T>& type)` (the builder is always named `type`): a
+// field or bindable method under its member's name, or under another name; METHOD_TAKING binds
+// the overload taking `...`.
+#define FIELD(member) template field<&std::remove_reference_t<decltype(type)>::Type::member>(#member)
+#define FIELD_AS(member, dataName) \
+    template field<&std::remove_reference_t<decltype(type)>::Type::member>(dataName)
+#define METHOD(member) template method<&std::remove_reference_t<decltype(type)>::Type::member>(#member)
+#define METHOD_AS(member, dataName) \
+    template method<&std::remove_reference_t<decltype(type)>::Type::member>(dataName)
+#define METHOD_TAKING(member, ...)                                                                     \
+    template method<static_cast<void (std::remove_reference_t<decltype(type)>::Type::*)(__VA_ARGS__)>( \
+        &std::remove_reference_t<decltype(type)>::Type::member)>(#member)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/input/input_journal.h"
 #include "platform/input/input_source.h"
 #include "platform/input/pointer_capture.h"
 
@@ -54,10 +55,12 @@ bool InputSystem::textInputWanted() const {
 void InputSystem::onInput() {
     for (InputSource* source : sources_) source->pump(*this);
     // Anything pushed while the events are applied (by the capture's handlers) waits a frame.
+    // The frame's events stay in latched_ until the next input phase (frameEvents).
+    latched_.clear();
     latched_.swap(queue_);
+    if (journal_ != nullptr) journal_->onFrameInput(latched_, screenWidth_, screenHeight_);
     beginFrame();
     for (const InputEvent& e : latched_) apply(e);
-    latched_.clear();
     buildTouches();
 }
 

@@ -16,6 +16,7 @@
 
 namespace engine {
 
+class InputJournal;
 class InputSource;
 class PointerCapture;
 
@@ -44,6 +45,8 @@ public:
     // The user interface; null for none (every press then reaches game code).
     void setCapture(PointerCapture* capture) { capture_ = capture; }
     PointerCapture* capture() const { return capture_; }
+    // Records or replays each frame's input (see input_journal.h); null for none.
+    void setJournal(InputJournal* journal) { journal_ = journal; }
     // The drawing surface in pixels; the window backend sets it at start and on every resize.
     void setScreenSize(int width, int height);
     int screenWidth() const { return screenWidth_; }
@@ -53,6 +56,10 @@ public:
 
     // The world's input phase: pump sources, then latch the queued events.
     void onInput() override;
+
+    // The events this frame's input phase applied, from every source, in order (until the next
+    // input phase): what a tool that watches the input sees.
+    const std::vector<InputEvent>& frameEvents() const { return latched_; }
 
     // --- The latched frame state (what the facades read) --------------------------------------
     bool primaryDown() const { return primaryDown_; }
@@ -85,9 +92,10 @@ private:
     InputSystem* previous_ = nullptr;
 
     std::vector<InputEvent> queue_;    // Events for the next frame.
-    std::vector<InputEvent> latched_;  // Events being applied this frame (swapped with queue_).
+    std::vector<InputEvent> latched_;  // This frame's events (swapped with queue_).
     std::vector<InputSource*> sources_;
     PointerCapture* capture_ = nullptr;
+    InputJournal* journal_ = nullptr;
     int screenWidth_ = 0;
     int screenHeight_ = 0;
 

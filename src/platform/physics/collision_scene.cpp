@@ -82,10 +82,10 @@ struct CollisionScene::Bullet {
     }
 };
 
-CollisionScene::Slot::Slot() = default;
-CollisionScene::Slot::Slot(Slot&&) noexcept = default;
-CollisionScene::Slot& CollisionScene::Slot::operator=(Slot&&) noexcept = default;
-CollisionScene::Slot::~Slot() = default;
+CollisionSlot::CollisionSlot() = default;
+CollisionSlot::CollisionSlot(CollisionSlot&&) noexcept = default;
+CollisionSlot& CollisionSlot::operator=(CollisionSlot&&) noexcept = default;
+CollisionSlot::~CollisionSlot() = default;
 
 CollisionScene::CollisionScene(int maxCandidatePairs)
     : bt_(std::make_unique<Bullet>(layers_, maxCandidatePairs > 0 ? maxCandidatePairs : 1)) {}
@@ -95,59 +95,34 @@ CollisionScene::~CollisionScene() {
         if (s.object) bt_->world.removeCollisionObject(s.object.get());
 }
 
-uint32_t CollisionScene::add(Collider& collider, uint64_t serial) {
-    const uint32_t index = slots_.add();
-    Slot& s = slots_[index];
-    s.collider = &collider;
-    s.serial = serial;
+void CollisionScene::create(Slot& s, uint32_t index, const WorldPose& pose) {
     s.object = std::make_unique<btCollisionObject>();
     s.object->setUserIndex(static_cast<int>(index));
     s.object->setActivationState(DISABLE_DEACTIVATION);
     s.object->setCollisionFlags(s.object->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
-
-    s.pose.refresh(collider.transform());
-    WorldPose pose = s.pose.pose();
-    if (!pose.finite()) {
-        Log::Error("Collider on \"" + collider.gameObject().name() +
-                   "\": its transform is not finite; placed at the origin");
-        s.warnedPose = true;
-        pose = WorldPose{};
-    }
-    rebuildShape(s, collider.shape(), pose.scale);
-    place(s, pose, collider.center);
-    s.layer = collider.gameObject().layer();
-    s.trigger = collider.isTrigger;
+    rebuildShape(s);
+    place(s, pose);
     s.object->setUserIndex2(s.trigger ? 1 : 0);
     bt_->world.addCollisionObject(s.object.get(), LayerBit(s.layer), static_cast<int>(layers_.row(s.layer)));
-    fresh_.push_back({index, serial});
-    return index;
 }
 
-void CollisionScene::remove(uint32_t index) {
-    if (index >= slots_.size() || slots_[index].serial == 0) return;
-    Slot& s = slots_[index];
+void CollisionScene::destroy(Slot& s) {
     bt_->world.removeCollisionObject(s.object.get());
-    slots_.remove(index);
 }
 
-void CollisionScene::invalidateFilters() {
-    for (Slot& s : slots_)
-        if (s.serial != 0) s.layer = -1;
-}
-
-void CollisionScene::rebuildShape(Slot& s, const ColliderShape& shape, glm::vec3 scale) {
+void CollisionScene::rebuildShape(Slot& s) {
+    const ColliderShape& shape = s.builtShape;
     if (shape.kind == ColliderShape::Kind::Capsule && (shape.direction < 0 || shape.direction > 2))
         Log::Error("CapsuleCollider on \"" + s.collider->gameObject().name() + "\": direction " +
                    std::to_string(shape.direction) + " is not 0 (x), 1 (y) or 2 (z); using 1 (y)");
-    s.placed.size = MeasureShape(shape, scale);
+    s.placed.size = MeasureShape(shape, s.builtScale);
     std::unique_ptr<btCollisionShape> fresh = BuildBulletShape(s.placed.size);
     s.object->setCollisionShape(fresh.get());
     s.shape = std::move(fresh);
-    s.builtShape = shape;
-    s.builtScale = scale;
 }
 
-void CollisionScene::place(Slot& s, const WorldPose& pose, glm::vec3 center) {
+void CollisionScene::place(Slot& s, const WorldPose& pose) {
+    const glm::vec3 center = s.collider->center;
     s.placed.position = pose.position + pose.rotation * (center * pose.scale);
     s.placed.rotation = pose.rotation;
     s.placedCenter = center;
@@ -157,47 +132,18 @@ void CollisionScene::place(Slot& s, const WorldPose& pose, glm::vec3 center) {
     s.object->setWorldTransform(placed);
 }
 
-void CollisionScene::syncTransforms() {
-    for (uint32_t i = 0; i < slots_.size(); ++i)
-        if (slots_[i].serial != 0) sync(i);
-    fresh_.clear();
-}
-
-void CollisionScene::syncFresh() {
-    for (const ColliderHandle& h : fresh_)
-        if (find(h) != nullptr) sync(h.slot);
-    fresh_.clear();
-}
-
-void CollisionScene::sync(uint32_t index) {
-    Slot& s = slots_[index];
-    Collider& collider = *s.collider;
-    const bool moved = s.pose.refresh(collider.transform());
-    const WorldPose& pose = s.pose.pose();
-    if (!pose.finite()) {
-        if (!s.warnedPose)
-            Log::Error("Collider on \"" + collider.gameObject().name() +
-                       "\": its transform is not finite; left where it was");
-        s.warnedPose = true;
-        return;
-    }
-    const ColliderShape shape = collider.shape();
-    const bool reshape = !(shape == s.builtShape) || pose.scale != s.builtScale;
-    const int layer = collider.gameObject().layer();
-    const bool refilter = reshape || layer != s.layer || collider.isTrigger != s.trigger;
-    const bool moves = moved || reshape || collider.center != s.placedCenter;
+void CollisionScene::update(Slot& s, const WorldPose& pose, ColliderChanges changes) {
+    const bool refilter = changes.reshape || changes.refilter;
+    const bool moves = changes.moved || changes.reshape || s.collider->center != s.placedCenter;
     if (!moves && !refilter) return;
-
-    if (reshape) rebuildShape(s, shape, pose.scale);
-    if (moves) place(s, pose, collider.center);
+    if (changes.reshape) rebuildShape(s);
+    if (moves) place(s, pose);
     if (refilter) {
         // A new proxy: pairs the old filter or shape kept out are found again.
-        s.layer = layer;
-        s.trigger = collider.isTrigger;
         s.object->setUserIndex2(s.trigger ? 1 : 0);
         btBroadphaseProxy* proxy = s.object->getBroadphaseHandle();
-        proxy->m_collisionFilterGroup = LayerBit(layer);
-        proxy->m_collisionFilterMask = static_cast<int>(layers_.row(layer));
+        proxy->m_collisionFilterGroup = LayerBit(s.layer);
+        proxy->m_collisionFilterMask = static_cast<int>(layers_.row(s.layer));
         bt_->world.refreshBroadphaseProxy(s.object.get());
     }
     bt_->world.updateSingleAabb(s.object.get());
@@ -216,12 +162,12 @@ void CollisionScene::findContacts(float /*dt*/, ContactTracker& tracker) {
         if (!Touching(manifold)) continue;
         const auto a = static_cast<uint32_t>(manifold.getBody0()->getUserIndex());
         const auto b = static_cast<uint32_t>(manifold.getBody1()->getUserIndex());
-        AddIfReports(slots_, a, b, layers_, tracker);
+        report(a, b, tracker);
     }
     for (const LayeredBroadphase::SpherePair& pair : bt_->broadphase.touchingSpheres()) {
         const auto a = static_cast<uint32_t>(pair.a->getUserIndex());
         const auto b = static_cast<uint32_t>(pair.b->getUserIndex());
-        AddIfReports(slots_, a, b, layers_, tracker);
+        report(a, b, tracker);
     }
 }
 
@@ -234,7 +180,7 @@ bool CollisionScene::raycast(glm::vec3 from, glm::vec3 to, uint32_t layerMask, R
     // The broad phase finds the colliders whose bounds the segment crosses; each is then tested
     // exactly. Layers are read from the objects, so a layer changed since the last step counts.
     struct Candidates final : btBroadphaseRayCallback {
-        Candidates(const SlotList<Slot>& slots, glm::vec3 from, glm::vec3 to, uint32_t mask)
+        Candidates(const SlotList<CollisionSlot>& slots, glm::vec3 from, glm::vec3 to, uint32_t mask)
             : slots(slots), from(from), to(to), mask(mask) {
             const glm::vec3 dir = glm::normalize(to - from);
             for (int i = 0; i < 3; ++i) {
@@ -260,7 +206,7 @@ bool CollisionScene::raycast(glm::vec3 from, glm::vec3 to, uint32_t layerMask, R
             }
             return true;
         }
-        const SlotList<Slot>& slots;
+        const SlotList<CollisionSlot>& slots;
         glm::vec3 from, to;
         uint32_t mask;
         const Slot* best = nullptr;

@@ -5,9 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/core/game_object.h"
-#include "platform/core/log.h"
-
 namespace engine {
 
 namespace {
@@ -46,48 +43,28 @@ ContactScene2D::ContactScene2D() : box2d_(std::make_unique<Box2D>(layers_)) {}
 
 ContactScene2D::~ContactScene2D() = default;  // The Box2D world frees its bodies.
 
-uint32_t ContactScene2D::add(Collider2D& collider, uint64_t serial) {
-    const uint32_t index = slots_.add();
-    Slot& s = slots_[index];
-    s.collider = &collider;
-    s.serial = serial;
+void ContactScene2D::create(Slot& s, uint32_t /*index*/, const WorldPose& pose) {
     b2BodyDef def;
     def.type = b2_dynamicBody;
     def.gravityScale = 0.f;
     def.allowSleep = false;
     def.fixedRotation = true;
     s.body = box2d_->world.CreateBody(&def);
-    s.pose.refresh(collider.transform());
-    const WorldPose& pose = s.pose.pose();
-    if (!pose.finite()) {
-        Log::Error("Collider2D on \"" + collider.gameObject().name() +
-                   "\": its transform is not finite; placed at the origin");
-        s.warnedPose = true;
-    }
-    s.layer = collider.gameObject().layer();
-    s.trigger = collider.isTrigger;
-    rebuildFixture(s, collider.shape(), pose.finite() ? glm::vec2(pose.scale) : glm::vec2(1.f),
-                   collider.offset);
-    if (pose.finite()) place(s, pose);
-    return index;
+    rebuildFixture(s);
+    place(s, pose);
 }
 
-void ContactScene2D::remove(uint32_t index) {
-    if (index >= slots_.size() || slots_[index].serial == 0) return;
-    box2d_->world.DestroyBody(slots_[index].body);
-    slots_.remove(index);
+void ContactScene2D::destroy(Slot& s) {
+    box2d_->world.DestroyBody(s.body);
 }
 
-void ContactScene2D::invalidateFilters() {
-    for (Slot& s : slots_)
-        if (s.serial != 0) s.layer = -1;
-}
-
-void ContactScene2D::rebuildFixture(Slot& s, const Collider2DShape& shape, glm::vec2 scale,
-                                    glm::vec2 offset) {
+void ContactScene2D::rebuildFixture(Slot& s) {
     if (s.fixture != nullptr) s.body->DestroyFixture(s.fixture);
+    const Collider2DShape& shape = s.builtShape;
+    const glm::vec2 scale = s.builtScale;
     const glm::vec2 absScale = glm::abs(scale);
-    const b2Vec2 centre(offset.x * scale.x, offset.y * scale.y);
+    s.builtOffset = s.collider->offset;
+    const b2Vec2 centre(s.builtOffset.x * scale.x, s.builtOffset.y * scale.y);
     b2FixtureDef def;
     def.isSensor = s.trigger;
     def.density = 1.f;
@@ -108,43 +85,16 @@ void ContactScene2D::rebuildFixture(Slot& s, const Collider2DShape& shape, glm::
         def.shape = &circle;
     }
     s.fixture = s.body->CreateFixture(&def);
-    s.builtShape = shape;
-    s.builtScale = scale;
-    s.builtOffset = offset;
 }
 
 void ContactScene2D::place(Slot& s, const WorldPose& pose) {
     s.body->SetTransform(b2Vec2(pose.position.x, pose.position.y), AngleAboutZ(pose.rotation));
 }
 
-void ContactScene2D::syncTransforms() {
-    for (uint32_t i = 0; i < slots_.size(); ++i)
-        if (slots_[i].serial != 0) sync(i);
-}
-
-void ContactScene2D::sync(uint32_t index) {
-    Slot& s = slots_[index];
-    Collider2D& collider = *s.collider;
-    const bool moved = s.pose.refresh(collider.transform());
-    const WorldPose& pose = s.pose.pose();
-    if (!pose.finite()) {
-        if (!s.warnedPose)
-            Log::Error("Collider2D on \"" + collider.gameObject().name() +
-                       "\": its transform is not finite; left where it was");
-        s.warnedPose = true;
-        return;
-    }
-    const Collider2DShape shape = collider.shape();
-    const glm::vec2 scale(pose.scale);
-    const int layer = collider.gameObject().layer();
-    const bool refilter = layer != s.layer || collider.isTrigger != s.trigger;
-    if (refilter) {
-        s.layer = layer;
-        s.trigger = collider.isTrigger;
-    }
-    if (refilter || !(shape == s.builtShape) || scale != s.builtScale || collider.offset != s.builtOffset)
-        rebuildFixture(s, shape, scale, collider.offset);  // A new fixture is filtered afresh.
-    if (moved) place(s, pose);
+void ContactScene2D::update(Slot& s, const WorldPose& pose, ColliderChanges changes) {
+    // A new fixture is filtered afresh.
+    if (changes.refilter || changes.reshape || s.collider->offset != s.builtOffset) rebuildFixture(s);
+    if (changes.moved) place(s, pose);
 }
 
 void ContactScene2D::findContacts(float dt, ContactTracker& tracker) {
@@ -153,7 +103,7 @@ void ContactScene2D::findContacts(float dt, ContactTracker& tracker) {
         if (!c->IsTouching()) continue;
         const auto a = static_cast<uint32_t>(c->GetFixtureA()->GetUserData().pointer);
         const auto b = static_cast<uint32_t>(c->GetFixtureB()->GetUserData().pointer);
-        AddIfReports(slots_, a, b, layers_, tracker);
+        report(a, b, tracker);
     }
 }
 

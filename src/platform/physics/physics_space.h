@@ -10,6 +10,8 @@ namespace engine {
 
 class Collider;
 class Collider2D;
+struct ColliderShape;
+struct Collider2DShape;
 class CollisionScene;
 class ContactScene2D;
 class PhysicsWorld;
@@ -20,23 +22,27 @@ class Rigidbody2D;
 struct Space3D {
     using Vector = glm::vec3;
     using ColliderType = Collider;
+    using Shape = ColliderShape;
     using BodyType = Rigidbody;
     using Scene = CollisionScene;  // The Bullet backend.
     using World = PhysicsWorld;
     // How errors name this space's parts.
     static constexpr const char* kGravityName = "Physics gravity";
     static constexpr const char* kLayerName = "Layer collision";
+    static constexpr const char* kColliderName = "Collider";
     static constexpr const char* kBodyName = "Rigidbody";
 };
 
 struct Space2D {
     using Vector = glm::vec2;
     using ColliderType = Collider2D;
+    using Shape = Collider2DShape;
     using BodyType = Rigidbody2D;
     using Scene = ContactScene2D;  // The Box2D backend.
     using World = Physics2DWorld;
     static constexpr const char* kGravityName = "Physics2D gravity";
     static constexpr const char* kLayerName = "2D layer collision";
+    static constexpr const char* kColliderName = "Collider2D";
     static constexpr const char* kBodyName = "Rigidbody2D";
 };
 

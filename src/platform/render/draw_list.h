@@ -25,7 +25,9 @@ struct MeshInstance {
 
 // One quad of text: origin + right * (x + u * w) + up * (y + v * h), u and v in [0, 1]. In the
 // world for world labels; in screen pixels (origin lower-left) for the overlay. A quad with a
-// corner radius is a rounded backing (a badge's), drawn without outline.
+// corner radius is a rounded backing (a badge's), drawn without outline. A glyph of the scene
+// font has its atlas rectangle in `uv` and is drawn over its rect grown by the font's pad; a
+// zero `uv` is a solid quad (a stroke of the built-in font, a backing).
 struct GlyphInstance {
     glm::vec3 origin;
     glm::vec3 right;  // world units (or pixels) per label unit
@@ -33,8 +35,10 @@ struct GlyphInstance {
     glm::vec4 rect;  // x, y, w, h in label units
     glm::vec4 color;
     float radius = 0.f;  // label units; 0 for a glyph
+    glm::vec4 uv{0.f};   // u0, v0, u1, v1 in the scene font's atlas
 };
 
+class SdfFont;
 class TextLabel;
 
 // Where a camera-facing label lies on the screen this frame (pixels, origin lower-left), and how
@@ -77,6 +81,7 @@ struct DrawList {
 
     std::vector<Batch> batches;
     std::vector<MeshInstance> instances;
+    const SdfFont* font = nullptr;      // the scene font the glyphs' atlas rectangles refer to
     std::vector<GlyphInstance> glyphs;  // world labels
     // The screen overlay, in pixels, drawn over the 3D frame in this order: the camera-facing
     // labels [0, backingsFirst), the badges' backings [backingsFirst, badgeGlyphsFirst), the

@@ -15,6 +15,7 @@
 #include "platform/render/particle_system.h"
 #include "platform/render/render_registry.h"
 #include "platform/render/render_settings.h"
+#include "platform/render/sdf_font.h"
 #include "platform/render/text_label.h"
 
 namespace engine {
@@ -33,6 +34,9 @@ constexpr float kBadgePadding = 0.45f;   // a badge's backing around its text
 constexpr float kBadgeMinAspect = 1.3f;  // a badge's least width over its height
 constexpr float kGiveWayMargin = 0.5f;   // a label fades out over this gap to a badge or the interface
 constexpr float kClearance = 4.f;        // pixels a badge keeps from the interface
+
+constexpr float kFigureLegShade = 0.58f;  // a figure's legs: its colour times this
+constexpr float kFigureHeadTint = 0.3f;   // a figure's head: its colour this far toward white
 
 glm::vec3 Rgb(const Color& c) {
     return {c.r, c.g, c.b};
@@ -86,6 +90,7 @@ void DrawListBuilder::build(int width, int height, DrawList& out) {
     out.labelsOnScreen.clear();
     out.backingsFirst = out.badgeGlyphsFirst = 0;
     out.particleCount = 0;
+    out.font = SceneFont();
     for (size_t i = 0; i < bucketsUsed_; ++i) buckets_[i].count = 0;
     bucketsUsed_ = 0;
     lastBucket_.fill(-1);
@@ -260,10 +265,17 @@ void DrawListBuilder::addRenderer(MeshRenderer& renderer, DrawList& out) {
     MeshInstance* boxes = instances + bucketFor(MeshId::Box, material).next;
     bucketFor(MeshId::Box, material).next += kFigurePartCount - 1;
     MeshInstance& head = instances[bucketFor(MeshId::LowPolySphere, material).next++];
+    // Two tones of the side's colour: the legs a shade darker, the head a little lighter, so the
+    // figure's shape reads even in a packed crowd.
+    const glm::vec4 legs{glm::vec3(color) * kFigureLegShade, color.a};
+    const glm::vec4 face{glm::mix(glm::vec3(color), glm::vec3(1.f), kFigureHeadTint), color.a};
     for (int p = 0; p < kFigurePartCount; ++p) {
-        MeshInstance& to = static_cast<FigurePart>(p) == FigurePart::Head ? head : *boxes++;
+        const auto part = static_cast<FigurePart>(p);
+        MeshInstance& to = part == FigurePart::Head ? head : *boxes++;
         to.model = math::AffineProduct(world, pose.parts[static_cast<size_t>(p)]);
-        to.color = color;
+        to.color = part == FigurePart::Head                                      ? face
+                   : part == FigurePart::LeftLeg || part == FigurePart::RightLeg ? legs
+                                                                                 : color;
     }
 }
 
@@ -310,7 +322,7 @@ void DrawListBuilder::addLabel(const TextLabel& label, DrawList& out) {
     const glm::vec4 color = label.color.rgba();
     if (!label.faceCamera) {
         for (const GlyphRect& g : glyphs)
-            out.glyphs.push_back({t.position(), t.right() * scale, t.up() * scale, g, color});
+            out.glyphs.push_back({t.position(), t.right() * scale, t.up() * scale, g.rect, color, 0.f, g.uv});
         return;
     }
     if (color.a <= 0.f) return;
@@ -323,10 +335,13 @@ void DrawListBuilder::addLabel(const TextLabel& label, DrawList& out) {
     if (label.maxScreenSize > 0.f) cap = std::min(cap, label.maxScreenSize * h);
     if (label.minScreenSize > 0.f) cap = std::max(cap, label.minScreenSize * h);
 
-    glm::vec4 extent{glyphs[0].x, glyphs[0].y, glyphs[0].x + glyphs[0].z, glyphs[0].y + glyphs[0].w};
-    for (const GlyphRect& g : glyphs)
+    const glm::vec4& first = glyphs[0].rect;
+    glm::vec4 extent{first.x, first.y, first.x + first.z, first.y + first.w};
+    for (const GlyphRect& glyph : glyphs) {
+        const glm::vec4& g = glyph.rect;
         extent = {std::min(extent.x, g.x), std::min(extent.y, g.y), std::max(extent.z, g.x + g.z),
                   std::max(extent.w, g.y + g.w)};
+    }
     const float pad = label.badge ? kBadgePadding : kOutlinePadding;
     glm::vec4 rect{origin.x + (extent.x - pad) * cap, origin.y + (extent.y - pad) * cap,
                    origin.x + (extent.z + pad) * cap, origin.y + (extent.w + pad) * cap};
@@ -424,7 +439,8 @@ void DrawListBuilder::emitOverlay(bool badges, DrawList& out) {
         glm::vec4 color = l.label->color.rgba();
         color.a *= l.opacity;
         const glm::vec3 origin(l.origin, 0.f), right(l.cap, 0.f, 0.f), up(0.f, l.cap, 0.f);
-        for (const GlyphRect& g : l.label->glyphs()) out.overlay.push_back({origin, right, up, g, color});
+        for (const GlyphRect& g : l.label->glyphs())
+            out.overlay.push_back({origin, right, up, g.rect, color, 0.f, g.uv});
     }
 }
 

@@ -20,6 +20,7 @@
 #include "platform/render/mesh_library.h"
 #include "platform/render/png_writer.h"
 #include "platform/render/render_backend.h"
+#include "platform/render/sdf_font.h"
 
 namespace engine {
 
@@ -79,8 +80,8 @@ const void* Offset(size_t bytes) {
 }
 
 struct MeshUniforms {
-    GLint viewProjection, shading, emission, lightDirection, lightColor, ambientSky, ambientEquator,
-        ambientGround, cameraPosition, fogMode, fogColor, fogParams;
+    GLint viewProjection, shading, emission, rim, roadLine, roadEdge, roadArena, lightDirection, lightColor,
+        ambientSky, ambientEquator, ambientGround, cameraPosition, fogMode, fogColor, fogParams;
 };
 
 struct SkyUniforms {
@@ -102,7 +103,9 @@ public:
 
         auto u = [](GLuint p, const char* n) { return glGetUniformLocation(p, n); };
         mesh_ = {u(meshProgram_, "uViewProjection"), u(meshProgram_, "uShading"),
-                 u(meshProgram_, "uEmission"),       u(meshProgram_, "uLightDirection"),
+                 u(meshProgram_, "uEmission"),       u(meshProgram_, "uRim"),
+                 u(meshProgram_, "uRoadLine"),       u(meshProgram_, "uRoadEdge"),
+                 u(meshProgram_, "uRoadArena"),      u(meshProgram_, "uLightDirection"),
                  u(meshProgram_, "uLightColor"),     u(meshProgram_, "uAmbientSky"),
                  u(meshProgram_, "uAmbientEquator"), u(meshProgram_, "uAmbientGround"),
                  u(meshProgram_, "uCameraPosition"), u(meshProgram_, "uFogMode"),
@@ -112,6 +115,11 @@ public:
         textViewProjection_ = u(textProgram_, "uViewProjection");
         textCameraPosition_ = u(textProgram_, "uCameraPosition");
         textMode_ = u(textProgram_, "uMode");
+        textPad_ = u(textProgram_, "uPad");
+        textDistancePerCap_ = u(textProgram_, "uDistancePerCap");
+        glUseProgram(textProgram_);
+        glUniform1i(u(textProgram_, "uAtlas"), 0);
+        glUseProgram(0);
 
         glGenBuffers(1, &instanceBuffer_);
         for (int i = 0; i < kMeshCount; ++i) uploadMesh(static_cast<MeshId>(i));
@@ -143,6 +151,7 @@ public:
         // Leave the state as OpenGL starts, for whatever draws next (the user interface).
         glBindVertexArray(0);
         glUseProgram(0);
+        glBindTexture(GL_TEXTURE_2D, 0);
         glDisable(GL_BLEND);
         glDisable(GL_CULL_FACE);
         glFrontFace(GL_CCW);
@@ -236,7 +245,8 @@ private:
             size_t offset;
         } attributes[] = {{0, 3, offsetof(GlyphInstance, origin)}, {1, 3, offsetof(GlyphInstance, right)},
                           {2, 3, offsetof(GlyphInstance, up)},     {3, 4, offsetof(GlyphInstance, rect)},
-                          {4, 4, offsetof(GlyphInstance, color)},  {5, 1, offsetof(GlyphInstance, radius)}};
+                          {4, 4, offsetof(GlyphInstance, color)},  {5, 1, offsetof(GlyphInstance, radius)},
+                          {6, 4, offsetof(GlyphInstance, uv)}};
         for (const auto& a : attributes) {
             glEnableVertexAttribArray(a.location);
             glVertexAttribPointer(a.location, a.size, GL_FLOAT, GL_FALSE, stride, Offset(a.offset));
@@ -288,10 +298,27 @@ private:
 
         for (const Batch& b : list.batches) {
             const Material& material = *b.material;
-            glUniform1i(mesh_.shading, material.shader == ShaderKind::Lit ? 0 : 1);
+            const int shading = material.shader == ShaderKind::Road  ? 2
+                                : material.shader == ShaderKind::Lit ? 0
+                                                                     : 1;
+            glUniform1i(mesh_.shading, shading);
             Color emission = Color::Black();
             material.TryGetColor(Material::kEmissionColor, emission);
             glUniform3f(mesh_.emission, emission.r, emission.g, emission.b);
+            Color c = Color::Clear();
+            material.TryGetColor(Material::kRimColor, c);
+            glUniform4f(mesh_.rim, c.r, c.g, c.b, c.a);
+            if (shading == 2) {
+                c = Color::White();
+                material.TryGetColor(Material::kLineColor, c);
+                glUniform3f(mesh_.roadLine, c.r, c.g, c.b);
+                c = Color{0.85f, 0.25f, 0.2f, 1.f};
+                material.TryGetColor(Material::kEdgeColor, c);
+                glUniform3f(mesh_.roadEdge, c.r, c.g, c.b);
+                c = Color{1.f, 0.8f, 0.35f, 1.f};
+                material.TryGetColor(Material::kArenaColor, c);
+                glUniform3f(mesh_.roadArena, c.r, c.g, c.b);
+            }
             const GLMesh& m = meshes_[static_cast<size_t>(b.mesh)];
             glBindVertexArray(m.vao);
             pointInstances(b.first);
@@ -312,6 +339,7 @@ private:
         glUniformMatrix4fv(textViewProjection_, 1, GL_FALSE, glm::value_ptr(list.viewProjection));
         glUniform3fv(textCameraPosition_, 1, glm::value_ptr(list.cameraPosition));
         glUniform1i(textMode_, 0);
+        useFont(list);
         glBindVertexArray(textVao_);
         pointGlyphs(0);
         // Twelve vertices a glyph: its outline quad, then the glyph quad (see the text shader).
@@ -333,6 +361,30 @@ private:
                               Offset(base + offsetof(GlyphInstance, color)));
         glVertexAttribPointer(5, 1, GL_FLOAT, GL_FALSE, stride,
                               Offset(base + offsetof(GlyphInstance, radius)));
+        glVertexAttribPointer(6, 4, GL_FLOAT, GL_FALSE, stride, Offset(base + offsetof(GlyphInstance, uv)));
+    }
+
+    // Makes the scene font's atlas the bound texture (uploaded the first time a font is seen)
+    // and tells the text program its measures.
+    void useFont(const DrawList& list) {
+        const SdfFont* font = list.font;
+        if (font != nullptr && font != atlasFont_ && !font->atlas().empty()) {
+            if (atlasTexture_ == 0) glGenTextures(1, &atlasTexture_);
+            glBindTexture(GL_TEXTURE_2D, atlasTexture_);
+            glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, font->atlasWidth(), font->atlasHeight(), 0, GL_RED,
+                         GL_UNSIGNED_BYTE, font->atlas().data());
+            glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+            atlasFont_ = font;
+        }
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, font != nullptr && font == atlasFont_ ? atlasTexture_ : 0);
+        glUniform1f(textPad_, font != nullptr ? font->pad() : 0.f);
+        glUniform1f(textDistancePerCap_, font != nullptr ? font->distancePerCap() : 1.f);
     }
 
     // The screen overlay over the whole frame, in pixels: each group's outlines before its fills,
@@ -350,6 +402,7 @@ private:
         const glm::mat4 pixels =
             glm::ortho(0.f, static_cast<float>(list.width), 0.f, static_cast<float>(list.height));
         glUniformMatrix4fv(textViewProjection_, 1, GL_FALSE, glm::value_ptr(pixels));
+        useFont(list);
         glBindVertexArray(textVao_);
         const auto group = [&](uint32_t first, uint32_t end, bool outlines) {
             if (end <= first) return;
@@ -382,13 +435,17 @@ private:
         glDeleteProgram(meshProgram_);
         glDeleteProgram(skyProgram_);
         glDeleteProgram(textProgram_);
+        glDeleteTextures(1, &atlasTexture_);
     }
 
     bool es_;  // an OpenGL ES context: the shaders take the ES version line
     GLuint meshProgram_ = 0, skyProgram_ = 0, textProgram_ = 0;
     MeshUniforms mesh_{};
     SkyUniforms sky_{};
-    GLint textViewProjection_ = -1, textCameraPosition_ = -1, textMode_ = -1;
+    GLint textViewProjection_ = -1, textCameraPosition_ = -1, textMode_ = -1, textPad_ = -1,
+          textDistancePerCap_ = -1;
+    GLuint atlasTexture_ = 0;
+    const SdfFont* atlasFont_ = nullptr;  // the font whose atlas atlasTexture_ holds
     std::array<GLMesh, kMeshCount> meshes_{};
     GLuint instanceBuffer_ = 0, glyphBuffer_ = 0, textVao_ = 0, emptyVao_ = 0;
     size_t instanceCapacity_ = 0, glyphCapacity_ = 0;

@@ -5,7 +5,9 @@
 //
 // Colour properties by name: "_Color" is the main colour (the `color` field); any other name
 // ("_EmissionColor", or a sky material's "_SkyColor", "_HorizonColor", "_GroundColor") is kept in
-// the `colors` list. Lit materials add "_EmissionColor" to their lit colour.
+// the `colors` list. Lit materials add "_EmissionColor" to their lit colour. Any material with a
+// "_RimColor" blends it in toward its silhouette by the colour's alpha (an outline for small round
+// things such as the throw's dots).
 
 #include <string>
 #include <string_view>
@@ -20,6 +22,9 @@ enum class ShaderKind {
     Lit,          // directional light + trilight ambient, fog
     Unlit,        // flat colour, fog
     SkyGradient,  // a sky: vertical gradient from ground through horizon to sky colour
+    Road,         // lit, with road markings on a box's top face ("_LineColor", "_EdgeColor",
+                  // "_ArenaColor"): kerbs and a dashed line on a lane, a frame and a ring on an
+                  // arena (a piece not much longer than wide)
 };
 
 // One named colour of a material (authored).
@@ -32,6 +37,10 @@ class Material final : public Asset {
 public:
     static constexpr std::string_view kMainColor = "_Color";
     static constexpr std::string_view kEmissionColor = "_EmissionColor";
+    static constexpr std::string_view kRimColor = "_RimColor";
+    static constexpr std::string_view kLineColor = "_LineColor";
+    static constexpr std::string_view kEdgeColor = "_EdgeColor";
+    static constexpr std::string_view kArenaColor = "_ArenaColor";
 
     Color color = Color::White();  // the main colour, "_Color"
     ShaderKind shader = ShaderKind::Lit;

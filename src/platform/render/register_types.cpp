@@ -14,9 +14,10 @@ namespace engine {
 void RegisterRenderTypes() {
     TypeRegistry& r = TypeRegistry::get();
 
-    r.enumeration<ShaderKind>(
-        "ShaderKind",
-        {{"Lit", ShaderKind::Lit}, {"Unlit", ShaderKind::Unlit}, {"SkyGradient", ShaderKind::SkyGradient}});
+    r.enumeration<ShaderKind>("ShaderKind", {{"Lit", ShaderKind::Lit},
+                                             {"Unlit", ShaderKind::Unlit},
+                                             {"SkyGradient", ShaderKind::SkyGradient},
+                                             {"Road", ShaderKind::Road}});
     r.enumeration<MeshKind>("MeshKind", {{"Box", MeshKind::Box},
                                          {"Sphere", MeshKind::Sphere},
                                          {"Capsule", MeshKind::Capsule},

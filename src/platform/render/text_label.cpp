@@ -2,6 +2,7 @@
 
 #include "platform/core/world.h"
 #include "platform/render/render_registry.h"
+#include "platform/render/sdf_font.h"
 
 namespace engine {
 
@@ -12,9 +13,11 @@ void TextLabel::setText(std::string text) {
 const std::vector<GlyphRect>& TextLabel::glyphs() const {
     // Compared rather than flagged, so a text written straight into the field by the data loader
     // is laid out too.
-    if (!laidOutValid_ || laidOut_ != text_) {
+    const uint32_t font = SceneFontGeneration();
+    if (!laidOutValid_ || laidOut_ != text_ || laidOutFont_ != font) {
         LayoutText(text_, glyphs_);
         laidOut_ = text_;
+        laidOutFont_ = font;
         laidOutValid_ = true;
     }
     return glyphs_;

@@ -7,9 +7,11 @@
 // a rounded backing over every other label; it moves clear of the interface instead of fading.
 // With `faceCamera` off a label lies in its transform's XY plane, read from behind (looking
 // along +Z), and none of that applies.
-// Glyphs come from the built-in stroke font (printable ASCII) and are laid out again only when
-// the text changes.
+// Glyphs come from the scene font (the game's TrueType face as signed-distance glyphs, sharp at
+// any size; sdf_font.h), or the built-in stroke font before one is loaded, printable ASCII either
+// way; they are laid out again only when the text or the scene font changes.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,7 +53,8 @@ private:
 
     std::string text_;
     mutable std::vector<GlyphRect> glyphs_;
-    mutable std::string laidOut_;  // the text glyphs_ was made from
+    mutable std::string laidOut_;       // the text glyphs_ was made from
+    mutable uint32_t laidOutFont_ = 0;  // the scene font's generation glyphs_ was laid out in
     mutable bool laidOutValid_ = false;
     int listSlot_ = -1;
 };

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/render/sdf_font.h"
+
 namespace engine {
 
 namespace {
@@ -13,17 +15,8 @@ namespace {
 constexpr float kCapHeight = 7.f;
 constexpr int kBytesPerQuad = 4 * 16;  // four vertices of x, y, z and a colour
 
-}  // namespace
-
-void LayoutText(std::string_view text, std::vector<GlyphRect>& out) {
-    out.clear();
-    if (text.empty()) return;
-
-    // Kept between calls: a count label that changes every frame lays out without allocating.
-    static thread_local std::string clean;
-    static thread_local std::vector<char> buffer;
-
-    // Printable ASCII only; a UTF-8 sequence becomes one '?'.
+// Printable ASCII only, line breaks kept; a UTF-8 sequence becomes one '?'.
+void CleanText(std::string_view text, std::string& clean) {
     clean.clear();
     for (size_t i = 0; i < text.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(text[i]);
@@ -35,6 +28,55 @@ void LayoutText(std::string_view text, std::vector<GlyphRect>& out) {
         } else {
             clean.push_back('?');
         }
+    }
+}
+
+// The glyphs of the scene font: each line's ink centred on the origin horizontally, the block's
+// capital heights centred vertically.
+void LayoutFont(const SdfFont& font, const std::string& clean, std::vector<GlyphRect>& out) {
+    const int lines = 1 + static_cast<int>(std::count(clean.begin(), clean.end(), '\n'));
+    const float blockHeight = static_cast<float>(lines - 1) * font.lineAdvance() + 1.f;
+    float baseline = 0.5f * blockHeight - 1.f;
+    size_t lineStart = 0;
+    while (lineStart <= clean.size()) {
+        size_t lineEnd = clean.find('\n', lineStart);
+        if (lineEnd == std::string::npos) lineEnd = clean.size();
+        const size_t first = out.size();
+        float pen = 0.f, left = 0.f, right = 0.f;
+        bool any = false;
+        for (size_t i = lineStart; i < lineEnd; ++i) {
+            const char c = clean[i];
+            const SdfFont::Glyph& g = font.glyph(c);
+            if (g.hasInk) {
+                const glm::vec4 ink{pen + g.ink.x, baseline + g.ink.y, g.ink.z, g.ink.w};
+                out.push_back({ink, g.uv});
+                left = any ? std::min(left, ink.x) : ink.x;
+                right = any ? std::max(right, ink.x + ink.z) : ink.x + ink.z;
+                any = true;
+            }
+            pen += g.advance;
+            if (i + 1 < lineEnd) pen += font.kerning(c, clean[i + 1]);
+        }
+        const float centre = 0.5f * (left + right);
+        for (size_t q = first; q < out.size(); ++q) out[q].rect.x -= centre;
+        baseline -= font.lineAdvance();
+        lineStart = lineEnd + 1;
+    }
+}
+
+}  // namespace
+
+void LayoutText(std::string_view text, std::vector<GlyphRect>& out) {
+    out.clear();
+    if (text.empty()) return;
+
+    // Kept between calls: a count label that changes every frame lays out without allocating.
+    static thread_local std::string clean;
+    static thread_local std::vector<char> buffer;
+    CleanText(text, clean);
+    if (const SdfFont* font = SceneFont()) {
+        LayoutFont(*font, clean, out);
+        return;
     }
 
     // The font draws about ten quads per character; leave room for twice that.
@@ -60,8 +102,8 @@ void LayoutText(std::string_view text, std::vector<GlyphRect>& out) {
         // Vertices 0 and 2 are opposite corners; the font's Y grows downward.
         const float x0 = std::min(v[0], v[8]), x1 = std::max(v[0], v[8]);
         const float y0 = std::min(v[1], v[9]), y1 = std::max(v[1], v[9]);
-        out.push_back(GlyphRect{(x0 - centreX) / kCapHeight, (0.5f * blockHeight - y1) / kCapHeight,
-                                (x1 - x0) / kCapHeight, (y1 - y0) / kCapHeight});
+        out.push_back({{(x0 - centreX) / kCapHeight, (0.5f * blockHeight - y1) / kCapHeight,
+                        (x1 - x0) / kCapHeight, (y1 - y0) / kCapHeight}});
     }
 }
 

@@ -36,8 +36,4 @@ private:
     std::unique_ptr<State> state_;
 };
 
-// Empty if `bytes` hold a TrueType font whose tables all lie inside it (what the rasteriser
-// relies on); otherwise what is wrong with it.
-std::string CheckTrueTypeFont(const std::vector<unsigned char>& bytes);
-
 }  // namespace engine

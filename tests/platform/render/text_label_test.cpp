@@ -18,7 +18,8 @@ struct Bounds {
 
 Bounds BoundsOf(const std::vector<engine::GlyphRect>& glyphs) {
     Bounds b;
-    for (const auto& g : glyphs) {
+    for (const auto& glyph : glyphs) {
+        const glm::vec4& g = glyph.rect;
         b.left = std::min(b.left, g.x);
         b.right = std::max(b.right, g.x + g.z);
         b.bottom = std::min(b.bottom, g.y);
@@ -52,7 +53,7 @@ TEST(TextLayout, DifferentTextsDrawDifferently) {
 }
 
 TEST(TextLayout, EmptyAndUnprintableText) {
-    std::vector<engine::GlyphRect> glyphs{{1, 1, 1, 1}};
+    std::vector<engine::GlyphRect> glyphs{engine::GlyphRect{{1, 1, 1, 1}}};
     engine::LayoutText("", glyphs);
     EXPECT_TRUE(glyphs.empty());
 

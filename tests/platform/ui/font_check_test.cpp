@@ -7,7 +7,7 @@
 #include <iterator>
 #include <vector>
 
-#include "platform/ui/imgui_painter.h"
+#include "platform/render/font_file.h"
 
 namespace {
 
