@@ -8,9 +8,12 @@
 #include "persistence/multicast_delegate.h"
 #include "platform/core/component.h"
 #include "platform/core/per_world.h"
+#include "platform/data/declare.h"
 
 class PlayerMovement : public engine::Script {
 public:
+    static void Declare(engine::TypeBuilder<PlayerMovement>& type);
+
     using StateChange = MulticastDelegate<::PlayerState>;
     // Called with the new phase, synchronously, on every write (also of the same phase); one
     // notification per world.

@@ -8,9 +8,12 @@
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
 #include "platform/core/per_world.h"
+#include "platform/data/declare.h"
 
 class FlockyManager : public engine::Script {
 public:
+    static void Declare(engine::TypeBuilder<FlockyManager>& type);
+
     // The manager of the loaded scene of the world running on the calling thread, set when its
     // object is created (each world has its own).
     static constinit engine::WorldInstance<FlockyManager> Instance;

@@ -11,11 +11,14 @@
 #include "platform/core/game_object.h"
 #include "platform/core/per_world.h"
 #include "platform/core/routine.h"
+#include "platform/data/declare.h"
 
 class PlayerController;
 
 class LevelController : public engine::Script {
 public:
+    static void Declare(engine::TypeBuilder<LevelController>& type);
+
     // The controller of the loaded scene of the world running on the calling thread, set when its
     // object is created (each world has its own).
     static constinit engine::WorldInstance<LevelController> Instance;

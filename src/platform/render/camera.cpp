@@ -5,6 +5,7 @@
 
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
+#include "platform/data/reflect.h"
 #include "platform/render/render_registry.h"
 
 namespace engine {
@@ -40,6 +41,16 @@ void Camera::OnDisable() {
 }
 Camera::~Camera() {
     if (listSlot_ >= 0) RenderRegistry::of(world()).cameras.remove(this);
+}
+
+void Camera::Declare(TypeBuilder<Camera>& type) {
+    type.name("Camera")
+        .FIELD(fieldOfView)
+        .FIELD(nearClipPlane)
+        .FIELD(farClipPlane)
+        .FIELD(depthTextureMode)
+        .FIELD(clearFlags)
+        .FIELD(backgroundColor);
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "platform/core/transform.h"
 #include "platform/core/world.h"
+#include "platform/data/reflect.h"
 #include "platform/render/render_registry.h"
 
 namespace engine {
@@ -24,6 +25,10 @@ void Light::OnDisable() {
 }
 Light::~Light() {
     if (listSlot_ >= 0) RenderRegistry::of(world()).lights.remove(this);
+}
+
+void Light::Declare(TypeBuilder<Light>& type) {
+    type.name("Light").FIELD(type).FIELD(color).FIELD(intensity);
 }
 
 }  // namespace engine

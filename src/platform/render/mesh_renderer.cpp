@@ -1,6 +1,7 @@
 #include "platform/render/mesh_renderer.h"
 
 #include "platform/core/world.h"
+#include "platform/data/reflect.h"
 #include "platform/render/render_registry.h"
 
 namespace engine {
@@ -40,6 +41,10 @@ MeshRenderer::MeshRenderer() {
 MeshRenderer::~MeshRenderer() {
     if (listSlot_ >= 0) RenderRegistry::of(world()).meshRenderers.remove(this);
     if (World* world = World::currentOrNull()) RenderRegistry::of(*world).meshRenderers.destroyed();
+}
+
+void MeshRenderer::Declare(TypeBuilder<MeshRenderer>& type) {
+    type.name("MeshRenderer").FIELD(mesh).FIELD_AS(sharedMaterials_, "sharedMaterials");
 }
 
 }  // namespace engine

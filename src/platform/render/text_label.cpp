@@ -1,6 +1,7 @@
 #include "platform/render/text_label.h"
 
 #include "platform/core/world.h"
+#include "platform/data/reflect.h"
 #include "platform/render/render_registry.h"
 #include "platform/render/sdf_font.h"
 
@@ -31,6 +32,22 @@ void TextLabel::OnDisable() {
 }
 TextLabel::~TextLabel() {
     if (listSlot_ >= 0) RenderRegistry::of(world()).textLabels.remove(this);
+}
+
+void TextLabel::Declare(TypeBuilder<TextLabel>& type) {
+    type.name("TextLabel")
+        .FIELD_AS(text_, "text")
+        .FIELD(color)
+        .FIELD(fontSize)
+        .FIELD(faceCamera)
+        .FIELD(minScreenSize)
+        .FIELD(maxScreenSize)
+        .FIELD(hideNearerThan)
+        .FIELD(hideFartherThan)
+        .FIELD(fadeLength)
+        .FIELD(badge)
+        .FIELD(backingColor)
+        .METHOD_AS(setText, "SetText");
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/world.h"
+#include "platform/data/reflect.h"
 
 namespace engine {
 
@@ -34,6 +35,10 @@ void Canvas::OnEnable() {
 
 void Canvas::OnDisable() {
     std::erase(world().slot<LiveCanvases>().list, this);
+}
+
+void Canvas::Declare(TypeBuilder<Canvas>& type) {
+    type.name("Canvas").FIELD(referenceResolution).FIELD(matchWidthOrHeight).FIELD(sortOrder);
 }
 
 }  // namespace engine
