@@ -33,23 +33,19 @@ struct GameRun {
         RegisterGameTypes();
         engine::Random::InitState(7);
         engine::Services::Provide(std::make_unique<engine::Analytics>());
-        GameManager::Instance().isPlaying = false;
-        GameManager::Instance().CanThrowBall = false;
-        systems = std::make_unique<engine::EngineSystems>(world, true, 540, 960);
-        data = engine::InstallDataLayer(world, std::filesystem::path(LANECLASH_SOURCE_DIR) / "assets");
+        // The world owns the run: its stores, services, systems and data layer.
+        systems = &world.emplaceSlot<engine::EngineSystems>(world, true, 540, 960);
+        data = &world.emplaceSlot<engine::DataLayer>(world,
+                                                     std::filesystem::path(LANECLASH_SOURCE_DIR) / "assets");
         systems->physics->setGravity(data->settings().gravity);
         systems->physics->setLayerMatrix(data->settings().layerCollisionMasks);
     }
     ~GameRun() {
-        data.reset();
-        systems.reset();
-        engine::Services::Reset();
-        engine::PlayerPrefs::Close();
-        engine::DataFolder::Reset();
+        world.Clear();  // objects go while their data folder is there (OnDestroy may save)
         std::filesystem::remove_all(folder);
     }
     std::filesystem::path folder;
     engine::World world;
-    std::unique_ptr<engine::EngineSystems> systems;
-    std::unique_ptr<engine::DataLayer> data;
+    engine::EngineSystems* systems = nullptr;  // Owned by the world.
+    engine::DataLayer* data = nullptr;         // Owned by the world.
 };

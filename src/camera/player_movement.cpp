@@ -2,11 +2,12 @@
 
 #include "platform/data/reflect.h"
 
-thread_local PlayerMovement::StateChange PlayerMovement::OnPlayerStateChange;
+constinit engine::PerWorld<PlayerMovement::StateChange, PlayerMovement> PlayerMovement::OnPlayerStateChange;
 
 void PlayerMovement::PlayerState(::PlayerState value) {
     playerState = value;
-    if (!OnPlayerStateChange.empty()) OnPlayerStateChange.Invoke(value);
+    StateChange& change = OnPlayerStateChange.in(world());
+    if (!change.empty()) change.Invoke(value);
 }
 
 void PlayerMovement::Declare(engine::TypeBuilder<PlayerMovement>& type) {

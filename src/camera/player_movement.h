@@ -1,11 +1,13 @@
 #pragma once
 // Holds the player's phase. Every write of the phase is announced on one notification shared by
-// the whole class, so a write on any PlayerMovement reaches every listener (the camera rigs); the
+// the whole class in a world, so a write on any PlayerMovement reaches every listener (the camera
+// rigs) of its world; the
 // authored starting phase is not announced.
 
 #include "camera/player_state.h"
 #include "persistence/multicast_delegate.h"
 #include "platform/core/component.h"
+#include "platform/core/per_world.h"
 #include "platform/data/declare.h"
 
 class PlayerMovement : public engine::Script {
@@ -13,8 +15,9 @@ public:
     static void Declare(engine::TypeBuilder<PlayerMovement>& type);
 
     using StateChange = MulticastDelegate<::PlayerState>;
-    // Called with the new phase, synchronously, on every write (also of the same phase).
-    static thread_local StateChange OnPlayerStateChange;
+    // Called with the new phase, synchronously, on every write (also of the same phase); one
+    // notification per world.
+    static constinit engine::PerWorld<StateChange, PlayerMovement> OnPlayerStateChange;
 
     ::PlayerState playerState = ::PlayerState::MainMenu;  // authored starting phase
 

@@ -7,19 +7,18 @@
 #include "platform/data/reflect.h"
 
 void SmoothCamera::Start() {
-    subscription_ =
-        PlayerMovement::OnPlayerStateChange.Add([this](PlayerState s) { OnPlayerStateChanged(s); });
+    subscription_ = PlayerMovement::OnPlayerStateChange.in(world()).Add(
+        [this](PlayerState s) { OnPlayerStateChanged(s); });
     subscribed_ = true;
     if (autoFindPlayer) {
         // Without a tagged object the authored target stays.
-        if (engine::GameObject* found = engine::World::current().FindWithTag(targetTag))
-            target = &found->transform();
+        if (engine::GameObject* found = world().FindWithTag(targetTag)) target = &found->transform();
     }
     if (!cameraStates.empty()) cameraState = cameraStates.front().cameraState;
 }
 
 void SmoothCamera::OnDestroy() {
-    if (subscribed_) PlayerMovement::OnPlayerStateChange.Remove(subscription_);
+    if (subscribed_) PlayerMovement::OnPlayerStateChange.in(world()).Remove(subscription_);
     subscribed_ = false;
 }
 

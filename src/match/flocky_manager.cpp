@@ -4,7 +4,7 @@
 #include "platform/core/world.h"
 #include "platform/data/reflect.h"
 
-constinit thread_local engine::Ref<FlockyManager> FlockyManager::Instance;
+constinit engine::WorldInstance<FlockyManager> FlockyManager::Instance;
 
 void FlockyManager::Awake() {
     Instance = this;

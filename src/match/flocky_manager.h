@@ -7,14 +7,16 @@
 
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
+#include "platform/core/per_world.h"
 #include "platform/data/declare.h"
 
 class FlockyManager : public engine::Script {
 public:
     static void Declare(engine::TypeBuilder<FlockyManager>& type);
 
-    // The manager of the loaded scene, set when its object is created.
-    static constinit thread_local engine::Ref<FlockyManager> Instance;
+    // The manager of the loaded scene of the world running on the calling thread, set when its
+    // object is created (each world has its own).
+    static constinit engine::WorldInstance<FlockyManager> Instance;
 
     engine::Ref<engine::GameObject> CollegueFriendPrefabe;
     // How many figures to create, compared as a float: 10 creates 10, 10.5 creates 11.

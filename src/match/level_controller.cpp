@@ -12,7 +12,7 @@
 #include "platform/spline/spline_follower.h"
 #include "platform/tween/tween.h"
 
-constinit thread_local engine::Ref<LevelController> LevelController::Instance;
+constinit engine::WorldInstance<LevelController> LevelController::Instance;
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "core/game_event.h"
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
+#include "platform/core/per_world.h"
 #include "platform/core/routine.h"
 #include "platform/data/declare.h"
 
@@ -18,8 +19,9 @@ class LevelController : public engine::Script {
 public:
     static void Declare(engine::TypeBuilder<LevelController>& type);
 
-    // The controller of the loaded scene, set when its object is created.
-    static constinit thread_local engine::Ref<LevelController> Instance;
+    // The controller of the loaded scene of the world running on the calling thread, set when its
+    // object is created (each world has its own).
+    static constinit engine::WorldInstance<LevelController> Instance;
 
     engine::Ref<::PlayerController> PlayerController;  // the player's crowd leader
     engine::Ref<::PlayerController> AIController;      // the opponent's crowd leader

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/core/log.h"
+#include "platform/core/world.h"
 #include "platform/data/data_folder.h"
 #include "platform/data/preferences.h"
 
@@ -35,13 +36,17 @@ const TuningValue& entry(GameManager::Tuning tuning) {
 // A stored value outside its range (the preference file is the player's, and may be edited) is
 // read as the nearest value inside it, with one warning per value.
 float clampRead(GameManager::Tuning tuning, float stored) {
-    // Once per value and data folder (a run has one).
-    static thread_local std::array<bool, kTuning.size()> warned{};
-    static thread_local uint32_t warnedFolder = 0;
-    if (warnedFolder != engine::DataFolder::generation()) {
-        warned.fill(false);
-        warnedFolder = engine::DataFolder::generation();
+    // Once per value and data folder (a run has one), kept by the world.
+    struct Warned {
+        std::array<bool, kTuning.size()> values{};
+        uint32_t folder = 0;
+    };
+    Warned& w = engine::World::current().slot<Warned>();
+    if (w.folder != engine::DataFolder::generation()) {
+        w.values.fill(false);
+        w.folder = engine::DataFolder::generation();
     }
+    auto& warned = w.values;
     const TuningValue& t = entry(tuning);
     float value = stored;
     if (std::isnan(stored))
@@ -70,9 +75,7 @@ void writeFloat(GameManager::Tuning tuning, float value) {
 }  // namespace
 
 GameManager& GameManager::Instance() {
-    static thread_local std::unique_ptr<GameManager> instance;  // One per running world's thread.
-    if (!instance) instance.reset(new GameManager());
-    return *instance;
+    return engine::World::current().slot<GameManager>();
 }
 
 GameManager::TuningRange GameManager::Range(Tuning tuning) {

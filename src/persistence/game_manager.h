@@ -1,5 +1,6 @@
 #pragma once
-// The process-wide game manager: the play flags that gate throwing, the settings background and
+// The game manager of the world running on the calling thread (each world has its own, made on
+// first access and destroyed with the world): the play flags that gate throwing, the settings background and
 // the panel notification, and the six player-tunable values.
 //
 // The tuning values are not held here: each read asks the preference store (key = the property's
@@ -21,7 +22,7 @@ public:
     using SettingDelegate = MulticastDelegate<bool, const std::string&>;
     using Vector3Delegate = MulticastDelegate<glm::vec3>;
 
-    // Made on first access; never replaced, so it outlives every scene load.
+    // Made on first access; never replaced while its world runs, so it outlives every scene load.
     static GameManager& Instance();
 
     // The tuning values, in the order of their properties below.
@@ -71,5 +72,6 @@ public:
     GameManager& operator=(const GameManager&) = delete;
 
 private:
+    friend class engine::World;  // Makes the one of each world.
     GameManager() = default;
 };

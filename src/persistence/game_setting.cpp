@@ -2,12 +2,17 @@
 
 #include <memory>
 
+#include "platform/core/world.h"
 #include "platform/data/reflect.h"
 #include "platform/data/resources.h"
 
 engine::AssetRef<GameSetting> GameSetting::Instance() {
-    // Held weakly: once the asset database lets the asset go, the next access loads it again.
-    static thread_local std::weak_ptr<GameSetting> instance;
+    // Held weakly, per world: once the asset database lets the asset go, the next access loads
+    // it again.
+    struct Held {
+        std::weak_ptr<GameSetting> setting;
+    };
+    std::weak_ptr<GameSetting>& instance = engine::World::current().slot<Held>().setting;
     engine::AssetRef<GameSetting> setting = instance.lock();
     if (!setting) {
         setting = engine::Resources::Load<GameSetting>("GameSetting");

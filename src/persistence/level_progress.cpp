@@ -6,11 +6,18 @@
 #include "persistence/save_keys.h"
 #include "persistence/save_load.h"
 #include "platform/core/log.h"
+#include "platform/core/world.h"
 
 namespace LevelProgress {
 
 namespace {
-thread_local std::optional<int> g_runStartLevel;  // Per thread, as the run it belongs to.
+// The start level of the run in one world.
+struct RunStart {
+    std::optional<int> level;
+};
+std::optional<int>& runStartLevel() {
+    return engine::World::current().slot<RunStart>().level;
+}
 }  // namespace
 
 bool InRange(int64_t level) {
@@ -26,7 +33,7 @@ int Next(int level) {
 }
 
 int LevelToPlay() {
-    if (g_runStartLevel) return Clamp(*g_runStartLevel);
+    if (const std::optional<int>& start = runStartLevel()) return Clamp(*start);
     const int saved = SaveLoad::Fetch<int>(SaveKeys::_level);
     if (InRange(saved)) return saved;
     const int level = Clamp(saved);
@@ -36,15 +43,15 @@ int LevelToPlay() {
 }
 
 void SetRunStartLevel(std::optional<int> level) {
-    g_runStartLevel = level;
+    runStartLevel() = level;
 }
 
 std::optional<int> RunStartLevel() {
-    return g_runStartLevel;
+    return runStartLevel();
 }
 
 void StoreLevel(int level) {
-    g_runStartLevel.reset();
+    runStartLevel().reset();
     SaveLoad::Save<int>(SaveKeys::_level.Key, Clamp(level));
 }
 

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "platform/core/log.h"
+#include "platform/core/world.h"
 #include "platform/data/data_folder.h"
 #include "platform/data/files.h"
 #include "platform/data/sha256.h"
@@ -13,14 +14,6 @@ namespace {
 
 // Members keep declaration order: hashValue before _savedData, _key before _value.
 using Json = nlohmann::ordered_json;
-
-// Data folder generation the store was loaded from.
-thread_local uint32_t g_loadedFolder = 0;
-// The entries the file holds, as far as the store knows (after a load or a write); none when that
-// is not known (no file, deleted, a failed write). SaveProgress writes only when they differ.
-thread_local std::optional<std::vector<std::pair<std::string, std::string>>> g_entriesOnDisk;
-// The file exists but could not be read: it is left exactly as it is for the rest of the run.
-thread_local bool g_fileUnreadable = false;
 
 std::string pretty(const Json& j) {
     return j.dump(4, ' ', false, Json::error_handler_t::replace);
@@ -64,62 +57,84 @@ std::optional<SaveLoad::SavedInformation> parseSavedInformation(const std::optio
 
 }  // namespace
 
-thread_local std::vector<std::pair<std::string, std::string>> SaveLoad::_dictionary;
-thread_local SaveLoad::SavedInformation SaveLoad::_savedInformation;
-thread_local bool SaveLoad::isProgressLoaded = false;
+// One world's store.
+struct SaveLoad::Store {
+    // Key and value text, in the order the keys entered the store.
+    std::vector<std::pair<std::string, std::string>> _dictionary;
+    SavedInformation _savedInformation;
+    bool isProgressLoaded = false;
+    // Data folder generation the store was loaded from.
+    uint32_t loadedFolder = 0;
+    // The entries the file holds, as far as the store knows (after a load or a write); none when
+    // that is not known (no file, deleted, a failed write). SaveProgress writes only when they
+    // differ.
+    std::optional<std::vector<std::pair<std::string, std::string>>> entriesOnDisk;
+    // The file exists but could not be read: it is left exactly as it is for the rest of the run.
+    bool fileUnreadable = false;
+};
+
+SaveLoad::Store& SaveLoad::store() {
+    return engine::World::current().slot<Store>();
+}
 
 void SaveLoad::SaveText(const std::string& key, std::string text) {
+    Store& s = store();
     EnsureLoaded();
-    for (auto& [k, v] : _dictionary)
+    for (auto& [k, v] : s._dictionary)
         if (k == key) {
             v = std::move(text);
             return;
         }
-    _dictionary.emplace_back(key, std::move(text));
+    s._dictionary.emplace_back(key, std::move(text));
 }
 
 const std::string* SaveLoad::FetchText(const std::string& key) {
+    Store& s = store();
     EnsureLoaded();
-    for (const auto& [k, v] : _dictionary)
+    for (const auto& [k, v] : s._dictionary)
         if (k == key) return &v;
     return nullptr;
 }
 
 void SaveLoad::SaveProgress() {
+    Store& s = store();
     EnsureLoaded();
     // Nothing changed since the file was read or written: leave it as it is.
-    if (g_entriesOnDisk && *g_entriesOnDisk == _dictionary) return;
+    if (s.entriesOnDisk && *s.entriesOnDisk == s._dictionary) return;
     WriteProgress();
 }
 
 void SaveLoad::DeleteProgress() {
-    if (g_fileUnreadable) return;
+    Store& s = store();
+    if (s.fileUnreadable) return;
     const std::filesystem::path path = GetPath();
     if (engine::files::Exists(path)) engine::files::Delete(path);
-    g_entriesOnDisk.reset();
+    s.entriesOnDisk.reset();
 }
 
 void SaveLoad::EnsureLoaded() {
-    if (isProgressLoaded && g_loadedFolder != engine::DataFolder::generation()) {
-        _dictionary.clear();
-        _savedInformation = {};
-        isProgressLoaded = false;
+    Store& s = store();
+    if (s.isProgressLoaded && s.loadedFolder != engine::DataFolder::generation()) {
+        s._dictionary.clear();
+        s._savedInformation = {};
+        s.isProgressLoaded = false;
     }
-    if (!isProgressLoaded) LoadProgress();
+    if (!s.isProgressLoaded) LoadProgress();
 }
 
 void SaveLoad::LoadProgress() {
+    Store& s = store();
     const std::filesystem::path path = GetPath();
-    g_entriesOnDisk.reset();
-    g_fileUnreadable = false;
+    s.entriesOnDisk.reset();
+    s.fileUnreadable = false;
     const engine::files::ReadResult read = engine::files::TryReadFile(path);
     if (read.text) {
         std::optional<SavedInformation> parsed = parseSavedInformation(read.text);
         bool tampered = !parsed;
         if (parsed) {
-            _savedInformation = std::move(*parsed);
+            s._savedInformation = std::move(*parsed);
             tampered =
-                HashGenerator(entriesText(_savedInformation._savedData)) != _savedInformation.hashValue;
+                HashGenerator(entriesText(s._savedInformation._savedData)) != s._savedInformation.hashValue;
         }
         bool loaded = true;
         if (tampered) {
@@ -128,9 +143,9 @@ void SaveLoad::LoadProgress() {
             loaded = WriteProgress();
             engine::Log::Info("File tampering detected. Resetting Progress");
         } else {
-            g_entriesOnDisk.emplace();
-            for (const auto& entry : _savedInformation._savedData)
-                g_entriesOnDisk->emplace_back(entry._key, entry._value);
+            s.entriesOnDisk.emplace();
+            for (const auto& entry : s._savedInformation._savedData)
+                s.entriesOnDisk->emplace_back(entry._key, entry._value);
         }
         if (loaded) engine::Log::Info("Game Load Successful: " + path.string());
     } else if (read.missing) {
@@ -138,36 +153,38 @@ void SaveLoad::LoadProgress() {
     } else {
         // Not tampering: the file may hold progress that a later run can read. Play on defaults
         // and never write over it.
-        g_fileUnreadable = true;
-        _savedInformation = {};
+        s.fileUnreadable = true;
+        s._savedInformation = {};
         engine::DataFolder::ReportUnsaved("the save file " + path.string() + " cannot be read (" +
                                           read.error + "); it is left as it is");
     }
     ListToDictionary();
-    isProgressLoaded = true;
-    g_loadedFolder = engine::DataFolder::generation();
+    s.isProgressLoaded = true;
+    s.loadedFolder = engine::DataFolder::generation();
 }
 
 // A failed write leaves the previous file in place; the player is told once that progress
 // cannot be saved.
 bool SaveLoad::WriteProgress() {
-    if (g_fileUnreadable) return false;
+    Store& s = store();
+    if (s.fileUnreadable) return false;
     const std::filesystem::path path = GetPath();
     if (!engine::files::WriteFileAtomic(path, SavedJSON())) {
-        g_entriesOnDisk.reset();
+        s.entriesOnDisk.reset();
         engine::DataFolder::ReportUnsaved("the save file " + path.string() + " cannot be written");
         return false;
     }
-    g_entriesOnDisk = _dictionary;
+    s.entriesOnDisk = s._dictionary;
     return true;
 }
 
 std::string SaveLoad::SavedJSON() {
+    Store& s = store();
     DictionaryToList();
-    _savedInformation.hashValue = HashGenerator(entriesText(_savedInformation._savedData));
+    s._savedInformation.hashValue = HashGenerator(entriesText(s._savedInformation._savedData));
     Json record;
-    record["hashValue"] = _savedInformation.hashValue;
-    record["_savedData"] = entriesJson(_savedInformation._savedData);
+    record["hashValue"] = s._savedInformation.hashValue;
+    record["_savedData"] = entriesJson(s._savedInformation._savedData);
     return pretty(record);
 }
 
@@ -180,15 +197,17 @@ std::filesystem::path SaveLoad::GetPath() {
 }
 
 void SaveLoad::DictionaryToList() {
+    Store& s = store();
     std::vector<DictionaryParsing> list;
-    list.reserve(_dictionary.size());
-    for (const auto& [key, text] : _dictionary) list.emplace_back(key, text);
-    _savedInformation._savedData = std::move(list);
+    list.reserve(s._dictionary.size());
+    for (const auto& [key, text] : s._dictionary) list.emplace_back(key, text);
+    s._savedInformation._savedData = std::move(list);
 }
 
 void SaveLoad::ListToDictionary() {
+    Store& s = store();
     std::vector<std::pair<std::string, std::string>> map;
-    map.reserve(_savedInformation._savedData.size());
-    for (const auto& entry : _savedInformation._savedData) map.emplace_back(entry._key, entry._value);
-    _dictionary = std::move(map);
+    map.reserve(s._savedInformation._savedData.size());
+    for (const auto& entry : s._savedInformation._savedData) map.emplace_back(entry._key, entry._value);
+    s._dictionary = std::move(map);
 }

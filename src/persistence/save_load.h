@@ -10,7 +10,8 @@
 // file holds. A save file that exists but cannot be read (permission denied, an I/O error) is not
 // tampering: the store plays on defaults and leaves that file untouched for the whole run. A store
 // belongs to the data folder it was read from: when the folder changes, it starts over as a new
-// process would.
+// process would. Each world has its own store (the calls reach the store of the world running
+// on the calling thread), bound to that world's data folder.
 
 #include <filesystem>
 #include <string>
@@ -68,6 +69,8 @@ public:
     SaveLoad() = delete;
 
 private:
+    struct Store;
+    static Store& store();
     static void SaveText(const std::string& key, std::string text);
     static const std::string* FetchText(const std::string& key);
     static void EnsureLoaded();
@@ -78,10 +81,4 @@ private:
     static std::filesystem::path GetPath();
     static void DictionaryToList();
     static void ListToDictionary();
-
-    // Key and value text, in the order the keys entered the store. One store per thread, bound
-    // to that thread's data folder, so worlds on different threads keep their own progress.
-    static thread_local std::vector<std::pair<std::string, std::string>> _dictionary;
-    static thread_local SavedInformation _savedInformation;
-    static thread_local bool isProgressLoaded;
 };

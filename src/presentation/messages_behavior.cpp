@@ -43,7 +43,7 @@ void MessagesBehavior::deliver(engine::Animator& animator, const MesssageItem& i
     const engine::MessageArg value = item.value();
     if (UseSendMessage) {
         engine::GameObject& object = animator.gameObject();
-        engine::World& world = engine::World::current();
+        engine::World& world = object.world();
         // Index walk: a receiver may add components.
         for (size_t i = 0; i < object.components().size(); ++i)
             world.CallByName(*object.components()[i], item.message, value);

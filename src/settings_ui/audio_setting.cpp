@@ -5,7 +5,7 @@
 #include "sound/sound_manager.h"
 
 void AudioSetting::Awake() {
-    _soundManager = engine::World::current().FindObjectOfType<SoundManager>();
+    _soundManager = world().FindObjectOfType<SoundManager>();
 }
 
 void AudioSetting::OnOnSelected() {

@@ -6,8 +6,8 @@
 
 namespace {
 
-engine::AudioMixerGroup GroupOfSceneManager(SoundType type) {
-    const SoundManager* manager = engine::World::current().FindObjectOfType<SoundManager>();
+engine::AudioMixerGroup GroupOfSceneManager(const engine::World& world, SoundType type) {
+    const SoundManager* manager = world.FindObjectOfType<SoundManager>();
     return manager != nullptr ? manager->SourceOutputAudioMixerGroup(type) : engine::AudioMixerGroup{};
 }
 
@@ -22,14 +22,14 @@ void SoundExtensions::CreateAudioSource(Sound& sound, engine::Transform& parent)
 }
 
 engine::AudioSource* SoundExtensions::CreateAudioSource(const std::string& name, engine::Transform& parent) {
-    engine::GameObject* object = engine::World::current().CreateGameObject(name, &parent);
+    engine::GameObject* object = parent.gameObject().world().CreateGameObject(name, &parent);
     return object->AddComponent<engine::AudioSource>();
 }
 
 engine::AudioSource* SoundExtensions::CreateAudioSource(const std::string& name, engine::Transform& parent,
                                                         SoundType type) {
     engine::AudioSource* source = CreateAudioSource(name, parent);
-    source->outputAudioMixerGroup = GroupOfSceneManager(type);
+    source->outputAudioMixerGroup = GroupOfSceneManager(parent.gameObject().world(), type);
     return source;
 }
 
@@ -51,7 +51,7 @@ engine::AudioSource* SoundExtensions::Play(const engine::AssetRef<engine::AudioC
 engine::AudioSource* SoundExtensions::Play(const engine::AssetRef<engine::AudioClip>& clip, SoundType type,
                                            engine::Transform& position) {
     engine::AudioSource* source = CreateAudioSource(ClipName(clip), clip, position);
-    source->outputAudioMixerGroup = GroupOfSceneManager(type);
+    source->outputAudioMixerGroup = GroupOfSceneManager(position.gameObject().world(), type);
     source->Play();
     return source;
 }

@@ -1,6 +1,7 @@
 #include "throwing/throw_tally.h"
 
 #include "match/level_controller.h"
+#include "platform/core/world.h"
 #include "throwing/ball.h"
 
 namespace ThrowTally {
@@ -12,18 +13,17 @@ struct Tally {
     SideTally player;
     SideTally opponent;
 };
-// Per thread, as the world it counts for.
-thread_local Tally g_tally;
-
-// The counts of the loaded scene's match, started afresh when the scene has changed.
-Tally& Current() {
-    const engine::ObjectId match = LevelController::Instance.id();
-    if (g_tally.match != match) g_tally = Tally{match, {}, {}};
-    return g_tally;
+// The counts of the loaded scene's match in `world`, started afresh when the scene has changed.
+Tally& Current(engine::World& world) {
+    const LevelController* controller = LevelController::Instance.in(world);
+    const engine::ObjectId match = controller != nullptr ? controller->id() : engine::ObjectId{};
+    Tally& tally = world.slot<Tally>();
+    if (tally.match != match) tally = Tally{match, {}, {}};
+    return tally;
 }
 
 SideTally& SideOf(const Ball& ball) {
-    Tally& tally = Current();
+    Tally& tally = Current(ball.world());
     return ball.IsPlayerBall ? tally.player : tally.opponent;
 }
 
@@ -43,11 +43,11 @@ void Struck(Ball& ball) {
 }
 
 SideTally Player() {
-    return Current().player;
+    return Current(engine::World::current()).player;
 }
 
 SideTally Opponent() {
-    return Current().opponent;
+    return Current(engine::World::current()).opponent;
 }
 
 }  // namespace ThrowTally

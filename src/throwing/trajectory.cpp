@@ -33,7 +33,7 @@ void Trajectory::Show(const engine::Ref<engine::Transform>& marker, bool shown) 
 }
 
 void Trajectory::Start() {
-    targetParent = &engine::World::current().CreateGameObject("Target Final")->transform();
+    targetParent = &world().CreateGameObject("Target Final")->transform();
     target->SetParent(targetParent.get(), true);
     points.reserve(static_cast<size_t>(std::max(numPoints, 0)));
     for (int i = 0; i < numPoints; ++i) points.push_back(pointsPool->GetItem());

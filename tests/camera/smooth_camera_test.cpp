@@ -53,7 +53,7 @@ TEST_F(SmoothCameraTest, StartsOnRowZeroThenTheLastRowNamingEachAnnouncedState) 
                                      {d, PlayerState::Fail}});
     PlayerMovement& movement = Player(PlayerState::Running);
     int heard = 0;
-    const auto token = PlayerMovement::OnPlayerStateChange.Add([&](PlayerState) { ++heard; });
+    const auto token = PlayerMovement::OnPlayerStateChange->Add([&](PlayerState) { ++heard; });
 
     step();
     EXPECT_EQ(smooth.cameraState, a) << "row 0, not the row of the authored state";
@@ -80,7 +80,7 @@ TEST_F(SmoothCameraTest, StartsOnRowZeroThenTheLastRowNamingEachAnnouncedState) 
     step();
     EXPECT_EQ(d->calls, 1);
     EXPECT_EQ(b->calls + c->calls, 0);
-    PlayerMovement::OnPlayerStateChange.Remove(token);
+    PlayerMovement::OnPlayerStateChange->Remove(token);
 }
 
 TEST_F(SmoothCameraTest, TicksOnlyInTheChosenUpdateMomentWithItsStep) {
@@ -122,12 +122,12 @@ TEST_F(SmoothCameraTest, FindsTheTargetByTagUnlessAutoFindIsOff) {
 }
 
 TEST_F(SmoothCameraTest, DisabledRigStillSwitchesAndADestroyedRigStopsListening) {
-    const size_t listenersBefore = PlayerMovement::OnPlayerStateChange.size();
+    const size_t listenersBefore = PlayerMovement::OnPlayerStateChange->size();
     auto a = Recorder(), b = Recorder();
     SmoothCamera& smooth = BuildRig({{a, PlayerState::MainMenu}, {b, PlayerState::Running}});
     PlayerMovement& movement = Player(PlayerState::MainMenu);
     step();
-    EXPECT_EQ(PlayerMovement::OnPlayerStateChange.size(), listenersBefore + 1);
+    EXPECT_EQ(PlayerMovement::OnPlayerStateChange->size(), listenersBefore + 1);
 
     smooth.setEnabled(false);
     movement.PlayerState(PlayerState::Running);
@@ -137,7 +137,7 @@ TEST_F(SmoothCameraTest, DisabledRigStillSwitchesAndADestroyedRigStopsListening)
 
     world.Destroy(&smooth.gameObject());
     step();
-    EXPECT_EQ(PlayerMovement::OnPlayerStateChange.size(), listenersBefore);
+    EXPECT_EQ(PlayerMovement::OnPlayerStateChange->size(), listenersBefore);
     movement.PlayerState(PlayerState::MainMenu);  // reaches no destroyed rig
 }
 

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <thread>
 
 #include "flow/level_manager.h"
@@ -110,6 +111,7 @@ TEST(AssetWatchTest, ReloadsCleanEditsAtTheLevelPlayedAndKeepsRunningOnBrokenOne
     const auto reloads = [&] { return logged(engine::LogLevel::Info, {"watch: ", " reloaded"}); };
     bool oldDataKeptWhileBroken = false;
     bool sameLevelAfterReloads = false;
+    std::optional<int> runStartLevelAtEnd;
     std::vector<Step> steps{
         {[&] {
              addToLevel(assets.path, {{"name", "WatchProbe"}});
@@ -140,6 +142,7 @@ TEST(AssetWatchTest, ReloadsCleanEditsAtTheLevelPlayedAndKeepsRunningOnBrokenOne
          [&] {
              if (reloads() != 2 || world->Find("FixedProbe") == nullptr) return false;
              sameLevelAfterReloads = levelShown() == 2;
+             runStartLevelAtEnd = LevelProgress::RunStartLevel();  // the run's world, still running
              return true;
          }},
     };
@@ -179,8 +182,7 @@ TEST(AssetWatchTest, ReloadsCleanEditsAtTheLevelPlayedAndKeepsRunningOnBrokenOne
     EXPECT_EQ(logged(engine::LogLevel::Error, {"watch: ", "problem", "keeps the data"}), 1u)
         << "one report for one broken edit";
     // The level being played is a setting of the run, never stored.
-    EXPECT_EQ(LevelProgress::RunStartLevel(), 2);
-    LevelProgress::SetRunStartLevel(std::nullopt);
+    EXPECT_EQ(runStartLevelAtEnd, 2);
 }
 
 }  // namespace

@@ -35,19 +35,15 @@ protected:
         RegisterGameTypes();
         engine::Random::InitState(7);
         engine::Services::Provide(std::make_unique<engine::Analytics>());  // events in memory
-        // The game manager outlives scene loads, as in the game; each test starts a new run.
-        GameManager::Instance().isPlaying = false;
-        GameManager::Instance().CanThrowBall = false;
-        systems = std::make_unique<engine::EngineSystems>(world, true, kWidth, kHeight);
-        data = engine::InstallDataLayer(world, assetRoot);
+        // Each test is a new run: its world owns the game manager, the stores, the services,
+        // the systems and the data layer (which goes first and clears the world while the
+        // systems still exist).
+        systems = &world.emplaceSlot<engine::EngineSystems>(world, true, kWidth, kHeight);
+        data = &world.emplaceSlot<engine::DataLayer>(world, assetRoot);
         systems->physics->setGravity(data->settings().gravity);
         systems->physics->setLayerMatrix(data->settings().layerCollisionMasks);
     }
-    ~EngineRun() override {
-        data.reset();  // clears the world while the systems still exist
-        systems.reset();
-        engine::Services::Reset();
-    }
+    ~EngineRun() override { world.Clear(); }  // objects go while the data folder is there
 
     // Loads the build's first scene and lets it settle on its main menu.
     void Load() {
@@ -98,8 +94,8 @@ protected:
 
     static int Count(const PlayerController* leader) { return static_cast<int>(leader->AllCollegues.size()); }
 
-    std::unique_ptr<engine::EngineSystems> systems;
-    std::unique_ptr<engine::DataLayer> data;
+    engine::EngineSystems* systems = nullptr;  // Owned by the world.
+    engine::DataLayer* data = nullptr;         // Owned by the world.
     LevelController* level = nullptr;
     PlayerController* player = nullptr;
     PlayerController* opponent = nullptr;

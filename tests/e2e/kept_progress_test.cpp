@@ -74,9 +74,6 @@ protected:
         std::filesystem::create_directories(folder);
     }
     ~KeptProgressTest() override {
-        LevelProgress::SetRunStartLevel(std::nullopt);
-        engine::PlayerPrefs::Close();
-        engine::DataFolder::Reset();
         std::filesystem::remove_all(folder);
         engine::Log::setConsoleEnabled(true);
     }
@@ -91,13 +88,13 @@ protected:
         testing::internal::CaptureStdout();
         const int code = engine::App(std::move(options)).run(static_cast<int>(argv.size()), argv.data());
         testing::internal::GetCapturedStdout();
-        engine::PlayerPrefs::Close();  // the next run opens the files afresh, as a new process
-        return code;
+        return code;  // each run is a world of its own: the next opens the files afresh
     }
 
     // A save file at level 4 (and, with `cameraOffsets`, the camera panel's keys), and a
     // preference file with the player's settings, written as a previous run would.
     void writeSave(bool cameraOffsets) {
+        engine::World previousRun;
         engine::DataFolder::Set(folder);
         SaveLoad::Save<int>(SaveKeys::_level.Key, 4);
         if (cameraOffsets) {
@@ -109,8 +106,6 @@ protected:
         engine::PlayerPrefs::SetInt("CameraPos", 2);
         engine::PlayerPrefs::SetInt("mute_vibration", 1);
         engine::PlayerPrefs::SetInt("mute_sound", 1);
-        engine::PlayerPrefs::Close();
-        engine::DataFolder::Reset();
     }
 
     std::filesystem::path saveFile() const { return folder / "SaveData.json"; }

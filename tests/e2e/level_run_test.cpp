@@ -112,9 +112,6 @@ class LevelRunTest : public testing::Test {
 protected:
     LevelRunTest() { engine::Log::setConsoleEnabled(false); }
     ~LevelRunTest() override {
-        LevelProgress::SetRunStartLevel(std::nullopt);
-        engine::PlayerPrefs::Close();
-        engine::DataFolder::Reset();
         for (const fs::path& f : folders) fs::remove_all(f);
         engine::Log::setConsoleEnabled(true);
     }
@@ -146,9 +143,7 @@ protected:
         const int code = engine::App(std::move(options)).run(static_cast<int>(argv.size()), argv.data());
         const std::string output = testing::internal::GetCapturedStdout();
         EXPECT_EQ(code, 0) << output;
-        engine::PlayerPrefs::Close();  // the next run opens the files afresh, as a new process
-        engine::DataFolder::Reset();
-        return output;
+        return output;  // each run is a world of its own: the next opens the files afresh
     }
 
     std::vector<fs::path> folders;

@@ -1,7 +1,8 @@
 // Two runs of the game in one process: each world with its own data folder, created and stepped
-// on its own thread at the same time, ends exactly as the same run does alone. Everything a run
-// has (clock, objects, systems, random source, services, save store, game manager, preference
-// store, the level controller) belongs to the world running on the calling thread.
+// on its own thread at the same time, ends exactly as the same run does alone, and each saves its
+// own progress into its own folder. Everything a run has (clock, objects, systems, services, save
+// store, game manager, preference store, the level controller) belongs to its world; the random
+// source belongs to the thread.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -26,7 +27,6 @@
 #include "platform/data/data_folder.h"
 #include "platform/data/data_layer.h"
 #include "platform/data/files.h"
-#include "platform/data/preferences.h"
 #include "platform/data/scene_manager.h"
 #include "platform/physics/physics_world.h"
 #include "platform/services/services.h"
@@ -40,37 +40,41 @@ struct RunResult {
     int playerCount = -1;
     int opponentCount = -1;
     std::string saveFile;
+    std::string prefsFile;
+    int savedLevel = 0;
     float movementSpeed = 0.f;
     bool operator==(const RunResult&) const = default;
 };
 
 std::ostream& operator<<(std::ostream& out, const RunResult& r) {
     return out << r.report << " frames " << r.frames << " time " << r.time << " counts " << r.playerCount
-               << "/" << r.opponentCount << " speed " << r.movementSpeed << " save " << r.saveFile;
+               << "/" << r.opponentCount << " speed " << r.movementSpeed << " level " << r.savedLevel
+               << " save " << r.saveFile << " prefs " << r.prefsFile;
 }
 
 // One whole run on the calling thread: level `level` with random seed `seed`, the bot playing
-// until the end screen has shown, in data folder `folder`.
+// until the end screen has shown, in data folder `folder`. Everything of the run belongs to its
+// world: the data folder, the stores, the services, the systems and the data layer are made in it
+// and go with it.
 RunResult PlayOneRun(const std::filesystem::path& folder, int level, uint64_t seed, float movementSpeed) {
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
-    engine::DataFolder::Set(folder);
-    engine::PlayerPrefs::Close();
-    engine::Random::InitState(seed);
-    engine::Services::Provide(std::make_unique<engine::Analytics>());
-    GameManager::Instance().isPlaying = false;
-    GameManager::Instance().CanThrowBall = false;
-    GameManager::Instance().MovementSpeed(movementSpeed);
-    SaveLoad::Save<int>(SaveKeys::_level.Key, level);
-    SaveLoad::SaveProgress();
 
     RunResult result;
     {
         engine::World world;
-        auto systems = std::make_unique<engine::EngineSystems>(world, true, 540, 960);
-        auto data = engine::InstallDataLayer(world, std::filesystem::path(LANECLASH_SOURCE_DIR) / "assets");
-        systems->physics->setGravity(data->settings().gravity);
-        systems->physics->setLayerMatrix(data->settings().layerCollisionMasks);
+        engine::DataFolder::Set(folder);
+        engine::Random::InitState(seed);
+        engine::Services::Provide(std::make_unique<engine::Analytics>());
+        GameManager::Instance().MovementSpeed(movementSpeed);
+        SaveLoad::Save<int>(SaveKeys::_level.Key, level);
+        SaveLoad::SaveProgress();
+
+        auto& systems = world.emplaceSlot<engine::EngineSystems>(world, true, 540, 960);
+        auto& data = world.emplaceSlot<engine::DataLayer>(
+            world, std::filesystem::path(LANECLASH_SOURCE_DIR) / "assets");
+        systems.physics->setGravity(data.settings().gravity);
+        systems.physics->setLayerMatrix(data.settings().layerCollisionMasks);
         const engine::SceneLoadResult loaded = engine::SceneManager::LoadSceneNow(0);
         if (!loaded.ok()) {
             result.report = loaded.errors.text();
@@ -78,7 +82,7 @@ RunResult PlayOneRun(const std::filesystem::path& folder, int level, uint64_t se
         }
         MatchAutoplay bot;
         for (uint64_t frame = 0; frame < 6000 && !bot.finished(); ++frame) {
-            bot.beforeFrame(frame, systems->script);
+            bot.beforeFrame(frame, systems.script);
             world.Step(0.02f);
         }
         std::ostringstream report;
@@ -90,14 +94,11 @@ RunResult PlayOneRun(const std::filesystem::path& folder, int level, uint64_t se
             result.playerCount = static_cast<int>(controller->PlayerController->AllCollegues.size());
             result.opponentCount = static_cast<int>(controller->AIController->AllCollegues.size());
         }
-        data.reset();  // clears the world while the systems still exist
-        systems.reset();
+        result.movementSpeed = GameManager::Instance().MovementSpeed();
+        result.savedLevel = SaveLoad::Fetch(SaveKeys::_level);
     }
     result.saveFile = engine::files::ReadFile(folder / "SaveData.json").value_or("");
-    result.movementSpeed = GameManager::Instance().MovementSpeed();
-    engine::Services::Reset();
-    engine::PlayerPrefs::Close();
-    engine::DataFolder::Reset();
+    result.prefsFile = engine::files::ReadFile(folder / "PlayerPrefs.json").value_or("");
     std::filesystem::remove_all(folder);
     return result;
 }
@@ -121,6 +122,14 @@ TEST(TwoWorlds, RunSideBySideOnTwoThreadsAsTheyRunOneAfterTheOther) {
     ASSERT_NE(aloneA.report.find("autoplay: level-"), std::string::npos) << aloneA;
     ASSERT_NE(aloneB.report.find("autoplay: level-"), std::string::npos) << aloneB;
     ASSERT_FALSE(aloneA == aloneB) << "the two runs differ, so a mix-up would show";
+    // Each run kept its own progress and tuning in its own folder: the level it played (or the
+    // next one, after a win) and its own movement speed.
+    for (const auto& [run, alone] : {std::pair{a, aloneA}, std::pair{b, aloneB}}) {
+        EXPECT_TRUE(alone.savedLevel == run.level || alone.savedLevel == run.level + 1) << alone;
+        EXPECT_NE(alone.saveFile.find("\"Level\""), std::string::npos) << alone;
+        EXPECT_EQ(alone.movementSpeed, run.speed) << alone;
+        EXPECT_NE(alone.prefsFile.find("MovementSpeed"), std::string::npos) << alone;
+    }
 
     RunResult sideA, sideB;
     std::thread threadA([&] { sideA = PlayOneRun(base / "side-a", a.level, a.seed, a.speed); });

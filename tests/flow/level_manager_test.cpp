@@ -39,8 +39,6 @@ protected:
         engine::RegisterEngineTypes();
         RegisterGameTypes();
         data = engine::InstallDataLayer(world, folder / "assets");  // by-name calls
-        GameManager::Instance().isPlaying = false;
-        GameManager::Instance().CanThrowBall = false;
         stateEvent = engine::CreateAsset<GameEvent>();
         levelNumber = engine::CreateAsset<IntVariable>();
         levelIndex = engine::CreateAsset<IntVariable>();
@@ -48,7 +46,6 @@ protected:
     ~LevelManagerTest() override {
         world.Clear();
         data.reset();
-        engine::Services::Reset();
     }
 
     static void SaveLevel(int level) {

@@ -54,10 +54,7 @@ protected:
         write("Scenes/Game.scene.json", kScene);
         data = engine::InstallDataLayer(world, assets);
     }
-    ~SceneWiringTest() override {
-        data.reset();
-        engine::Services::Reset();
-    }
+    ~SceneWiringTest() override { data.reset(); }
 
     void write(const std::string& file, const std::string& text) {
         std::filesystem::create_directories((assets / file).parent_path());

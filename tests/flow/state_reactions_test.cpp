@@ -49,7 +49,6 @@ protected:
         SaveLoad::Fetch(SaveKeys::_level);  // The level manager's read at set-up loads the store.
         build();
     }
-    ~StateReactionsTest() override { engine::Services::Reset(); }
 
     engine::AssetRef<GameEvent> stateEvent = engine::CreateAsset<GameEvent>();
     engine::AssetRef<IntVariable> level = engine::CreateAsset<IntVariable>();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "persistence/temp_data_folder.h"
+#include "platform/core/world.h"
 #include "platform/data/preferences.h"
 
 namespace {
@@ -93,6 +94,7 @@ TEST_F(GameManagerTest, StoredValuesOutsideTheirRangeReadWithinItWithOneWarningE
 }
 
 TEST(GameManager, SettingBroadcastReachesTheSubscribersItStartedWith) {
+    engine::World world;  // the game manager is the world's
     GameManager::SettingDelegate& setting = GameManager::Instance()._setting;
     ASSERT_TRUE(setting.empty());
     std::vector<std::string> heard;

@@ -1,6 +1,6 @@
 #pragma once
 // A world with a fresh data folder per test: the save file and the preference store land there
-// and vanish afterwards. restart() reopens both as a new run of the game would.
+// and vanish afterwards with the world. restart() reopens both as a new run of the game would.
 
 #include <unistd.h>
 
@@ -27,15 +27,10 @@ protected:
             std::filesystem::temp_directory_path() / ("laneclash-" + std::to_string(::getpid()) + "-" + name);
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
-        LevelProgress::SetRunStartLevel(std::nullopt);
         restart();
     }
-    ~TempDataFolderTest() override {
-        LevelProgress::SetRunStartLevel(std::nullopt);
-        engine::PlayerPrefs::Close();
-        engine::DataFolder::Reset();
-        std::filesystem::remove_all(folder);
-    }
+    // The stores go with the test's world.
+    ~TempDataFolderTest() override { std::filesystem::remove_all(folder); }
 
     // The save store and the preference store read their files again on next use.
     void restart() {

@@ -21,11 +21,9 @@ inline engine::AssetRef<engine::Material> MakeMaterial(const std::string& name,
     return material;
 }
 
+// The lighting the themes write is the test world's own, so each test starts on the defaults.
 class ThemeTest : public testing_support::WorldTest {
 protected:
-    ThemeTest() { engine::RenderSettings::ResetToDefaults(); }
-    ~ThemeTest() override { engine::RenderSettings::ResetToDefaults(); }
-
     engine::MeshRenderer* MakeRenderer(const std::string& name,
                                        std::vector<engine::AssetRef<engine::Material>> materials) {
         auto* renderer = world.CreateGameObject(name)->AddComponent<engine::MeshRenderer>();

@@ -26,14 +26,10 @@ protected:
         write("ProjectSettings.json", R"({ "scenes": ["Scenes/Screen"] })");
         write("Scenes/Screen.scene.json", R"({ "objects": [] })");
         data = engine::InstallDataLayer(world, assets);
-        engine::Time::setTimeScale(1.f);
-        GameManager::Instance().settingBG.reset();
     }
     ~SettingsTest() override {
         world.Clear();
         data.reset();
-        engine::Services::Reset();
-        engine::Time::setTimeScale(1.f);
     }
 
     void write(const std::string& file, const std::string& text) {

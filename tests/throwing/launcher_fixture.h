@@ -78,8 +78,6 @@ protected:
     }
 
     ~LauncherTest() override {
-        GameManager::Instance().isPlaying = false;
-        GameManager::Instance().CanThrowBall = false;
         engine::Physics::setGravity({0.f, -9.81f, 0.f});
         world.Clear();
         world.removeSystem(&input);

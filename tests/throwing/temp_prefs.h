@@ -12,16 +12,12 @@
 namespace match_test {
 
 struct TempPrefs {
+    // The world running on this thread (the test's) keeps the store in this folder.
     TempPrefs() {
         std::filesystem::remove_all(folder);
         engine::DataFolder::Set(folder);
-        engine::PlayerPrefs::Close();
     }
-    ~TempPrefs() {
-        engine::PlayerPrefs::Close();
-        engine::DataFolder::Reset();
-        std::filesystem::remove_all(folder);
-    }
+    ~TempPrefs() { std::filesystem::remove_all(folder); }
     TempPrefs(const TempPrefs&) = delete;
     TempPrefs& operator=(const TempPrefs&) = delete;
 

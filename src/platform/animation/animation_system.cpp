@@ -22,9 +22,13 @@ AnimationSystem* AnimationSystem::current() {
 }
 
 void AnimationSystem::reportMissing(const Animator& animator) {
-    static thread_local const World* reported = nullptr;
-    if (World::currentOrNull() == reported) return;
-    reported = World::currentOrNull();
+    // Once per world: a missing system is a set-up fault, not something to repeat per animator.
+    struct Reported {
+        bool done = false;
+    };
+    bool& done = animator.world().slot<Reported>().done;
+    if (done) return;
+    done = true;
     Log::Error("Animator on \"" + animator.name() + "\" will not play: the world has no AnimationSystem");
 }
 

@@ -13,7 +13,7 @@ Animator::~Animator() {
 }
 
 void Animator::OnEnable() {
-    AnimationSystem* s = AnimationSystem::current();
+    AnimationSystem* s = world().system<AnimationSystem>();
     if (s == nullptr) {
         AnimationSystem::reportMissing(*this);
         return;

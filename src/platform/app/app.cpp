@@ -146,24 +146,6 @@ int App::play(const RunSettings& settings) {
     }
     if (s.monkeyFrames > 0) s.frames = s.monkeyFrames;
 
-    if (!s.dataDir.empty()) DataFolder::Set(s.dataDir);
-    // Resolved before anything is stored: creates the folder, removes what interrupted writes
-    // left there, and reports a folder that cannot be used.
-    DataFolder::Path();
-    if (s.seed)
-        Random::InitState(*s.seed);
-    else
-        Random::InitFromTime();
-    // The seed first, so that a monkey run that fails can be run again.
-    if (s.monkeyFrames > 0) std::cout << "monkey: seed " << Random::seed() << std::endl;
-    std::optional<ReplayRecorder> recorder;
-    if (!s.recordFile.empty()) {
-        recorder.emplace(s.recordFile, Random::seed(), s.level, s.sceneFile);
-        recorder->keepDataFiles(DataFolder::Path());
-    }
-    const uint64_t errorsBefore = Log::errorCount();
-    Services::InstallDefaults(ServicesConfig{.useDevices = !s.headless, .analyticsLog = true});
-
     std::unique_ptr<Window> window;
     if (s.headless) {
         window = CreateHeadlessWindow(s.width, s.height);
@@ -177,9 +159,6 @@ int App::play(const RunSettings& settings) {
         }
     }
 
-    // Declared in this order so they go in reverse: the data layer clears the world while the
-    // systems still exist, the systems leave before the world, the window (and its OpenGL
-    // context) outlives everything that draws.
     std::string uiFont = (*assetRoot / kUiFontFile).string();
     if (!window->headless() && !std::filesystem::exists(uiFont)) {
         Log::Warning("UI font " + uiFont + " is missing; using the built-in font");
@@ -192,14 +171,37 @@ int App::play(const RunSettings& settings) {
     if (std::string error; !LoadSceneFont(sceneFont, error))
         Log::Warning("Scene font " + sceneFont + ": " + error + "; scene text uses the built-in stroke font");
 
+    // The world owns everything of the run: its data folder and the stores in it, its services,
+    // its systems and its data layer. It goes before the window, so the window's OpenGL context
+    // outlives everything that draws; its data layer (made last) goes first and clears the world
+    // while the systems still exist. The recorder outlives it: the world's input journals to it.
+    std::optional<ReplayRecorder> recorder;
     World world;
-    EngineSystems systems(world, window->headless(), window->width(), window->height(), uiFont);
+    if (!s.dataDir.empty()) DataFolder::Set(s.dataDir);
+    // Resolved before anything is stored: creates the folder, removes what interrupted writes
+    // left there, and reports a folder that cannot be used.
+    DataFolder::Path();
+    if (s.seed)
+        Random::InitState(*s.seed);
+    else
+        Random::InitFromTime();
+    // The seed first, so that a monkey run that fails can be run again.
+    if (s.monkeyFrames > 0) std::cout << "monkey: seed " << Random::seed() << std::endl;
+    if (!s.recordFile.empty()) {
+        recorder.emplace(s.recordFile, Random::seed(), s.level, s.sceneFile);
+        recorder->keepDataFiles(DataFolder::Path());
+    }
+    const uint64_t errorsBefore = Log::errorCount();
+    Services::InstallDefaults(ServicesConfig{.useDevices = !s.headless, .analyticsLog = true});
+
+    EngineSystems& systems = world.emplaceSlot<EngineSystems>(world, window->headless(), window->width(),
+                                                              window->height(), uiFont);
     if (!systems.ready()) {
         Log::Error("the renderer could not start (run with --headless to play without a display)");
         return 1;
     }
     systems.ui->setLogging(s.logUi || s.autoplay);
-    std::unique_ptr<DataLayer> data = InstallDataLayer(world, *assetRoot);
+    DataLayer* data = &world.emplaceSlot<DataLayer>(world, *assetRoot);
     AudioClip::setAssetRoot(assetRoot->string());
     systems.physics->setGravity(data->settings().gravity);
     systems.physics->setLayerMatrix(data->settings().layerCollisionMasks);

@@ -8,6 +8,7 @@
 #include <numbers>
 
 #include "platform/core/log.h"
+#include "platform/core/world.h"
 #include "platform/data/asset_paths.h"
 #include "platform/data/data_errors.h"
 #include "platform/data/reflect.h"
@@ -16,9 +17,12 @@ namespace engine {
 
 namespace {
 
+// The folder of the world running on the calling thread.
+struct AudioAssetRoot {
+    std::string folder;
+};
 std::string& assetRootStorage() {
-    static thread_local std::string root;
-    return root;
+    return World::current().slot<AudioAssetRoot>().folder;
 }
 
 // xorshift32 with a fixed seed: the same noise every run, independent of the game's random state.

@@ -69,8 +69,9 @@ public:
     // Empty when the clip loaded; otherwise what went wrong.
     const std::string& loadError() const { return error_; }
 
-    // Folder that `file` paths are relative to; DefaultAssetRoot() unless set (the app sets its
-    // asset folder at start-up, tests their own).
+    // Folder that `file` paths are relative to, one per world (of the world running on the
+    // calling thread); DefaultAssetRoot() unless set (the app sets its asset folder at start-up,
+    // tests their own).
     static void setAssetRoot(std::string folder);
     static const std::string& assetRoot();
 

@@ -5,35 +5,34 @@
 
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/core/world.h"
 #include "platform/data/reflect.h"
 
 namespace engine {
 
 namespace {
 
-std::vector<AudioSource*>& listed() {
-    static thread_local std::vector<AudioSource*> sources;
-    return sources;
-}
+struct EnabledSources {
+    std::vector<AudioSource*> list;
+};
 
-void unlist(AudioSource* source) {
-    auto& all = listed();
-    all.erase(std::remove(all.begin(), all.end(), source), all.end());
+std::vector<AudioSource*>& listed(World& world) {
+    return world.slot<EnabledSources>().list;
 }
 
 }  // namespace
 
-const std::vector<AudioSource*>& AudioSource::enabledSources() {
-    return listed();
+const std::vector<AudioSource*>& AudioSource::enabledSources(World& world) {
+    return listed(world);
 }
 
 AudioSource::~AudioSource() {
-    if (listed_) unlist(this);
+    if (listed_) std::erase(listed(world()), this);
 }
 
 void AudioSource::OnEnable() {
     if (!listed_) {
-        listed().push_back(this);
+        listed(world()).push_back(this);
         listed_ = true;
     }
     if (playOnAwake && clip) Play();
@@ -44,7 +43,7 @@ void AudioSource::OnDisable() {
     shotCount_ = 0;
     for (auto& shot : shots_) shot.clip.reset();
     if (listed_) {
-        unlist(this);
+        std::erase(listed(world()), this);
         listed_ = false;
     }
 }

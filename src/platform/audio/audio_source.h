@@ -62,8 +62,9 @@ public:
     void OnDisable() override;
     ~AudioSource() override;
 
-    // Enabled sources in the order they were enabled (the audio system walks this).
-    static const std::vector<AudioSource*>& enabledSources();
+    // The enabled sources of `world` in the order they were enabled (its audio system walks
+    // this).
+    static const std::vector<AudioSource*>& enabledSources(World& world);
 
 private:
     friend class AudioSystem;

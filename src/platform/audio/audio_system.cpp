@@ -64,7 +64,9 @@ private:
 }  // namespace
 
 AudioSystem::AudioSystem(bool useDevice)
-    : mixer_(std::make_unique<VoiceMixer>()), owners_(std::make_unique<Owner[]>(kMaxVoices)) {
+    : sources_(AudioSource::enabledSources(World::current())),
+      mixer_(std::make_unique<VoiceMixer>()),
+      owners_(std::make_unique<Owner[]>(kMaxVoices)) {
     if (!useDevice) return;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Warning(std::string("audio: no audio subsystem (") + SDL_GetError() +
@@ -188,7 +190,7 @@ void AudioSystem::sync() {
     }
 
     // Starts asked for since the last sync.
-    for (AudioSource* s : AudioSource::enabledSources()) {
+    for (AudioSource* s : sources_) {
         if (s->startPending_) {
             s->startPending_ = false;
             if (s->voice_ >= 0) {

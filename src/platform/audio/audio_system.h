@@ -15,6 +15,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <vector>
 
 #include "platform/core/world.h"
 #include "platform/data/asset.h"
@@ -53,6 +54,8 @@ private:
     void release(int voice);
     int acquire(AudioSource& source, const AssetRef<AudioClip>& clip, bool oneShot, float scale);
 
+    // The enabled sources of the world running when the system was made.
+    const std::vector<AudioSource*>& sources_;
     std::unique_ptr<VoiceMixer> mixer_;
     std::unique_ptr<Owner[]> owners_;
     std::unique_ptr<Device> device_;

@@ -7,6 +7,10 @@ namespace engine {
 
 Component::~Component() = default;
 
+World& Component::world() const {
+    return gameObject_->world();
+}
+
 Transform& Component::transform() const {
     return gameObject_->transform();
 }
@@ -22,37 +26,36 @@ bool Component::isActiveAndEnabled() const {
 void Component::setEnabled(bool value) {
     if (enabled_ == value) return;
     enabled_ = value;
-    World* world = World::currentOrNull();
-    if (world == nullptr || !gameObject_->built_ || !gameObject_->activeInHierarchy()) return;
+    if (!gameObject_->built_ || !gameObject_->activeInHierarchy()) return;
     if (value)
-        world->enableComponent(*this);
+        world().enableComponent(*this);
     else
-        world->disableComponent(*this);
+        world().disableComponent(*this);
 }
 
 Routine Script::StartCoroutine(Routine routine) {
-    World::current().StartRoutine(*this, routine);
+    world().StartRoutine(*this, routine);
     return routine;
 }
 
 void Script::StopCoroutine(const Routine& routine) {
-    World::current().StopRoutine(*this, routine);
+    world().StopRoutine(*this, routine);
 }
 
 void Script::StopAllCoroutines() {
-    World::current().StopRoutines(*this);
+    world().StopRoutines(*this);
 }
 
 void Script::Invoke(std::string_view method, float seconds) {
-    World::current().InvokeLater(*this, method, seconds);
+    world().InvokeLater(*this, method, seconds);
 }
 
 void Script::CancelInvoke() {
-    World::current().CancelInvokes(*this);
+    world().CancelInvokes(*this);
 }
 
 bool Script::IsInvoking() const {
-    return World::current().HasInvokes(*this);
+    return world().HasInvokes(*this);
 }
 
 }  // namespace engine

@@ -44,6 +44,8 @@ public:
     ~Component() override;
 
     GameObject& gameObject() const { return *gameObject_; }
+    // The world the object lives in (ask it rather than World::current()).
+    World& world() const;
     Transform& transform() const;
     const std::string& name() const;
 

@@ -5,7 +5,7 @@
 
 namespace engine {
 
-GameObject::GameObject(std::string name) : name_(std::move(name)) {
+GameObject::GameObject(World& world, std::string name) : name_(std::move(name)), world_(&world) {
     auto t = std::make_unique<Transform>();
     transform_ = t.get();
     t->gameObject_ = this;
@@ -25,37 +25,35 @@ void GameObject::SetActive(bool active) {
     const bool parentActive =
         transform_->parent() == nullptr || transform_->parent()->gameObject().activeInHierarchy();
     activeSelf_ = active;
-    World* world = World::currentOrNull();
-    if (world == nullptr || !built_ || !parentActive) return;
+    if (!built_ || !parentActive) return;
     if (active)
-        world->activate(*this);
+        world_->activate(*this);
     else
-        world->deactivate(*this);
+        world_->deactivate(*this);
 }
 
 void GameObject::onHierarchyActiveChanged(bool wasActive) {
-    World* world = World::currentOrNull();
-    if (world == nullptr || !built_) return;
+    if (!built_) return;
     const bool now = activeInHierarchy();
     if (now == wasActive) return;
     if (now)
-        world->activate(*this);
+        world_->activate(*this);
     else
-        world->deactivate(*this);
+        world_->deactivate(*this);
 }
 
 void GameObject::attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.gameObject_ = this;
     components_.push_back(std::move(component));
-    if (built_ && activeInHierarchy()) World::current().awakeAndEnable(c);
+    if (built_ && activeInHierarchy()) world_->awakeAndEnable(c);
 }
 
 namespace {
 
 void sendToAll(GameObject& object, std::string_view method, const MessageArg& arg,
                SendMessageOptions options) {
-    World& world = World::current();
+    World& world = object.world();
     bool received = false;
     // Index walk: a receiver may add components.
     for (size_t i = 0; i < object.components().size(); ++i)

@@ -15,6 +15,7 @@
 namespace engine {
 
 class Scene;
+class World;
 
 enum class SendMessageOptions { RequireReceiver, DontRequireReceiver };
 
@@ -40,6 +41,8 @@ public:
     Transform& transform() { return *transform_; }
     const Transform& transform() const { return *transform_; }
     Scene* scene() const { return scene_; }
+    // The world that made this object and owns it.
+    World& world() const { return *world_; }
 
     // Adds a component; on an active object its Awake and OnEnable run inside this call.
     template <class T, class... Args>
@@ -91,7 +94,7 @@ private:
     friend class World;
     friend class Transform;
     friend class Component;
-    explicit GameObject(std::string name);
+    GameObject(World& world, std::string name);
     void onHierarchyActiveChanged(bool wasActive);
     void attach(std::unique_ptr<Component> component);
 
@@ -101,6 +104,7 @@ private:
     bool activeSelf_ = true;
     bool built_ = false;     // False while a scene or template is still being assembled.
     size_t worldIndex_ = 0;  // Position in the world's object list.
+    World* world_ = nullptr;
     Scene* scene_ = nullptr;
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;

@@ -1,5 +1,6 @@
 #include "platform/core/object.h"
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -7,15 +8,18 @@
 namespace engine {
 
 namespace {
-HandleDescriber g_describer = nullptr;
+// Process-wide (code, not state of a run): every world's data layer installs the same one, so
+// worlds starting on two threads at once may both write it.
+std::atomic<HandleDescriber> g_describer{nullptr};
 }  // namespace
 
 void SetHandleDescriber(HandleDescriber describer) {
-    g_describer = describer;
+    g_describer.store(describer, std::memory_order_relaxed);
 }
 
 void NullReferenceRead(const void* handle) {
-    const std::string where = g_describer != nullptr ? g_describer(handle) : std::string();
+    const HandleDescriber describer = g_describer.load(std::memory_order_relaxed);
+    const std::string where = describer != nullptr ? describer(handle) : std::string();
     const std::string text = "null reference read: " +
                              (where.empty() ? std::string("a handle that is not an authored field") : where);
     // Straight to the error stream: the program stops before any log could be flushed.

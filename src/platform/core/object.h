@@ -72,6 +72,16 @@ private:
 // Reports a read through a handle that names nothing (debug builds check every -> and *), saying
 // which object and field hold the handle, and stops the program.
 [[noreturn]] void NullReferenceRead(const void* handle);
+// The object read through `handle`; debug builds stop the program on a read of nothing.
+template <class T>
+T* CheckedRead(T* object, const void* handle) {
+#ifndef NDEBUG
+    if (object == nullptr) NullReferenceRead(handle);
+#else
+    (void)handle;
+#endif
+    return object;
+}
 // Names the field a handle lives in ("object \"Level/Gate\", Gate.QuantityText"), or "" when it
 // is no authored field; the data layer installs one that walks the declared fields.
 using HandleDescriber = std::string (*)(const void* handle);
@@ -98,13 +108,7 @@ public:
     bool operator==(const T* other) const { return get() == other; }
 
 private:
-    T* checked() const {
-        T* object = get();
-#ifndef NDEBUG
-        if (object == nullptr) NullReferenceRead(this);
-#endif
-        return object;
-    }
+    T* checked() const { return CheckedRead(get(), this); }
 
     ObjectId id_;
 };

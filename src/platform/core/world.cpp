@@ -1,7 +1,10 @@
 #include "platform/core/world.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cassert>
+#include <cstdio>
+#include <cstdlib>
 
 #include "platform/core/log.h"
 
@@ -16,8 +19,19 @@ constexpr double kTimeTolerance = 1e-5;
 }  // namespace
 
 void Scene::GetRootGameObjects(std::vector<GameObject*>& out) const {
-    for (GameObject* o : World::current().objects())
+    for (GameObject* o : world_->objects())
         if (o != nullptr && o->scene() == this && o->transform().parent() == nullptr) out.push_back(o);
+}
+
+size_t NewWorldSlotIndex() {
+    static std::atomic<size_t> next{0};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
+
+void World::NoWorldRunning() {
+    std::fprintf(stderr, "no world is running on this thread: make an engine::World first\n");
+    std::fflush(stderr);
+    std::abort();
 }
 
 World::World() : previous_(current_) {
@@ -32,6 +46,8 @@ World::World() : previous_(current_) {
 
 World::~World() {
     Clear();
+    // The attached state outlives the objects, whose OnDisable/OnDestroy may still use it.
+    destroySlots();
     current_ = previous_;
     Time::running_ = previous_ != nullptr ? &previous_->clock_ : nullptr;
 }
@@ -56,10 +72,49 @@ void World::Clear() {
     activeScene_ = nullptr;
 }
 
+// --- Attached state --------------------------------------------------------------------------
+
+void** World::slotEntry(size_t index) {
+    // Sized past the highest type number at once: types get their numbers in the first frames.
+    if (index >= slotValues_.size()) slotValues_.resize(std::max<size_t>(index + 1, 32), nullptr);
+    return &slotValues_[index];
+}
+
+void World::adoptSlot(std::unique_ptr<OwnedSlot> owned, void* value) {
+    void** entry = slotEntry(owned->index);
+    // A value may name itself while it is made (a system joining its world): that is no clash.
+    if (*entry != nullptr && *entry != value) {
+        Log::Error("World: a value of this type is attached already; the new one replaces it");
+        destroySlot(owned->index);
+        entry = slotEntry(owned->index);
+    }
+    *entry = value;
+    owned_.push_back(std::move(owned));
+}
+
+void World::destroySlot(size_t index) {
+    auto it = std::find_if(owned_.begin(), owned_.end(), [&](const auto& o) { return o->index == index; });
+    if (it == owned_.end()) return;
+    std::unique_ptr<OwnedSlot> gone = std::move(*it);
+    owned_.erase(it);
+    gone.reset();  // Its destructor may still look up this world's other values.
+    slotValues_[index] = nullptr;
+}
+
+void World::destroySlots() {
+    while (!owned_.empty()) {
+        std::unique_ptr<OwnedSlot> gone = std::move(owned_.back());
+        owned_.pop_back();
+        const size_t index = gone->index;
+        gone.reset();
+        slotValues_[index] = nullptr;
+    }
+}
+
 // --- Objects -------------------------------------------------------------------------------
 
 GameObject* World::CreateGameObject(std::string name, Transform* parent) {
-    auto* object = new GameObject(std::move(name));
+    auto* object = new GameObject(*this, std::move(name));
     object->worldIndex_ = objects_.add(object);
     if (parent != nullptr) {
         object->scene_ = parent->gameObject().scene_;
@@ -301,6 +356,7 @@ void World::compactLists() {
 
 Scene* World::CreateScene(std::string name, std::string path, int buildIndex) {
     auto scene = std::make_unique<Scene>();
+    scene->world_ = this;
     scene->handle_ = nextSceneHandle_++;
     scene->name_ = std::move(name);
     scene->path_ = std::move(path);
@@ -346,10 +402,6 @@ void World::MoveToScene(GameObject* object, Scene* scene) {
 }
 
 // --- Frame loop ----------------------------------------------------------------------------
-
-void World::removeSystem(System* system) {
-    std::erase(systems_, system);
-}
 
 void World::runFixedSteps() {
     // Catch-up after a slow frame is bounded: past this many steps in one frame the rest of the

@@ -19,6 +19,7 @@
 // Time scale 0 stops fixed steps, scaled waits and tweens. Frame time is capped at 1/3 s, and a
 // frame runs at most 32 fixed steps: time left over when a frame hits that cap is dropped.
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -51,6 +52,7 @@ public:
 
 private:
     friend class World;
+    const World* world_ = nullptr;
     int handle_ = 0;
     std::string name_;
     std::string path_;
@@ -86,6 +88,17 @@ public:
     virtual GameObject* clone(const GameObject& original, Transform* parent) = 0;
 };
 
+size_t NewWorldSlotIndex();
+
+// The process-wide number of an attachable type (see World::slot).
+template <class T>
+struct WorldSlot {
+    static size_t index() {
+        static const size_t assigned = NewWorldSlotIndex();
+        return assigned;
+    }
+};
+
 class World {
 public:
     World();
@@ -93,11 +106,45 @@ public:
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
-    static World& current() { return *current_; }
+    // The world running on the calling thread; asking with none running is a fault of the
+    // caller (reported, then the program stops).
+    static World& current() {
+        World* w = current_;
+        if (w == nullptr) [[unlikely]]
+            NoWorldRunning();
+        return *w;
+    }
     static World* currentOrNull() { return current_; }
 
     // This world's clock (what `Time` reads while the world is current).
     Clock& clock() { return clock_; }
+
+    // --- State attached by the layers above ------------------------------------------------
+    // A world holds at most one value of each attached type: the stores and registries of the
+    // layers above this one (which this file does not know), made on first use and destroyed
+    // with the world, after its objects, newest first. A lookup indexes a small array by a
+    // number each type gets once per process, so it is cheap; frame loops still keep the
+    // pointer. A type whose constructor is private befriends `engine::World`.
+    //
+    // The value of type T, made by `T()` on first use.
+    template <class T>
+    T& slot();
+    // The value of type T made with `args` (it must not exist yet).
+    template <class T, class... Args>
+    T& emplaceSlot(Args&&... args);
+    // The value of type T, or null when there is none (made, or provided below).
+    template <class T>
+    T* findSlot() const {
+        const size_t index = WorldSlot<T>::index();
+        return index < slotValues_.size() ? static_cast<T*>(slotValues_[index]) : nullptr;
+    }
+    // Names an object owned elsewhere as this world's T (null withdraws it): a system owned by
+    // the engine's set of systems that its components look up (`findSlot<T>()`).
+    template <class T>
+    void provideSlot(T* instance);
+    // Destroys this world's value of type T now (the next `slot<T>()` makes a fresh one).
+    template <class T>
+    void resetSlot();
 
     // --- Objects -------------------------------------------------------------------------
     // Creates an active, empty object in the active scene (or under `parent`).
@@ -140,10 +187,21 @@ public:
     // --- Frame loop ----------------------------------------------------------------------
     // Runs one frame of `deltaSeconds` wall time (capped, then scaled by the time scale).
     void Step(float deltaSeconds);
-    void addSystem(System* system) { systems_.push_back(system); }
-    void removeSystem(System* system);
+    // A system joins under its own type too, so that `system<T>()` finds it without a search
+    // (the last one added of a type; a search finds the others).
+    template <class T>
+    void addSystem(T* system) {
+        systems_.push_back(system);
+        provideSlot<T>(system);
+    }
+    template <class T>
+    void removeSystem(T* system) {
+        std::erase(systems_, static_cast<System*>(system));
+        if (findSlot<T>() == system) provideSlot<T>(nullptr);
+    }
     template <class T>
     T* system() const {
+        if (T* t = findSlot<T>()) return t;
         for (System* s : systems_)
             if (auto* t = dynamic_cast<T*>(s)) return t;
         return nullptr;
@@ -173,6 +231,8 @@ private:
     friend class Component;
     friend class Transform;
 
+    [[noreturn]] static void NoWorldRunning();
+
     void activate(GameObject& object);
     void deactivate(GameObject& object);
     void enableComponent(Component& c);
@@ -188,9 +248,26 @@ private:
     void compactLists();
     void markDestroy(GameObject& object);
 
+    struct OwnedSlot {
+        virtual ~OwnedSlot() = default;
+        size_t index = 0;
+    };
+    template <class T>
+    struct OwnedValue final : OwnedSlot {
+        template <class... Args>
+        explicit OwnedValue(Args&&... args) : value(std::forward<Args>(args)...) {}
+        T value;
+    };
+    void** slotEntry(size_t index);
+    void adoptSlot(std::unique_ptr<OwnedSlot> owned, void* value);
+    void destroySlot(size_t index);
+    void destroySlots();
+
     static constinit thread_local World* current_;
     World* previous_ = nullptr;
     Clock clock_;
+    std::vector<void*> slotValues_;                  // By type number; null: none.
+    std::vector<std::unique_ptr<OwnedSlot>> owned_;  // Made here, in the order made.
 
     HoleList<GameObject*> objects_;   // Owning (deleted in destroyObjectNow); creation order.
     std::vector<GameObject*> built_;  // Objects made during the current build.
@@ -230,6 +307,33 @@ private:
     ObjectCloner* cloner_ = nullptr;
     double fixedAccumulator_ = 0.0;
 };
+
+template <class T>
+T& World::slot() {
+    if (T* existing = findSlot<T>()) return *existing;
+    return emplaceSlot<T>();
+}
+
+template <class T, class... Args>
+T& World::emplaceSlot(Args&&... args) {
+    // Made before it is entered, so that a value whose constructor asks for other values of
+    // this world is entered after them and so destroyed before them.
+    auto owned = std::make_unique<OwnedValue<T>>(std::forward<Args>(args)...);
+    owned->index = WorldSlot<T>::index();
+    T* value = &owned->value;
+    adoptSlot(std::move(owned), value);
+    return *value;
+}
+
+template <class T>
+void World::provideSlot(T* instance) {
+    *slotEntry(WorldSlot<T>::index()) = instance;
+}
+
+template <class T>
+void World::resetSlot() {
+    destroySlot(WorldSlot<T>::index());
+}
 
 template <class T>
 T* World::FindObjectOfType(bool includeInactive) const {

@@ -1,5 +1,6 @@
 #pragma once
-// The player's data folder: save file, preference store, analytics log. Chosen once at start-up:
+// The player's data folder: save file, preference store, analytics log. Each world has its own
+// (the calls below reach the world running on the calling thread). Chosen once at start-up:
 // the `--data-dir` option (the app calls Set), else the environment variable
 // LANECLASH_DATA_DIR, else SDL's per-user folder for "Laneclash". The folder is created when
 // first asked for, and the temporary files that interrupted writes left there are removed then.

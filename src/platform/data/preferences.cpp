@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "platform/core/log.h"
+#include "platform/core/world.h"
 #include "platform/data/data_folder.h"
 #include "platform/data/files.h"
 
@@ -151,21 +152,24 @@ bool PreferenceStore::Save() {
 }
 
 namespace {
-// The store of the calling thread's data folder.
-thread_local std::unique_ptr<PreferenceStore> g_store;
-thread_local uint32_t g_storeFolderGeneration = 0;
+// The store of one world's data folder.
+struct OpenStore {
+    std::unique_ptr<PreferenceStore> store;
+    uint32_t folderGeneration = 0;
+};
 }  // namespace
 
 PreferenceStore& PlayerPrefs::store() {
-    if (!g_store || g_storeFolderGeneration != DataFolder::generation()) {
-        g_store = std::make_unique<PreferenceStore>(DataFolder::Path() / "PlayerPrefs.json");
-        g_storeFolderGeneration = DataFolder::generation();
+    OpenStore& open = World::current().slot<OpenStore>();
+    if (!open.store || open.folderGeneration != DataFolder::generation()) {
+        open.store = std::make_unique<PreferenceStore>(DataFolder::Path() / "PlayerPrefs.json");
+        open.folderGeneration = DataFolder::generation();
     }
-    return *g_store;
+    return *open.store;
 }
 
 void PlayerPrefs::Close() {
-    g_store.reset();
+    if (World* world = World::currentOrNull()) world->resetSlot<OpenStore>();
 }
 
 }  // namespace engine

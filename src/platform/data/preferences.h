@@ -7,8 +7,9 @@
 // is left untouched: the store plays on defaults, keeps changes in memory only and never writes
 // that file while it is open.
 //
-// `PlayerPrefs` is the process-wide store the game uses; `PreferenceStore` is the store itself,
-// for tools and tests that want their own file.
+// `PlayerPrefs` is the store of the world running on the calling thread (in that world's data
+// folder), the one the game uses; `PreferenceStore` is the store itself, for tools and tests that
+// want their own file.
 
 #include <filesystem>
 #include <map>

@@ -8,17 +8,19 @@
 
 namespace engine {
 
-constinit thread_local InputSystem* InputSystem::active_ = nullptr;
-
-InputSystem::InputSystem() : previous_(active_) {
-    active_ = this;
+InputSystem::InputSystem() : world_(World::currentOrNull()) {
+    if (world_ != nullptr) {
+        previous_ = world_->findSlot<InputSystem>();
+        world_->provideSlot<InputSystem>(this);
+    }
     // Room for a busy frame, so the steady state does not grow the queues.
     queue_.reserve(256);
     latched_.reserve(256);
 }
 
 InputSystem::~InputSystem() {
-    if (active_ == this) active_ = previous_;
+    if (world_ != nullptr && world_->findSlot<InputSystem>() == this)
+        world_->provideSlot<InputSystem>(previous_);
 }
 
 void InputSystem::push(const InputEvent& event) {

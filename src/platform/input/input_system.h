@@ -2,8 +2,9 @@
 // The input system: queues raw events, pumps the input sources and, in the world's input phase,
 // latches one frame of pointer state that the `Input` facade reads (see input.h for the model).
 //
-// One system is active at a time (the latest constructed; the previous one becomes active again
-// when it goes). With none, the facades read no pointer and a 0 x 0 screen.
+// One system is active per world (the latest made while that world runs; the previous one
+// becomes active again when it goes). The facades read the active system of the world running
+// on the calling thread; with none, no pointer and a 0 x 0 screen.
 
 #include <array>
 #include <cstddef>
@@ -29,7 +30,10 @@ public:
     InputSystem(const InputSystem&) = delete;
     InputSystem& operator=(const InputSystem&) = delete;
 
-    static InputSystem* active() { return active_; }
+    static InputSystem* active() {
+        const World* world = World::currentOrNull();
+        return world != nullptr ? world->findSlot<InputSystem>() : nullptr;
+    }
 
     // Queues an event for the next frame's input phase.
     void push(const InputEvent& event);
@@ -84,7 +88,7 @@ private:
     Pointer* findLive(int id);
     void buildTouches();
 
-    static constinit thread_local InputSystem* active_;
+    World* world_ = nullptr;  // The world this system is the input of.
     InputSystem* previous_ = nullptr;
 
     std::vector<InputEvent> queue_;    // Events for the next frame.

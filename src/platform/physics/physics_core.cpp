@@ -46,9 +46,15 @@ PhysicsCore<Space>::~PhysicsCore() {
 }
 
 template <class Space>
+typename Space::World* PhysicsCore<Space>::in(World& world) {
+    // The core joined its world under its own type (World::addSystem), so this is no search.
+    return static_cast<typename Space::World*>(world.system<PhysicsCore<Space>>());
+}
+
+template <class Space>
 typename Space::World* PhysicsCore<Space>::current() {
     World* world = World::currentOrNull();
-    return world != nullptr ? world->system<typename Space::World>() : nullptr;
+    return world != nullptr ? in(*world) : nullptr;
 }
 
 template <class Space>
@@ -143,12 +149,12 @@ void PhysicsCore<Space>::onFixedStep(float dt) {
 
 template <class Space>
 void PhysicsMembership<Space>::join(ColliderType& collider) {
-    if (auto* world = PhysicsCore<Space>::current()) world->add(collider);
+    if (auto* world = PhysicsCore<Space>::in(collider.world())) world->add(collider);
 }
 
 template <class Space>
 void PhysicsMembership<Space>::join(BodyType& body) {
-    if (auto* world = PhysicsCore<Space>::current()) world->add(body);
+    if (auto* world = PhysicsCore<Space>::in(body.world())) world->add(body);
 }
 
 template <class Space>

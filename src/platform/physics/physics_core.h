@@ -33,7 +33,9 @@ public:
     PhysicsCore(const PhysicsCore&) = delete;
     PhysicsCore& operator=(const PhysicsCore&) = delete;
 
-    // The physics world of this space in the current engine World, or null.
+    // The physics world of this space in `world`, or of the world running on the calling thread; null for
+    // none.
+    static typename Space::World* in(World& world);
     static typename Space::World* current();
 
     // One physics step of exactly `dt` seconds, in the order above.

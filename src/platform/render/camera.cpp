@@ -4,6 +4,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/core/game_object.h"
+#include "platform/core/world.h"
 #include "platform/data/reflect.h"
 #include "platform/render/render_registry.h"
 
@@ -33,13 +34,13 @@ glm::mat4 Camera::projectionMatrix(float aspect) const {
 }
 
 void Camera::OnEnable() {
-    RenderRegistry::get().cameras.add(this);
+    RenderRegistry::of(world()).cameras.add(this);
 }
 void Camera::OnDisable() {
-    RenderRegistry::get().cameras.remove(this);
+    RenderRegistry::of(world()).cameras.remove(this);
 }
 Camera::~Camera() {
-    RenderRegistry::get().cameras.remove(this);
+    if (listSlot_ >= 0) RenderRegistry::of(world()).cameras.remove(this);
 }
 
 void Camera::Declare(TypeBuilder<Camera>& type) {

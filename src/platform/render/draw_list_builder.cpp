@@ -74,12 +74,13 @@ const Material* DrawListBuilder::materialOf(const ParticleSystem& system) const 
     return system.material ? system.material.get() : defaultMaterial_.get();
 }
 
-DrawListBuilder::DrawListBuilder() : defaultMaterial_(CreateAsset<Material>()) {
+DrawListBuilder::DrawListBuilder(RenderRegistry& registry, const RenderSettings& settings)
+    : registry_(registry), settings_(settings), defaultMaterial_(CreateAsset<Material>()) {
     defaultMaterial_->setName("Default");
 }
 
 void DrawListBuilder::build(int width, int height, DrawList& out) {
-    RenderRegistry& registry = RenderRegistry::get();
+    RenderRegistry& registry = registry_;
     registry.compactAll();
 
     out.batches.clear();
@@ -119,7 +120,7 @@ void DrawListBuilder::build(int width, int height, DrawList& out) {
 void DrawListBuilder::setView(int width, int height, DrawList& out) {
     out.width = std::max(width, 1);
     out.height = std::max(height, 1);
-    const RenderSettings& settings = RenderSettings::active();
+    const RenderSettings& settings = settings_;
 
     const Camera* camera = Camera::main();
     out.hasCamera = camera != nullptr;
@@ -374,7 +375,7 @@ bool Overlap(const glm::vec4& a, const glm::vec4& b) {
 }  // namespace
 
 void DrawListBuilder::layoutOverlay(DrawList& out) {
-    const std::vector<glm::vec4>& interface = RenderRegistry::get().interfaceRects;
+    const std::vector<glm::vec4>& interface = registry_.interfaceRects;
     const float h = static_cast<float>(out.height);
     // Badges move clear of the interface: away from the first element they meet (down from one
     // above their centre, up from one below it) and on in that direction past every element in

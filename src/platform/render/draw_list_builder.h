@@ -16,12 +16,15 @@
 namespace engine {
 
 class MeshRenderer;
+struct RenderRegistry;
+struct RenderSettings;
 class ParticleSystem;
 class TextLabel;
 
 class DrawListBuilder {
 public:
-    DrawListBuilder();
+    // Draws the components of `registry` in the lighting of `settings` (both of one world).
+    DrawListBuilder(RenderRegistry& registry, const RenderSettings& settings);
     void build(int width, int height, DrawList& out);
     // Drawn for renderers without a material, and for particles without one.
     const Material& defaultMaterial() const { return *defaultMaterial_; }
@@ -63,6 +66,8 @@ private:
 
     Bucket& bucketFor(MeshId mesh, const Material* material);
 
+    RenderRegistry& registry_;
+    const RenderSettings& settings_;
     AssetRef<Material> defaultMaterial_;
     std::vector<Bucket> buckets_;
     size_t bucketsUsed_ = 0;

@@ -1,6 +1,7 @@
 #include "platform/render/light.h"
 
 #include "platform/core/transform.h"
+#include "platform/core/world.h"
 #include "platform/data/reflect.h"
 #include "platform/render/render_registry.h"
 
@@ -17,13 +18,13 @@ Light* Light::sun() {
 }
 
 void Light::OnEnable() {
-    RenderRegistry::get().lights.add(this);
+    RenderRegistry::of(world()).lights.add(this);
 }
 void Light::OnDisable() {
-    RenderRegistry::get().lights.remove(this);
+    RenderRegistry::of(world()).lights.remove(this);
 }
 Light::~Light() {
-    RenderRegistry::get().lights.remove(this);
+    if (listSlot_ >= 0) RenderRegistry::of(world()).lights.remove(this);
 }
 
 void Light::Declare(TypeBuilder<Light>& type) {

@@ -1,5 +1,6 @@
 #include "platform/render/mesh_renderer.h"
 
+#include "platform/core/world.h"
 #include "platform/data/reflect.h"
 #include "platform/render/render_registry.h"
 
@@ -29,17 +30,17 @@ Color MeshRenderer::drawnColor() const {
 }
 
 void MeshRenderer::OnEnable() {
-    RenderRegistry::get().meshRenderers.add(this);
+    RenderRegistry::of(world()).meshRenderers.add(this);
 }
 void MeshRenderer::OnDisable() {
-    RenderRegistry::get().meshRenderers.remove(this);
+    RenderRegistry::of(world()).meshRenderers.remove(this);
 }
 MeshRenderer::MeshRenderer() {
-    RenderRegistry::get().meshRenderers.created();
+    if (World* world = World::currentOrNull()) RenderRegistry::of(*world).meshRenderers.created();
 }
 MeshRenderer::~MeshRenderer() {
-    RenderRegistry::get().meshRenderers.remove(this);
-    RenderRegistry::get().meshRenderers.destroyed();
+    if (listSlot_ >= 0) RenderRegistry::of(world()).meshRenderers.remove(this);
+    if (World* world = World::currentOrNull()) RenderRegistry::of(*world).meshRenderers.destroyed();
 }
 
 void MeshRenderer::Declare(TypeBuilder<MeshRenderer>& type) {

@@ -152,12 +152,12 @@ void ParticleSystem::Simulate(float deltaTime) {
 }
 
 void ParticleSystem::OnEnable() {
-    RenderRegistry::get().particleSystems.add(this);
+    RenderRegistry::of(world()).particleSystems.add(this);
     if (playOnAwake) Play();
 }
 
 void ParticleSystem::OnDisable() {
-    RenderRegistry::get().particleSystems.remove(this);
+    RenderRegistry::of(world()).particleSystems.remove(this);
     playing_ = false;
     burstDue_ = false;
     awaitingEnd_ = false;
@@ -165,7 +165,7 @@ void ParticleSystem::OnDisable() {
 }
 
 ParticleSystem::~ParticleSystem() {
-    RenderRegistry::get().particleSystems.remove(this);
+    if (listSlot_ >= 0) RenderRegistry::of(world()).particleSystems.remove(this);
 }
 
 void ParticleSystem::Declare(TypeBuilder<ParticleSystem>& type) {

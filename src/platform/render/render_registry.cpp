@@ -1,5 +1,6 @@
 #include "platform/render/render_registry.h"
 
+#include "platform/core/world.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
 #include "platform/render/mesh_renderer.h"
@@ -8,10 +9,12 @@
 
 namespace engine {
 
+RenderRegistry& RenderRegistry::of(World& world) {
+    return world.slot<RenderRegistry>();
+}
+
 RenderRegistry& RenderRegistry::get() {
-    // Never destroyed, so a component that outlives static destruction can still leave it.
-    static thread_local RenderRegistry* registry = new RenderRegistry;
-    return *registry;
+    return of(World::current());
 }
 
 void RenderRegistry::compactAll() {

@@ -1,5 +1,6 @@
 #pragma once
-// Internal to the renderer: the enabled render components, each list in the order the components
+// Internal to the renderer: the enabled render components of one world (each world has its own),
+// each list in the order the components
 // were enabled, so every frame walks them in the same order. Components join in OnEnable and
 // leave in OnDisable, which the world runs before any component is destroyed; a leaving
 // component leaves a hole that the next compact() closes, so leaving costs O(1).
@@ -13,6 +14,7 @@
 
 namespace engine {
 
+class World;
 class Camera;
 class Light;
 class MeshRenderer;
@@ -66,6 +68,8 @@ struct RenderRegistry {
     // clear of it.
     std::vector<glm::vec4> interfaceRects;
 
+    // The registry of `world`, or of the world running on the calling thread.
+    static RenderRegistry& of(World& world);
     static RenderRegistry& get();
     void compactAll();
 };

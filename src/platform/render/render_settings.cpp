@@ -1,12 +1,12 @@
 #include "platform/render/render_settings.h"
 
+#include "platform/core/world.h"
 #include "platform/data/reflect.h"
 
 namespace engine {
 
 RenderSettings& RenderSettings::active() {
-    static thread_local RenderSettings settings;
-    return settings;
+    return World::current().slot<RenderSettings>();
 }
 
 void RenderSettings::Declare(TypeBuilder<RenderSettings>& type) {

@@ -1,6 +1,6 @@
 #pragma once
-// The scene's lighting environment: ambient light, fog and the sky. One set is active for the
-// process; the renderer reads it every frame, the game's theme and fog components write it.
+// The scene's lighting environment: ambient light, fog and the sky. One set per world; the
+// renderer reads it every frame, the game's theme and fog components write it.
 
 #include "platform/core/color.h"
 #include "platform/data/asset.h"
@@ -39,7 +39,8 @@ struct RenderSettings {
     // SkyGradient; without one, a plain day sky (blue overhead, pale at the horizon).
     AssetRef<Material> skybox;
 
-    // The settings the renderer uses.
+    // The settings the renderer of the world running on the calling thread uses (each world
+    // has its own).
     static RenderSettings& active();
     // Back to the defaults above (a new scene, a test).
     static void ResetToDefaults() { active() = RenderSettings{}; }

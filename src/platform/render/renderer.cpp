@@ -8,6 +8,7 @@
 #include "platform/render/particle_system.h"
 #include "platform/render/render_backend.h"
 #include "platform/render/render_registry.h"
+#include "platform/render/render_settings.h"
 
 namespace engine {
 
@@ -23,7 +24,8 @@ std::unique_ptr<Renderer> Renderer::createHeadless(int width, int height) {
 
 Renderer::Renderer(std::unique_ptr<RenderBackend> backend, bool headless, int width, int height)
     : backend_(std::move(backend)),
-      builder_(std::make_unique<DrawListBuilder>()),
+      registry_(RenderRegistry::get()),
+      builder_(std::make_unique<DrawListBuilder>(registry_, RenderSettings::active())),
       drawList_(std::make_unique<DrawList>()),
       headless_(headless),
       width_(std::max(width, 1)),
@@ -44,7 +46,7 @@ void Renderer::resize(int width, int height) {
 void Renderer::onLateUpdate() {
     // By index: a system that ends may disable its object, which leaves a hole in the list but
     // never moves it.
-    const auto& systems = RenderRegistry::get().particleSystems.items();
+    const auto& systems = registry_.particleSystems.items();
     const float dt = Time::deltaTime();
     for (size_t i = 0; i < systems.size(); ++i)
         if (ParticleSystem* p = systems[i]) p->Simulate(dt);
@@ -55,7 +57,7 @@ void Renderer::onRender() {
     backend_->draw(*drawList_);
 
     const DrawList& list = *drawList_;
-    const RenderRegistry& registry = RenderRegistry::get();
+    const RenderRegistry& registry = registry_;
     stats_.drawCalls = list.drawCallCount();
     stats_.batches = static_cast<int>(list.batches.size());
     stats_.instances = static_cast<int>(list.instances.size());

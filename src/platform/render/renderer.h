@@ -41,6 +41,7 @@ namespace engine {
 
 struct DrawList;
 class DrawListBuilder;
+struct RenderRegistry;
 class RenderBackend;
 
 struct RenderStats {
@@ -85,6 +86,7 @@ private:
     Renderer(std::unique_ptr<RenderBackend> backend, bool headless, int width, int height);
 
     std::unique_ptr<RenderBackend> backend_;
+    RenderRegistry& registry_;  // Of the world running when the renderer was made.
     std::unique_ptr<DrawListBuilder> builder_;
     std::unique_ptr<DrawList> drawList_;
     RenderStats stats_;

@@ -1,5 +1,6 @@
 #include "platform/render/text_label.h"
 
+#include "platform/core/world.h"
 #include "platform/data/reflect.h"
 #include "platform/render/render_registry.h"
 #include "platform/render/sdf_font.h"
@@ -24,13 +25,13 @@ const std::vector<GlyphRect>& TextLabel::glyphs() const {
 }
 
 void TextLabel::OnEnable() {
-    RenderRegistry::get().textLabels.add(this);
+    RenderRegistry::of(world()).textLabels.add(this);
 }
 void TextLabel::OnDisable() {
-    RenderRegistry::get().textLabels.remove(this);
+    RenderRegistry::of(world()).textLabels.remove(this);
 }
 TextLabel::~TextLabel() {
-    RenderRegistry::get().textLabels.remove(this);
+    if (listSlot_ >= 0) RenderRegistry::of(world()).textLabels.remove(this);
 }
 
 void TextLabel::Declare(TypeBuilder<TextLabel>& type) {

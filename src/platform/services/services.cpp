@@ -1,5 +1,7 @@
 #include "platform/services/services.h"
 
+#include "platform/core/world.h"
+
 namespace engine {
 
 namespace {
@@ -10,9 +12,9 @@ struct Installed {
     std::unique_ptr<Social> social;
 };
 
+// The services of the world running on the calling thread.
 Installed& installed() {
-    static thread_local Installed services;
-    return services;
+    return World::current().slot<Installed>();
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 // Device services (Service Locator): haptics, analytics and the social platform, each behind a
 // small interface with a stand-in that needs no device.
 //
-// `Services::haptics()`, `analytics()` and `social()` return the installed implementation. If the
+// Each world has its own services: `Services::haptics()`, `analytics()` and `social()` return the
+// implementation installed in the world running on the calling thread. If the
 // app has installed nothing, each returns a headless stand-in (made on first use), so code and
 // tests never meet a missing service. The app installs the device implementations at start-up
 // with InstallDefaults. A returned reference is valid until the next Provide / Reset: fetch the

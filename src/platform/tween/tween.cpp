@@ -100,12 +100,15 @@ float Tween::Duration() const {
 namespace {
 
 TweenSystem* systemFor(const Transform& target) {
-    TweenSystem* system = TweenSystem::current();
+    World& world = target.world();
+    TweenSystem* system = world.system<TweenSystem>();
     if (system == nullptr) {
         // Once per world: a missing system is a set-up fault, not something to repeat per tween.
-        static const World* reported = nullptr;
-        if (World::currentOrNull() != reported) {
-            reported = World::currentOrNull();
+        struct Reported {
+            bool done = false;
+        };
+        if (bool& done = world.slot<Reported>().done; !done) {
+            done = true;
             Log::Error("tween on \"" + target.name() + "\" ignored: the world has no TweenSystem");
         }
     }

@@ -3,11 +3,21 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/world.h"
 #include "platform/data/reflect.h"
 
 namespace engine {
 
-thread_local std::vector<Canvas*> Canvas::live_;
+namespace {
+struct LiveCanvases {
+    LiveCanvases() { list.reserve(16); }
+    std::vector<Canvas*> list;
+};
+}  // namespace
+
+const std::vector<Canvas*>& Canvas::live(World& world) {
+    return world.slot<LiveCanvases>().list;
+}
 
 float Canvas::scaleFactor(int width, int height) const {
     if (width <= 0 || height <= 0 || !(referenceResolution.x > 0.f) || !(referenceResolution.y > 0.f))
@@ -20,12 +30,11 @@ float Canvas::scaleFactor(int width, int height) const {
 }
 
 void Canvas::OnEnable() {
-    if (live_.capacity() == 0) live_.reserve(16);
-    live_.push_back(this);
+    world().slot<LiveCanvases>().list.push_back(this);
 }
 
 void Canvas::OnDisable() {
-    live_.erase(std::remove(live_.begin(), live_.end(), this), live_.end());
+    std::erase(world().slot<LiveCanvases>().list, this);
 }
 
 void Canvas::Declare(TypeBuilder<Canvas>& type) {

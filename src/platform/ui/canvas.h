@@ -26,14 +26,11 @@ public:
     // Screen pixels per reference pixel for a screen of `width` x `height` pixels.
     float scaleFactor(int width, int height) const;
 
-    // Canvases that are enabled and active, in the order they became so.
-    static const std::vector<Canvas*>& live() { return live_; }
+    // The canvases of `world` that are enabled and active, in the order they became so.
+    static const std::vector<Canvas*>& live(World& world);
 
     void OnEnable() override;
     void OnDisable() override;
-
-private:
-    static thread_local std::vector<Canvas*> live_;
 };
 
 }  // namespace engine

@@ -67,7 +67,8 @@ constexpr float kFieldPadding = 20.f;  // Reference pixels between a text entry'
 
 }  // namespace
 
-UiSystem::UiSystem(InputSystem& input) : input_(input) {
+UiSystem::UiSystem(InputSystem& input)
+    : input_(input), world_(World::current()), registry_(RenderRegistry::of(world_)) {
     input_.setCapture(this);
     canvases_.reserve(16);
     scratch_.reserve(InputField::kMaxCharacters * 4 + 8);
@@ -79,7 +80,7 @@ UiSystem::~UiSystem() {
 
 void UiSystem::sortCanvases() const {
     canvases_.clear();
-    for (Canvas* c : Canvas::live())
+    for (Canvas* c : Canvas::live(world_))
         if (!hasCanvasAbove(c->gameObject())) canvases_.push_back(c);
     // Insertion sort: stable (equal sort orders keep the order they became live) and free of
     // allocation; there are a handful of canvases.
@@ -235,7 +236,7 @@ bool UiSystem::wantsTextInput() const {
 // --- Drawing ---------------------------------------------------------------------------------
 
 void UiSystem::onLateUpdate() {
-    std::vector<glm::vec4>& rects = RenderRegistry::get().interfaceRects;
+    std::vector<glm::vec4>& rects = registry_.interfaceRects;
     rects.clear();
     sortCanvases();
     for (Canvas* canvas : canvases_)

@@ -32,6 +32,7 @@ class GameObject;
 class InputField;
 class InputSystem;
 class Slider;
+struct RenderRegistry;
 class UiPainter;
 struct UiLayout;
 
@@ -88,6 +89,8 @@ private:
     UiRect noticeWindow() const;
 
     InputSystem& input_;
+    World& world_;              // The world running when the system was made.
+    RenderRegistry& registry_;  // Its render registry (the interface's rectangles go there).
     UiPainter* painter_ = nullptr;
     bool logging_ = false;
     int pointerId_ = -1;  // The gesture the interface holds; -1 for none.

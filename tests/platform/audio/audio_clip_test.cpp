@@ -10,6 +10,7 @@
 #include <fstream>
 
 #include "platform/core/log.h"
+#include "platform/core/world.h"
 
 namespace {
 
@@ -142,12 +143,10 @@ protected:
         : folder(std::filesystem::temp_directory_path() / ("laneclash-audio-" + std::to_string(::getpid()))) {
         std::filesystem::create_directories(folder / "Sounds");
         engine::Log::setConsoleEnabled(false);
-        AudioClip::setAssetRoot(folder.string());
+        AudioClip::setAssetRoot(folder.string());  // the asset folder of this test's world
     }
-    ~AudioClipWavTest() override {
-        AudioClip::setAssetRoot("assets");
-        std::filesystem::remove_all(folder);
-    }
+    ~AudioClipWavTest() override { std::filesystem::remove_all(folder); }
+    engine::World world;
     std::filesystem::path folder;
 };
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "data_test_support.h"
+#include "platform/core/world.h"
 #include "platform/data/data_folder.h"
 #include "platform/data/files.h"
 #include "platform/data/sha256.h"
@@ -26,11 +27,7 @@ protected:
         : folder(data_test::MakeTempFolder("laneclash-prefs")), file(folder / "PlayerPrefs.json") {
         Log::setConsoleEnabled(false);
     }
-    ~PreferencesTest() override {
-        PlayerPrefs::Close();
-        DataFolder::Reset();
-        std::filesystem::remove_all(folder);
-    }
+    ~PreferencesTest() override { std::filesystem::remove_all(folder); }
     std::vector<std::string> filesInFolder() const {
         std::vector<std::string> out;
         for (const auto& e : std::filesystem::directory_iterator(folder))
@@ -38,6 +35,7 @@ protected:
         std::sort(out.begin(), out.end());
         return out;
     }
+    World world;  // Owns the data folder and the game's store of the test.
     std::filesystem::path folder;
     std::filesystem::path file;
     LogCapture log;

@@ -15,14 +15,9 @@ namespace render_test {
 
 class RenderTest : public testing_support::WorldTest {
 protected:
-    RenderTest() : renderer(engine::Renderer::createHeadless(640, 360)) {
-        engine::RenderSettings::ResetToDefaults();
-        world.addSystem(renderer.get());
-    }
-    ~RenderTest() override {
-        world.removeSystem(renderer.get());
-        engine::RenderSettings::ResetToDefaults();
-    }
+    // The lighting is the test world's own: each test starts on the defaults.
+    RenderTest() : renderer(engine::Renderer::createHeadless(640, 360)) { world.addSystem(renderer.get()); }
+    ~RenderTest() override { world.removeSystem(renderer.get()); }
 
     engine::Camera* addCamera(const std::string& name = "Main Camera",
                               const std::string& tag = "MainCamera") {

@@ -1,6 +1,6 @@
 #pragma once
-// A fresh data folder per test: the preference store and the analytics log land there and
-// vanish afterwards.
+// A fresh world and data folder per test: the preference store and the analytics log land there
+// and vanish afterwards.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/core/log.h"
+#include "platform/core/world.h"
 #include "platform/data/data_folder.h"
 #include "platform/data/preferences.h"
 
@@ -24,13 +25,9 @@ protected:
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         engine::DataFolder::Set(folder);
-        engine::PlayerPrefs::Close();
     }
-    ~TempDataFolderTest() override {
-        engine::PlayerPrefs::Close();
-        engine::DataFolder::Reset();
-        std::filesystem::remove_all(folder);
-    }
+    ~TempDataFolderTest() override { std::filesystem::remove_all(folder); }
+    engine::World world;  // Owns the data folder, the stores and the services of the test.
     std::filesystem::path folder;
     engine::LogCapture log;
 };
