@@ -1,5 +1,7 @@
 #include "platform/physics/collider.h"
 
+#include "platform/data/reflect.h"
+
 namespace engine {
 
 ColliderShape BoxCollider::shape() const {
@@ -23,6 +25,22 @@ ColliderShape CapsuleCollider::shape() const {
     s.height = height;
     s.direction = direction;
     return s;
+}
+
+void Collider::Declare(TypeBuilder<Collider>& type) {
+    type.name("Collider").FIELD(isTrigger).FIELD(center);
+}
+
+void BoxCollider::Declare(TypeBuilder<BoxCollider>& type) {
+    type.name("BoxCollider").base<Collider>().FIELD(size);
+}
+
+void SphereCollider::Declare(TypeBuilder<SphereCollider>& type) {
+    type.name("SphereCollider").base<Collider>().FIELD(radius);
+}
+
+void CapsuleCollider::Declare(TypeBuilder<CapsuleCollider>& type) {
+    type.name("CapsuleCollider").base<Collider>().FIELD(radius).FIELD(height).FIELD(direction);
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <glm/glm.hpp>
 
+#include "platform/data/declare.h"
 #include "platform/physics/physics_members.h"
 
 namespace engine {
@@ -23,6 +24,8 @@ struct ColliderShape {
 
 class Collider : public Component {
 public:
+    static void Declare(TypeBuilder<Collider>& type);
+
     // A trigger reports contacts and pushes nothing; a solid collider only reports contacts
     // with triggers.
     bool isTrigger = false;
@@ -48,18 +51,24 @@ private:
 
 class BoxCollider : public Collider {
 public:
+    static void Declare(TypeBuilder<BoxCollider>& type);
+
     glm::vec3 size{1.f};
     ColliderShape shape() const override;
 };
 
 class SphereCollider : public Collider {
 public:
+    static void Declare(TypeBuilder<SphereCollider>& type);
+
     float radius = 0.5f;
     ColliderShape shape() const override;
 };
 
 class CapsuleCollider : public Collider {
 public:
+    static void Declare(TypeBuilder<CapsuleCollider>& type);
+
     float radius = 0.5f;
     float height = 2.f;
     int direction = 1;  // 0 = x, 1 = y, 2 = z.

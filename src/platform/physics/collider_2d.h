@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <glm/glm.hpp>
 
+#include "platform/data/declare.h"
 #include "platform/physics/physics_members.h"
 
 namespace engine {
@@ -21,6 +22,8 @@ struct Collider2DShape {
 
 class Collider2D : public Component {
 public:
+    static void Declare(TypeBuilder<Collider2D>& type);
+
     bool isTrigger = false;
     // Offset of the shape from the object's origin, in the object's space.
     glm::vec2 offset{0.f};
@@ -43,12 +46,16 @@ private:
 
 class BoxCollider2D : public Collider2D {
 public:
+    static void Declare(TypeBuilder<BoxCollider2D>& type);
+
     glm::vec2 size{1.f};
     Collider2DShape shape() const override;
 };
 
 class CircleCollider2D : public Collider2D {
 public:
+    static void Declare(TypeBuilder<CircleCollider2D>& type);
+
     float radius = 0.5f;
     Collider2DShape shape() const override;
 };

@@ -2,12 +2,15 @@
 // A rigid body: makes its object's colliders report trigger contacts and, unless kinematic,
 // moves the object under gravity and its velocity (see physics.h for the model).
 
+#include "platform/data/declare.h"
 #include "platform/physics/physics_members.h"
 
 namespace engine {
 
 class Rigidbody : public Component {
 public:
+    static void Declare(TypeBuilder<Rigidbody>& type);
+
     // Authored; changes take effect at the next physics step.
     float mass = 1.f;           // kg; values below 1e-7 count as 1e-7.
     float drag = 0.f;           // 1/s: each step scales the velocity by 1 / (1 + drag * dt).

@@ -3,12 +3,15 @@
 // kinematic, moves the object in the x-y plane under the 2D gravity and its velocity, by at most
 // 2 units a step as the 2D engine allows.
 
+#include "platform/data/declare.h"
 #include "platform/physics/physics_members.h"
 
 namespace engine {
 
 class Rigidbody2D : public Component {
 public:
+    static void Declare(TypeBuilder<Rigidbody2D>& type);
+
     // Authored; changes take effect at the next 2D physics step.
     float mass = 1.f;          // kg; values below 1e-7 count as 1e-7.
     float drag = 0.f;          // 1/s: each step scales the velocity by 1 / (1 + drag * dt).
