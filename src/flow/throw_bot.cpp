@@ -4,6 +4,7 @@
 #include <cmath>
 #include <glm/glm.hpp>
 
+#include "match/aim_switch_identifer.h"
 #include "match/converting_gates.h"
 #include "match/level_controller.h"
 #include "match/obstacle.h"
@@ -241,6 +242,17 @@ bool ThrowBot::chooseTarget(const Trajectory& launcher, engine::ObjectId only, T
         // Red in its own lane turns green for it; green in the opponent's turns red for the opponent.
         if (ownLane == green) continue;
         consider(gate->gameObject().id(), root + glm::vec3(0.f, kGateAimHeight, 0.f), kGateReach);
+    }
+    switchAims_.clear();
+    world.FindObjectsOfType(switchAims_);
+    for (AimSwitchIdentifer* aim : switchAims_) {
+        // A double switch's aim over its own lane shows red while that lane holds the negative
+        // gate; a hit turns the pair and gives it the positive one.
+        bool green = false;
+        if (!aim->gameObject().CompareTag("Aim") || !ShownColour(aim->AimRenderer.get(), green)) continue;
+        const glm::vec3 over = aim->transform().position();
+        if (over.x >= 0.f || green) continue;
+        consider(aim->gameObject().id(), glm::vec3(over.x, kGateAimHeight, over.z), kGateReach);
     }
     obstacles_.clear();
     world.FindObjectsOfType(obstacles_);

@@ -5,12 +5,12 @@
 // settle and releases.
 //
 // What it goes by is what a player sees: the targets' aims and their colours (a red aim in its
-// own lane: a negative converting gate or a harmful obstacle; a green aim on a converting gate in
-// the opponent's lane), where they and its own crowd stand, and the hit marker the launcher draws
-// where the arc strikes something first (a throw whose arc strikes something short of the
-// target waits for the way to clear). The drag for a target comes from how the launcher turns a
-// drag into an arc, the feel a player learns (its sensitivities are the player's own settings);
-// it never reads a gate's or an obstacle's state.
+// own lane: a negative converting gate, a harmful obstacle or a double switch that gives its lane
+// the negative gate; a green aim on a converting gate in the opponent's lane), where they and its own crowd
+// stand, and the hit marker the launcher draws where the arc strikes something first (a throw whose arc
+// strikes something short of the target waits for the way to clear). The drag for a target comes from how the
+// launcher turns a drag into an arc, the feel a player learns (its sensitivities are the player's own
+// settings); it never reads a gate's or an obstacle's state.
 //
 // Skill runs from 0 (never throws) to 1 (aims as well as the launcher allows). Below 1 the bot
 // sees a new target later and its finger slips as it lets go: the release point is off by a
@@ -27,6 +27,7 @@
 #include "platform/core/object.h"
 #include "platform/input/scripted_input.h"
 
+class AimSwitchIdentifer;
 class ConvertingGates;
 class Obstacle;
 class Trajectory;
@@ -121,5 +122,6 @@ private:
     size_t nextMemory_ = 0;
     Watch watch_;
     std::vector<ConvertingGates*> gates_;
+    std::vector<AimSwitchIdentifer*> switchAims_;
     std::vector<Obstacle*> obstacles_;
 };
