@@ -35,7 +35,7 @@ class Trajectory;
 class ThrowBot {
 public:
     // One standard deviation of the release slip at skill 0, in pixels of a 960-pixel-high screen.
-    static constexpr float kSlipPixels = 70.f;
+    static constexpr float kSlipPixels = 60.f;
 
     ThrowBot(float skill, uint64_t seed);
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "e2e/engine_run.h"
+#include "e2e/shipped_levels.h"
 #include "flow/level_manager.h"
 #include "flow/match_autoplay.h"
 #include "game_app.h"
@@ -278,26 +279,24 @@ TEST_F(BotInTheGameTest, ItsThrowsArriveAsTheWindowsMouseEvents) {
 
 // Every level of the shipped game scene (however many it holds) ends, won or lost, within a
 // minute of game time for each seed tried at the default skill.
-TEST_F(BotInTheGameTest, EveryShippedLevelEndsWithinAMinute) {
-    Load();
-    ASSERT_FALSE(HasFatalFailure());
-    const LevelManager* manager = world.FindObjectOfType<LevelManager>();
-    ASSERT_NE(manager, nullptr);
-    const int levels = manager->Levels->childCount();
-    ASSERT_GE(levels, 1);
-    for (int number = 1; number <= levels; ++number)
-        for (const uint64_t seed : {1u, 2u, 3u}) {
-            SCOPED_TRACE("level " + std::to_string(number) + ", seed " + std::to_string(seed));
-            engine::Random::InitState(seed);
-            MatchAutoplay bot(MatchAutoplay::Config{1, 0.6f, seed});
-            // A minute of match, the menu before it and the end screen after it.
-            ASSERT_TRUE(Play(number, bot, 60.f + 10.f)) << "the level did not end";
-            ASSERT_EQ(bot.lines().size(), 1u);
-            const LevelLine& line = bot.lines()[0];
-            EXPECT_EQ(line.level, number);
-            EXPECT_NE(line.result, LevelLine::Result::Skipped);
-            EXPECT_LE(line.seconds, 60.0);
-        }
+class EveryShippedLevel : public BotInTheGameTest, public testing::WithParamInterface<int> {};
+
+TEST_P(EveryShippedLevel, EndsWithinAMinute) {
+    const int number = GetParam();
+    for (const uint64_t seed : {1u, 2u, 3u}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        engine::Random::InitState(seed);
+        MatchAutoplay bot(MatchAutoplay::Config{1, 0.6f, seed});
+        // A minute of match, the menu before it and the end screen after it.
+        ASSERT_TRUE(Play(number, bot, 60.f + 10.f)) << "the level did not end";
+        ASSERT_EQ(bot.lines().size(), 1u);
+        const LevelLine& line = bot.lines()[0];
+        EXPECT_EQ(line.level, number);
+        EXPECT_NE(line.result, LevelLine::Result::Skipped);
+        EXPECT_LE(line.seconds, 60.0);
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Levels, EveryShippedLevel, testing::Range(1, e2e::ShippedLevelCount() + 1));
 
 }  // namespace
