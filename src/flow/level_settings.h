@@ -10,8 +10,8 @@
 
 class LevelSettings : public engine::Script {
 public:
-    float DetectorStart = 0.f;  // the sweep's start, local z ahead of the opponent's leader
-    float DetectorSpeed = 2.f;  // sweep speed (units / s)
+    float DetectorStart = 0.f;   // the sweep's start, local z ahead of the opponent's leader
+    float DetectorSpeed = 2.f;   // sweep speed (units / s)
     float DetectorReach = 20.f;  // length of one sweep
     AimTriggered::HitPriority HitPriority = AimTriggered::HitPriority::Easy;
     AimTriggered::MadnessPriority MadnessPriority = AimTriggered::MadnessPriority::Easy;

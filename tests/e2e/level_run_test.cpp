@@ -118,8 +118,8 @@ protected:
     }
 
     fs::path newFolder() {
-        const fs::path f = fs::temp_directory_path() /
-                           ("laneclash-run-" + std::to_string(::getpid()) + "-" + std::to_string(folders.size()));
+        const fs::path f = fs::temp_directory_path() / ("laneclash-run-" + std::to_string(::getpid()) + "-" +
+                                                        std::to_string(folders.size()));
         fs::remove_all(f);
         fs::create_directories(f);
         folders.push_back(f);
@@ -127,9 +127,10 @@ protected:
     }
 
     // One run of the laneclash command with the bot, in `folder`; returns what it printed.
-    std::string run(const fs::path& folder, std::vector<std::string> args, std::vector<int>* savedAtReloads = nullptr) {
-        args.insert(args.begin(), {"laneclash", "--headless", "--assets", kAssets.string(), "--fixed-dt", "0.0166667",
-                                   "--data-dir", folder.string(), "--autoplay"});
+    std::string run(const fs::path& folder, std::vector<std::string> args,
+                    std::vector<int>* savedAtReloads = nullptr) {
+        args.insert(args.begin(), {"laneclash", "--headless", "--assets", kAssets.string(), "--fixed-dt",
+                                   "0.0166667", "--data-dir", folder.string(), "--autoplay"});
         engine::App::Options options = GameAppOptions();
         if (savedAtReloads != nullptr) {
             auto make = options.makeAutoplay;
@@ -198,7 +199,8 @@ TEST_F(LevelRunTest, TheSameSeedPrintsTheSameLines) {
 // screen's level entry and the next one is played.
 TEST_F(LevelRunTest, SkillZeroSkipsTheTutorialLevel) {
     const fs::path folder = newFolder();
-    const std::vector<Printed> lines = LevelLines(run(folder, {"--levels", "2", "--skill", "0", "--seed", "3"}));
+    const std::vector<Printed> lines =
+        LevelLines(run(folder, {"--levels", "2", "--skill", "0", "--seed", "3"}));
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].result, "skipped");
     EXPECT_EQ(lines[1].level, 2);
@@ -244,7 +246,8 @@ TEST_F(BotInTheGameTest, ItsThrowsArriveAsTheWindowsMouseEvents) {
         ASSERT_EQ(e.kind, engine::InputEvent::Kind::Pointer);
         EXPECT_EQ(e.pointerId, engine::kMousePointerId);
         EXPECT_EQ(e.position, glm::round(e.position)) << "whole pixels";
-        EXPECT_TRUE(e.position.x >= 0 && e.position.x < kWidth && e.position.y >= 0 && e.position.y < kHeight);
+        EXPECT_TRUE(e.position.x >= 0 && e.position.x < kWidth && e.position.y >= 0 &&
+                    e.position.y < kHeight);
         EXPECT_NE(e.action, engine::PointerAction::Cancel);
         if (e.action == engine::PointerAction::Press) {
             EXPECT_FALSE(down) << "a press while the pointer is down";

@@ -30,7 +30,8 @@ class ReplayTest : public testing::Test {
 protected:
     ReplayTest() {
         folder = fs::temp_directory_path() /
-                 ("laneclash-replay-test-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+                 ("laneclash-replay-test-" +
+                  std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(folder);
         fs::create_directories(folder / "player");
         fs::create_directories(folder / "record");
@@ -42,9 +43,11 @@ protected:
     ProgramRun laneclash(const std::string& args) const {
         const fs::path binary = window_shot::laneclashBinary();
         std::string command = "LANECLASH_DATA_DIR=" + quoted(folder / "player") + " ";
-        if (const std::string emulator = testing_support::Emulator(); !emulator.empty()) command += emulator + " ";
-        command += quoted(binary) + " --headless --assets " + quoted(fs::path(LANECLASH_SOURCE_DIR) / "assets") +
-                   " " + args + " > " + quoted(folder / "out") + " 2> " + quoted(folder / "err");
+        if (const std::string emulator = testing_support::Emulator(); !emulator.empty())
+            command += emulator + " ";
+        command += quoted(binary) + " --headless --assets " +
+                   quoted(fs::path(LANECLASH_SOURCE_DIR) / "assets") + " " + args + " > " +
+                   quoted(folder / "out") + " 2> " + quoted(folder / "err");
         const int status = std::system(command.c_str());
         ProgramRun run;
         run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -66,7 +69,8 @@ protected:
 
     void RecordThenReplay(const std::string& recordArgs, ProgramRun& recorded, ProgramRun& replayed) {
         const fs::path file = folder / "run.replay.json";
-        recorded = laneclash(recordArgs + " --data-dir " + quoted(folder / "record") + " --record " + quoted(file));
+        recorded =
+            laneclash(recordArgs + " --data-dir " + quoted(folder / "record") + " --record " + quoted(file));
         ASSERT_EQ(recorded.exitCode, 0) << recorded.out << recorded.err;
         ASSERT_TRUE(fs::exists(file));
         replayed = laneclash("--replay " + quoted(file));
@@ -126,7 +130,8 @@ TEST_F(ReplayTest, ABrokenReplayFileIsRefusedWithItsName) {
         std::ofstream(file, std::ios::trunc) << c.text;
         const ProgramRun run = laneclash("--replay " + quoted(file));
         EXPECT_EQ(run.exitCode, 1) << c.problem << "\n" << run.err;
-        EXPECT_NE(run.err.find("the replay file " + file.string() + " is refused: "), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find("the replay file " + file.string() + " is refused: "), std::string::npos)
+            << run.err;
         EXPECT_NE(run.err.find(c.problem), std::string::npos) << run.err;
     }
     EXPECT_FALSE(fs::exists(folder / "escape"));

@@ -10,7 +10,8 @@ namespace e2e {
 
 // 0 when the scene cannot be read or has no "Levels" object (a suite over no levels then fails).
 inline int ShippedLevelCount() {
-    std::ifstream in(std::filesystem::path(LANECLASH_SOURCE_DIR) / "assets" / "Scenes" / "GameScene.scene.json");
+    std::ifstream in(std::filesystem::path(LANECLASH_SOURCE_DIR) / "assets" / "Scenes" /
+                     "GameScene.scene.json");
     const nlohmann::json scene = nlohmann::json::parse(in, nullptr, false, true);
     if (scene.is_discarded() || !scene.contains("objects")) return 0;
     for (const nlohmann::json& object : scene["objects"])
