@@ -18,6 +18,8 @@
 #include "flow/level_manager.h"
 #include "flow/match_autoplay.h"
 #include "game_app.h"
+#include "match/converting_gates.h"
+#include "match/obstacle.h"
 #include "persistence/level_progress.h"
 #include "platform/core/log.h"
 #include "platform/data/data_folder.h"
@@ -232,9 +234,23 @@ protected:
 // them (tests/platform/input/window_pointer_test.cpp): presses, moves and releases of pointer 0 at
 // whole pixels on the screen, each press released before the next.
 TEST_F(BotInTheGameTest, ItsThrowsArriveAsTheWindowsMouseEvents) {
+    // The first level after the tutorial that holds a target of the bot's kinds.
+    Load();
+    ASSERT_FALSE(HasFatalFailure());
+    const engine::Transform* levels = world.FindObjectOfType<LevelManager>()->Levels.get();
+    int number = 0;
+    for (int i = 1; i < levels->childCount() && number == 0; ++i) {
+        std::vector<ConvertingGates*> gates;
+        std::vector<Obstacle*> obstacles;
+        levels->GetChild(i)->gameObject().GetComponentsInChildren<ConvertingGates>(gates, true);
+        levels->GetChild(i)->gameObject().GetComponentsInChildren<Obstacle>(obstacles, true);
+        if (!gates.empty() || !obstacles.empty()) number = i + 1;
+    }
+    ASSERT_NE(number, 0) << "no level with a target";
+
     MatchAutoplay bot(MatchAutoplay::Config{1, 0.6f, 5});
     std::vector<engine::InputEvent> events;
-    ASSERT_TRUE(Play(3, bot, 120.f, [&] {
+    ASSERT_TRUE(Play(number, bot, 120.f, [&] {
         for (const engine::InputEvent& e : systems->input.frameEvents()) events.push_back(e);
     }));
     ASSERT_EQ(bot.lines().size(), 1u);
