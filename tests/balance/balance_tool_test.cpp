@@ -1,7 +1,7 @@
 // laneclash-balance end to end with a fake worker over two levels (tests/balance/fake_worker.cpp):
 // the table and the CSV, each run in a fresh data folder removed after it, failing workers
 // reported with their level and seed; and the worker pool's own limits (a worker that never
-// ends, a program that cannot start).
+// ends, a stop asked for, a program that cannot start).
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -106,7 +106,7 @@ TEST_F(BalanceToolTest, RefusesAnAssetFolderWithoutLevels) {
         << err;
 }
 
-TEST_F(BalanceToolTest, StopsAWorkerThatNeverEndsAndReportsOneThatCannotStart) {
+TEST_F(BalanceToolTest, StopsWorkersThatNeverEndOrWhenAskedAndReportsOneThatCannotStart) {
     balance::WorkerSetup setup;
     setup.program = BALANCE_FAKE_WORKER;
     setup.jobs = 2;
@@ -119,6 +119,20 @@ TEST_F(BalanceToolTest, StopsAWorkerThatNeverEndsAndReportsOneThatCannotStart) {
         << outcomes[0].problem;
     ASSERT_TRUE(outcomes[1].result) << outcomes[1].problem;
     EXPECT_EQ(outcomes[1].result->left, 3);
+
+    // Asked to stop (the tool's SIGINT and SIGTERM), the pool ends the running workers, starts
+    // no more and leaves no folder behind.
+    const auto started = std::chrono::steady_clock::now();
+    setup.jobs = 1;
+    setup.stopRequested = [&] {
+        return std::chrono::steady_clock::now() - started > std::chrono::milliseconds(200);
+    };
+    const std::vector<balance::Outcome> stopped = balance::RunJobs(setup, {{1, 99}, {1, 1}, {2, 1}});
+    EXPECT_NE(stopped[0].problem.find("killed by signal 9"), std::string::npos) << stopped[0].problem;
+    EXPECT_EQ(stopped[1].problem, "not run");
+    EXPECT_EQ(stopped[2].problem, "not run");
+    EXPECT_TRUE(fs::is_empty(temp));
+    setup.stopRequested = nullptr;
 
     setup.program = root / "no-such-program";
     const std::vector<balance::Outcome> missing = balance::RunJobs(setup, {{2, 5}});

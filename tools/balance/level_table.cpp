@@ -70,10 +70,14 @@ void PrintTable(const std::vector<LevelRow>& rows, std::ostream& out) {
     out << "level  played  win%  margin    sd  win-median  time_s  throws/hits player  throws/hits "
            "opponent\n";
     for (const LevelRow& r : rows) {
-        std::snprintf(line, sizeof line,
-                      "%5d  %6d  %4.0f  %+6.1f  %4.1f  %10.1f  %6.1f  %8.1f / %-8.1f  %10.1f / %.1f", r.level,
-                      r.played, r.winRate * 100, r.marginMean, r.marginSpread, r.winMarginMedian, r.seconds,
-                      r.throwsPlayer, r.hitsPlayer, r.throwsOpponent, r.hitsOpponent);
+        if (r.played == 0)  // Nothing to measure: dashes rather than zeros that read as results.
+            std::snprintf(line, sizeof line, "%5d  %6d  %4s  %6s  %4s  %10s  %6s  %8s / %-8s  %10s / %s",
+                          r.level, 0, "-", "-", "-", "-", "-", "-", "-", "-", "-");
+        else
+            std::snprintf(line, sizeof line,
+                          "%5d  %6d  %4.0f  %+6.1f  %4.1f  %10.1f  %6.1f  %8.1f / %-8.1f  %10.1f / %.1f",
+                          r.level, r.played, r.winRate * 100, r.marginMean, r.marginSpread, r.winMarginMedian,
+                          r.seconds, r.throwsPlayer, r.hitsPlayer, r.throwsOpponent, r.hitsOpponent);
         out << line;
         if (r.skipped > 0) out << "  (skipped " << r.skipped << ")";
         if (r.failed > 0) out << "  (failed " << r.failed << ")";

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -16,6 +17,13 @@
 #include "worker_pool.h"
 
 namespace {
+
+// Set by SIGINT and SIGTERM: the pool stops its workers and removes their folders before the
+// tool exits.
+volatile std::sig_atomic_t gStop = 0;
+void requestStop(int) {
+    gStop = 1;
+}
 
 // The game program beside this one.
 std::filesystem::path besideThisProgram(const char* name) {
@@ -69,7 +77,13 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    // A closed pipe (`| head`) must not end the tool with its workers' folders left behind.
+    std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGINT, requestStop);
+    std::signal(SIGTERM, requestStop);
+
     balance::WorkerSetup setup;
+    setup.stopRequested = [] { return gStop != 0; };
     setup.program = worker.empty() ? besideThisProgram("laneclash") : std::filesystem::path(worker);
     setup.jobs = jobs;
     setup.timeLimit = std::chrono::seconds(timeLimit);
@@ -89,6 +103,7 @@ int main(int argc, char** argv) {
     const std::vector<balance::Outcome> outcomes =
         balance::RunJobs(setup, work, [&](const balance::Outcome& o) {
             ++done;
+            if (gStop != 0) return;  // The workers stopped on the way out are no failures.
             if (!o.result)
                 std::cerr << "laneclash-balance: level " << o.job.level << " seed " << o.job.seed << ": "
                           << o.problem << "\n";
@@ -96,6 +111,10 @@ int main(int argc, char** argv) {
                 std::cerr << "\r" << done << "/" << work.size() << std::flush;
         });
     if (tty) std::cerr << "\r";
+    if (gStop != 0) {
+        std::cerr << "laneclash-balance: stopped; every worker's folder is removed\n";
+        return 130;
+    }
 
     std::map<int, std::vector<balance::RunResult>> byLevel;
     std::map<int, int> failures;

@@ -137,8 +137,15 @@ std::vector<Outcome> RunJobs(const WorkerSetup& setup, const std::vector<Job>& j
     const auto report = [&](size_t index) {
         if (progress) progress(outcomes[index]);
     };
+    bool stopping = false;
     while (next < jobs.size() || !running.empty()) {
-        while (next < jobs.size() && static_cast<int>(running.size()) < std::max(1, setup.jobs)) {
+        if (!stopping && setup.stopRequested && setup.stopRequested()) {
+            stopping = true;
+            for (Running& run : running) ::kill(run.pid, SIGKILL);
+            for (; next < jobs.size(); ++next) outcomes[next].problem = "not run";
+        }
+        while (!stopping && next < jobs.size() &&
+               static_cast<int>(running.size()) < std::max(1, setup.jobs)) {
             Running run;
             run.index = next;
             if (start(setup, jobs[next], run, outcomes[next].problem))

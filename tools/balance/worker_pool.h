@@ -36,6 +36,9 @@ struct WorkerSetup {
     int jobs = 1;
     std::chrono::seconds timeLimit{600};
     std::filesystem::path tempRoot = std::filesystem::temp_directory_path();
+    // Asked between looks at the workers; once true the running workers are stopped, their
+    // folders removed, and the jobs not yet started are left with the problem "not run".
+    std::function<bool()> stopRequested;
 };
 
 // The outcomes in the order of `jobs`. `progress` (may be empty) hears of each one as it ends.
