@@ -1,5 +1,5 @@
 // Building the 3D frame on the CPU (headless backend): two crowds of running figures posed from
-// their animators, each crowd with its count label, a ground, and confetti. Draw calls are
+// their animators, each crowd with its count label in the game's font, a ground, and confetti. Draw calls are
 // reported per crowd size to show they stay flat while the instance count grows.
 #include <benchmark/benchmark.h>
 
@@ -19,6 +19,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/renderer.h"
+#include "platform/render/sdf_font.h"
 #include "platform/render/text_label.h"
 
 namespace {
@@ -86,6 +87,11 @@ std::vector<engine::TextLabel*> BuildMatch(engine::World& world, int perCrowd,
 // labels change every frame as they do in the final fight.
 void BM_RenderFrameTwoCrowds(benchmark::State& state) {
     engine::Log::setConsoleEnabled(false);
+    std::string fontError;
+    if (!engine::LoadSceneFont(LANECLASH_SOURCE_DIR "/assets/Fonts/Comfortaa-Bold.ttf", fontError)) {
+        state.SkipWithError(("the game's font: " + fontError).c_str());
+        return;
+    }
     engine::World world;
     engine::AnimationSystem animation;
     world.addSystem(&animation);

@@ -4,6 +4,7 @@
 #include "platform/core/math.h"
 #include "platform/core/time.h"
 #include "platform/core/transform.h"
+#include "platform/data/reflect.h"
 #include "platform/render/camera.h"
 
 void BaseCameraState::UpdateFOV(engine::Transform& camera) {
@@ -26,4 +27,19 @@ void BaseCameraState::EasePivot(engine::Transform* pivot, float followSpeed, flo
 
 void BaseCameraState::FollowPosition(engine::Transform& rig, glm::vec3 goal, float followSpeed, float dt) {
     rig.setPosition(engine::math::SmoothStepTowards(rig.position(), goal, followSpeed * dt));
+}
+
+// A behaviour's working values (the cached camera, the last field of view, dir, offsetLerping,
+// xValue) and the rig's active behaviour are run-time state, not authored.
+void BaseCameraState::Declare(engine::TypeBuilder<BaseCameraState>& type) {
+    type.name("BaseCameraState")
+        .FIELD(deafultFOV)
+        .FIELD(changeFOV)
+        .FIELD(targetFOV)
+        .FIELD(fOVChangeSpeed)
+        .range(0.01, 5)
+        .FIELD(defaultFOVChangeSpeed)
+        .range(0.01, 5)
+        .FIELD(posOffset)
+        .FIELD(lookOffset);
 }

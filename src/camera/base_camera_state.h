@@ -9,6 +9,7 @@
 
 #include "platform/core/object.h"
 #include "platform/data/asset.h"
+#include "platform/data/declare.h"
 
 namespace engine {
 class Camera;
@@ -17,6 +18,8 @@ class Transform;
 
 class BaseCameraState : public engine::Asset {
 public:
+    static void Declare(engine::TypeBuilder<BaseCameraState>& type);
+
     // One tick: `target` is the followed object (may be absent), `camera` the rig transform that
     // the behaviour moves and turns, `pivot` the rig's child whose local position eases toward
     // PosOffset (may be absent), `deltaTime` the tick's time step (s).
@@ -54,5 +57,4 @@ protected:
     float currentFOV = 0.f;
 
 private:
-    friend void RegisterCameraTypes();
 };

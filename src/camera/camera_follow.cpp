@@ -2,6 +2,7 @@
 
 #include "match/level_controller.h"
 #include "platform/core/math.h"
+#include "platform/data/reflect.h"
 
 namespace Vornex::LevelManager {
 
@@ -20,3 +21,15 @@ void CameraFollow::LateUpdate() {
 }
 
 }  // namespace Vornex::LevelManager
+
+// The level camera follow: the simple camera that follows the player until the finish line.
+void Vornex::LevelManager::CameraFollow::Declare(
+    engine::TypeBuilder<Vornex::LevelManager::CameraFollow>& type) {
+    type.name("CameraFollow")
+        .FIELD(_gameStateEvent)
+        .FIELD(Target)
+        .required()
+        .FIELD(CameraSpeed)
+        .FIELD(Offset)
+        .METHOD(PlayStartAnim);
+}

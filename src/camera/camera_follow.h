@@ -11,6 +11,7 @@
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
 #include "platform/data/asset.h"
+#include "platform/data/declare.h"
 
 namespace engine {
 class Camera;
@@ -20,6 +21,8 @@ namespace Vornex::LevelManager {
 
 class CameraFollow : public engine::Script {
 public:
+    static void Declare(engine::TypeBuilder<Vornex::LevelManager::CameraFollow>& type);
+
     engine::AssetRef<GameEvent> _gameStateEvent;  // held, not used
     engine::Ref<engine::Transform> Target;        // the followed object
     // Fraction of the remaining distance covered per frame, used clamped to [0, 1]; not scaled by

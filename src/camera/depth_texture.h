@@ -3,6 +3,7 @@
 
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
+#include "platform/data/declare.h"
 
 namespace engine {
 class Camera;
@@ -10,6 +11,8 @@ class Camera;
 
 class DepthTexture : public engine::Script {
 public:
+    static void Declare(engine::TypeBuilder<DepthTexture>& type);
+
     engine::Ref<engine::Camera> cam;  // found at start
 
     void Start() override;

@@ -2,6 +2,7 @@
 
 #include "camera/utility_steering.h"
 #include "platform/core/transform.h"
+#include "platform/data/reflect.h"
 
 void FollowCameraPro::UpdateCamera(engine::Transform* target, engine::Transform& camera,
                                    engine::Transform* pivot, float deltaTime) {
@@ -13,4 +14,14 @@ void FollowCameraPro::UpdateCamera(engine::Transform* target, engine::Transform&
     FollowPosition(camera, target->position() - dir, followSpeed, deltaTime);
     Utility::FollowRotation(camera, *target, lookOffset, lookSpeed);
     UpdateFOV(camera);
+}
+
+void FollowCameraPro::Declare(engine::TypeBuilder<FollowCameraPro>& type) {
+    type.name("FollowCameraPro")
+        .menu({"Utilities/Camera/Follow Pro", "Follow Pro", 0})
+        .base<BaseCameraState>()
+        .FIELD(followSpeed)
+        .range(0.1, 5)
+        .FIELD(lookSpeed)
+        .range(0.1, 30);
 }

@@ -5,14 +5,16 @@
 #include <glm/glm.hpp>
 
 #include "camera/base_camera_state.h"
+#include "platform/data/declare.h"
 
 class FollowCameraPro : public BaseCameraState {
 public:
+    static void Declare(engine::TypeBuilder<FollowCameraPro>& type);
+
     void UpdateCamera(engine::Transform* target, engine::Transform& camera, engine::Transform* pivot,
                       float deltaTime) override;
 
 private:
-    friend void RegisterCameraTypes();
     float followSpeed = 4.f;  // per second
     float lookSpeed = 10.f;   // per second
     glm::vec3 dir{0.f};       // unit direction from the rig to the target, zero when they meet

@@ -2,6 +2,7 @@
 
 #include "platform/core/math.h"
 #include "platform/core/transform.h"
+#include "platform/data/reflect.h"
 
 void FollowCameraProAxis::UpdateCamera(engine::Transform* target, engine::Transform& camera,
                                        engine::Transform* pivot, float deltaTime) {
@@ -16,4 +17,15 @@ void FollowCameraProAxis::UpdateCamera(engine::Transform* target, engine::Transf
     camera.setRotation(
         engine::math::Slerp(camera.rotation(), engine::math::Euler(lookOffset), lookSpeed * deltaTime));
     UpdateFOV(camera);
+}
+
+void FollowCameraProAxis::Declare(engine::TypeBuilder<FollowCameraProAxis>& type) {
+    type.name("FollowCameraProAxis")
+        .menu({"Utilities/Camera/Follow Camera Pro Axis", "Follow Camera Pro Axis", 0})
+        .base<BaseCameraState>()
+        .FIELD(_axis)
+        .FIELD(followSpeed)
+        .range(0.1, 5)
+        .FIELD(lookSpeed)
+        .range(0.1, 30);
 }

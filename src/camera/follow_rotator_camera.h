@@ -4,14 +4,16 @@
 #include <glm/glm.hpp>
 
 #include "camera/base_camera_state.h"
+#include "platform/data/declare.h"
 
 class FollowRotatorCamera : public BaseCameraState {
 public:
+    static void Declare(engine::TypeBuilder<FollowRotatorCamera>& type);
+
     void UpdateCamera(engine::Transform* target, engine::Transform& camera, engine::Transform* pivot,
                       float deltaTime) override;
 
 private:
-    friend void RegisterCameraTypes();
     float followSpeed = 4.f;      // per second
     float rotateSpeed = 1.f;      // degrees per second
     float angleLerpSpeed = 10.f;  // per second

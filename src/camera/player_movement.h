@@ -6,9 +6,12 @@
 #include "camera/player_state.h"
 #include "persistence/multicast_delegate.h"
 #include "platform/core/component.h"
+#include "platform/data/declare.h"
 
 class PlayerMovement : public engine::Script {
 public:
+    static void Declare(engine::TypeBuilder<PlayerMovement>& type);
+
     using StateChange = MulticastDelegate<::PlayerState>;
     // Called with the new phase, synchronously, on every write (also of the same phase).
     static thread_local StateChange OnPlayerStateChange;

@@ -3,11 +3,7 @@
 
 #include <cstdint>
 
-enum class PlayerState : int32_t {
-    MainMenu = 0,
-    Running = 1,
-    FinalMomentum = 2,
-    Falling = 3,
-    Complete = 4,
-    Fail = 5
-};
+#include "platform/data/declare.h"
+
+DECLARED_ENUM(PlayerState, MainMenu = 0, Running = 1, FinalMomentum = 2, Falling = 3, Complete = 4,
+              Fail = 5, );

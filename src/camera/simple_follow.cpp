@@ -2,6 +2,7 @@
 
 #include "platform/core/math.h"
 #include "platform/core/transform.h"
+#include "platform/data/reflect.h"
 
 void SimpleFollow::UpdateCamera(engine::Transform* target, engine::Transform& camera,
                                 engine::Transform* pivot, float deltaTime) {
@@ -11,4 +12,14 @@ void SimpleFollow::UpdateCamera(engine::Transform* target, engine::Transform& ca
     camera.setRotation(
         engine::math::Slerp(camera.rotation(), engine::math::Euler(lookOffset), lookSpeed * deltaTime));
     UpdateFOV(camera);
+}
+
+void SimpleFollow::Declare(engine::TypeBuilder<SimpleFollow>& type) {
+    type.name("SimpleFollow")
+        .menu({"Utilities/Camera/Simple Follow", "Simple Follow", 0})
+        .base<BaseCameraState>()
+        .FIELD(followSpeed)
+        .range(0.1, 5)
+        .FIELD(lookSpeed)
+        .range(0.1, 30);
 }

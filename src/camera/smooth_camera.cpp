@@ -4,6 +4,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/time.h"
 #include "platform/core/world.h"
+#include "platform/data/reflect.h"
 
 void SmoothCamera::Start() {
     subscription_ =
@@ -42,4 +43,14 @@ void SmoothCamera::LateUpdate() {
 // A row without a behaviour leaves the rig still rather than failing every tick.
 void SmoothCamera::Tick(float deltaTime) {
     if (cameraState) cameraState->UpdateCamera(target.get(), transform(), pivot.get(), deltaTime);
+}
+
+void SmoothCamera::Declare(engine::TypeBuilder<SmoothCamera>& type) {
+    type.name("SmoothCamera")
+        .FIELD(updateType)
+        .FIELD(pivot)
+        .FIELD(autoFindPlayer)
+        .FIELD(targetTag)
+        .FIELD(target)
+        .FIELD(cameraStates);
 }

@@ -12,6 +12,7 @@
 #include "persistence/multicast_delegate.h"
 #include "platform/core/component.h"
 #include "platform/core/object.h"
+#include "platform/data/declare.h"
 
 namespace engine {
 class Transform;
@@ -19,10 +20,12 @@ class Transform;
 
 // When the rig ticks: in the per-frame call, on each physics step (with the fixed step) or after
 // every frame's updates.
-enum class UpdateType : int32_t { EveryFrame = 0, PhysicsStep = 1, AfterFrame = 2 };
+DECLARED_ENUM(UpdateType, EveryFrame = 0, PhysicsStep = 1, AfterFrame = 2);
 
 class SmoothCamera : public engine::Script {
 public:
+    static void Declare(engine::TypeBuilder<SmoothCamera>& type);
+
     UpdateType updateType = UpdateType::EveryFrame;
     engine::Ref<engine::Transform> pivot;
     bool autoFindPlayer = true;  // with it, `target` is the object tagged targetTag at start

@@ -3,6 +3,7 @@
 #include "platform/core/math.h"
 #include "platform/core/time.h"
 #include "platform/core/transform.h"
+#include "platform/data/reflect.h"
 
 void SmoothCameraRotate::UpdateCamera(engine::Transform* target, engine::Transform& camera,
                                       engine::Transform*, float) {
@@ -17,4 +18,14 @@ void SmoothCameraRotate::UpdateCamera(engine::Transform* target, engine::Transfo
     place.y = y;
     camera.setPosition(place);
     camera.LookAt(at);
+}
+
+void SmoothCameraRotate::Declare(engine::TypeBuilder<SmoothCameraRotate>& type) {
+    type.name("SmoothCameraRotate")
+        .menu({"Utilities/Camera/Smooth Camera Rotation", "Smooth Camera Rotate", 0})
+        .base<BaseCameraState>()
+        .FIELD(distance)
+        .FIELD(height)
+        .FIELD(heightDamping)
+        .FIELD(rotationDamping);
 }

@@ -4,9 +4,12 @@
 // field of view.
 
 #include "camera/base_camera_state.h"
+#include "platform/data/declare.h"
 
 class SmoothCameraRotate : public BaseCameraState {
 public:
+    static void Declare(engine::TypeBuilder<SmoothCameraRotate>& type);
+
     void UpdateCamera(engine::Transform* target, engine::Transform& camera, engine::Transform* pivot,
                       float deltaTime) override;
 

@@ -6,12 +6,15 @@
 
 #include "core/event_callback.h"
 #include "platform/data/asset.h"
+#include "platform/data/declare.h"
 #include "platform/data/payload.h"
 
 class GameEvent;
 
 class EventData {
 public:
+    static void Declare(engine::TypeBuilder<EventData>& type);
+
     std::string name;  // Label for designers; no effect.
     engine::AssetRef<GameEvent> gameEvent;
     EventCallback response;

@@ -4,6 +4,7 @@
 
 #include "core/event_data.h"
 #include "core/game_event_listener.h"
+#include "platform/data/reflect.h"
 
 void GameEvent::Raise(const engine::ObjectArray& obj) {
     // Walk by index over the list as it stands at each step. An index past the end (a response
@@ -44,4 +45,9 @@ void GameEvent::RegisterListener(EventData* listener) {
 void GameEvent::UnregisterListener(EventData* listener) {
     const auto it = std::find(eventTriggers.begin(), eventTriggers.end(), listener);
     if (it != eventTriggers.end()) eventTriggers.erase(it);
+}
+
+// The receiver lists are filled at run time and never authored.
+void GameEvent::Declare(engine::TypeBuilder<GameEvent>& type) {
+    type.name("GameEvent").menu({"SO-Architecture/GameEvent", "Event-TYPE", 1}).METHOD(Raise);
 }

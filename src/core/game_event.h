@@ -12,6 +12,7 @@
 
 #include "platform/core/object.h"
 #include "platform/data/asset.h"
+#include "platform/data/declare.h"
 #include "platform/data/payload.h"
 
 class EventData;
@@ -19,6 +20,8 @@ class GameEventListener;
 
 class GameEvent : public engine::Asset {
 public:
+    static void Declare(engine::TypeBuilder<GameEvent>& type);
+
     // Receivers in registration order; references only, each at most once. Filled at run time,
     // never authored or saved.
     std::vector<engine::Ref<GameEventListener>> eventListeners;

@@ -1,6 +1,7 @@
 #include "core/game_event_listener.h"
 
 #include "core/game_event.h"
+#include "platform/data/reflect.h"
 
 // A listener without a channel has nothing to listen to and stays silent.
 void GameEventListener::OnEnable() {
@@ -13,4 +14,8 @@ void GameEventListener::OnDisable() {
 
 void GameEventListener::OnEventRaised(const engine::ObjectArray& obj) {
     Response.Invoke(obj);
+}
+
+void GameEventListener::Declare(engine::TypeBuilder<GameEventListener>& type) {
+    type.name("GameEventListener").FIELD(Event).FIELD(Response).METHOD(OnEventRaised);
 }

@@ -3,6 +3,7 @@
 
 #include "platform/core/component.h"
 #include "platform/data/asset.h"
+#include "platform/data/declare.h"
 #include "platform/data/payload.h"
 #include "platform/data/response_list.h"
 
@@ -10,6 +11,8 @@ class GameEvent;
 
 class GameEventListener : public engine::Script {
 public:
+    static void Declare(engine::TypeBuilder<GameEventListener>& type);
+
     engine::AssetRef<GameEvent> Event;                   // Event to register with.
     engine::ResponseList<engine::ObjectArray> Response;  // Response to invoke when Event is raised.
 

@@ -1,6 +1,7 @@
 #include "core/game_event_trigger.h"
 
 #include "core/game_event.h"
+#include "platform/data/reflect.h"
 
 // Entries without a channel are skipped.
 void GameEventTrigger::Awake() {
@@ -11,4 +12,8 @@ void GameEventTrigger::Awake() {
 void GameEventTrigger::OnDestroy() {
     for (EventData& entry : events)
         if (entry.gameEvent) entry.gameEvent->UnregisterListener(&entry);
+}
+
+void GameEventTrigger::Declare(engine::TypeBuilder<GameEventTrigger>& type) {
+    type.name("GameEventTrigger").FIELD(events);
 }

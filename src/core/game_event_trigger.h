@@ -6,9 +6,12 @@
 
 #include "core/event_data.h"
 #include "platform/core/component.h"
+#include "platform/data/declare.h"
 
 class GameEventTrigger : public engine::Script {
 public:
+    static void Declare(engine::TypeBuilder<GameEventTrigger>& type);
+
     std::vector<EventData> events;  // Registered by address: not resized while live.
 
     void Awake() override;

@@ -3,10 +3,6 @@
 
 #include <cstdint>
 
-enum class GameState : int32_t {
-    MainMenu = 0,
-    Gameplay = 1,
-    LevelComplete = 2,
-    LevelFail = 3,
-    Pause = 4,
-};
+#include "platform/data/declare.h"
+
+DECLARED_ENUM(GameState, MainMenu = 0, Gameplay = 1, LevelComplete = 2, LevelFail = 3, Pause = 4, );

@@ -30,6 +30,9 @@ public:
     T ConstantValue{};
     engine::AssetRef<GenericVariable<T>> Variable;  // Referenced, not owned.
 
+    // Declared for each held type in core/variables.cpp, as "GenericReference<held>".
+    static void Declare(engine::TypeBuilder<GenericReference>& type);
+
     GenericReference() = default;
     explicit GenericReference(T value) : ConstantValue(std::move(value)) {}
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/data/asset.h"
+#include "platform/data/declare.h"
 
 template <class T>
 class GenericVariable : public engine::Asset {
@@ -13,6 +14,9 @@ public:
     T _defaultValue{};
     T _originalValue{};     // The current value.
     bool isDefault = true;  // Not saved: reads yield the default while set.
+
+    // Declared for each held type in core/variables.cpp, as "GenericVariable<held>".
+    static void Declare(engine::TypeBuilder<GenericVariable>& type);
 
     // Each load (and re-enabling) starts the variable over from its default.
     void OnEnable() override { isDefault = true; }

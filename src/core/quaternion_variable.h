@@ -4,4 +4,7 @@
 
 #include "core/generic_variable.h"
 
-class QuaternionVariable final : public GenericVariable<glm::quat> {};
+class QuaternionVariable final : public GenericVariable<glm::quat> {
+public:
+    static void Declare(engine::TypeBuilder<QuaternionVariable>& type);
+};

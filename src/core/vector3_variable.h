@@ -4,4 +4,7 @@
 
 #include "core/generic_variable.h"
 
-class Vector3Variable final : public GenericVariable<glm::vec3> {};
+class Vector3Variable final : public GenericVariable<glm::vec3> {
+public:
+    static void Declare(engine::TypeBuilder<Vector3Variable>& type);
+};

@@ -5,6 +5,7 @@
 #include "core/game_state_payload.h"
 #include "match/level_controller.h"
 #include "match/player_controller.h"
+#include "platform/data/reflect.h"
 
 namespace {
 
@@ -30,4 +31,16 @@ void EndScreenSummary::OnEventRaisedCallback(const engine::ObjectArray& param) {
     if (*state == GameState::Gameplay) playedLevel_ = _startLevel.Value();
     if (*state == GameState::LevelComplete) Fill(Complete, playedLevel_);
     if (*state == GameState::LevelFail) Fill(Fail, playedLevel_);
+}
+
+void EndScreenTexts::Declare(engine::TypeBuilder<EndScreenTexts>& type) {
+    type.name("EndScreenTexts").FIELD(Level).FIELD(PlayerLeft).FIELD(OpponentLeft);
+}
+
+void EndScreenSummary::Declare(engine::TypeBuilder<EndScreenSummary>& type) {
+    type.name("EndScreenSummary")
+        .FIELD(_startLevel)
+        .FIELD(Complete)
+        .FIELD(Fail)
+        .METHOD(OnEventRaisedCallback);
 }

@@ -7,6 +7,7 @@
 #include "persistence/game_manager.h"
 #include "persistence/level_progress.h"
 #include "platform/core/random.h"
+#include "platform/data/reflect.h"
 #include "platform/services/services.h"
 #include "throwing/ai_projectile.h"
 #include "throwing/trajectory.h"
@@ -89,4 +90,19 @@ void LevelManager::TapToPlay() {
 
 void LevelManager::BallthrowingAllow() {
     GameManager::Instance().CanThrowBall = true;
+}
+
+// The level manager's currentLevel is run-time state, not authored.
+void LevelManager::Declare(engine::TypeBuilder<LevelManager>& type) {
+    type.name("LevelManager")
+        .FIELD(_gameEvent)
+        .FIELD(Levels)
+        .FIELD(SpawnPoints)
+        .FIELD(Camera)
+        .FIELD(Player)
+        .FIELD(startLevel)
+        .FIELD(_startLevel)
+        .FIELD(_currentLevel)
+        .METHOD(TapToPlay)
+        .METHOD(BallthrowingAllow);
 }

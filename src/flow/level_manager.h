@@ -12,9 +12,12 @@
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
 #include "platform/data/asset.h"
+#include "platform/data/declare.h"
 
 class LevelManager : public engine::Script {
 public:
+    static void Declare(engine::TypeBuilder<LevelManager>& type);
+
     engine::AssetRef<GameEvent> _gameEvent;      // the state event Gameplay is raised on
     engine::Ref<engine::Transform> Levels;       // parent of the level objects, in play order
     engine::Ref<engine::Transform> SpawnPoints;  // child 0 is the start position
@@ -35,8 +38,6 @@ public:
     static constexpr float kThrowingDelay = 0.4f;      // (s)
 
 private:
-    friend void RegisterLevelTypes();
-
     // Shows the child of Levels at `levelNumber` (an index) and hides all others.
     void ActivateLevel(int levelNumber);
     // Called by name kThrowingDelay seconds after TapToPlay.

@@ -7,6 +7,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
+#include "platform/data/reflect.h"
 #include "presentation/fog_settings.h"
 
 void LevelSettings::OnEnable() {
@@ -32,4 +33,14 @@ void LevelSettings::OnEnable() {
         environment->IsShowFirstEnvironment = IsShowFirstEnvironment;
     else
         engine::Log::Warning(where + "the scene has no FogSettings; the environment is left as it is");
+}
+
+void LevelSettings::Declare(engine::TypeBuilder<LevelSettings>& type) {
+    type.name("LevelSettings")
+        .FIELD(DetectorStart)
+        .FIELD(DetectorSpeed)
+        .FIELD(DetectorReach)
+        .FIELD(HitPriority)
+        .FIELD(MadnessPriority)
+        .FIELD(IsShowFirstEnvironment);
 }

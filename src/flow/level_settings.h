@@ -6,10 +6,13 @@
 // the detector and the environment first run, so they start with the shown level's values.
 
 #include "platform/core/component.h"
+#include "platform/data/declare.h"
 #include "throwing/aim_triggered.h"
 
 class LevelSettings : public engine::Script {
 public:
+    static void Declare(engine::TypeBuilder<LevelSettings>& type);
+
     float DetectorStart = 0.f;   // the sweep's start, local z ahead of the opponent's leader
     float DetectorSpeed = 2.f;   // sweep speed (units / s)
     float DetectorReach = 20.f;  // length of one sweep

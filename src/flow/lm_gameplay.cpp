@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/game_state_payload.h"
+#include "platform/data/reflect.h"
 #include "platform/services/services.h"
 
 void LMGameplay::OnEventRaisedCallback(const engine::ObjectArray& param) {
@@ -10,4 +11,8 @@ void LMGameplay::OnEventRaisedCallback(const engine::ObjectArray& param) {
     const int n = _startLevel.Value();
     engine::Services::analytics().NewProgressionEvent(engine::ProgressionStatus::Start,
                                                       "level-start-" + std::to_string(n));
+}
+
+void LMGameplay::Declare(engine::TypeBuilder<LMGameplay>& type) {
+    type.name("LMGameplay").FIELD(_startLevel).METHOD(OnEventRaisedCallback);
 }

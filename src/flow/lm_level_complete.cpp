@@ -5,6 +5,7 @@
 #include "core/game_state_payload.h"
 #include "persistence/level_progress.h"
 #include "persistence/save_load.h"
+#include "platform/data/reflect.h"
 #include "platform/services/services.h"
 
 void LMLevelComplete::OnEventRaisedCallback(const engine::ObjectArray& param) {
@@ -16,4 +17,8 @@ void LMLevelComplete::OnEventRaisedCallback(const engine::ObjectArray& param) {
     LevelProgress::StoreLevel(_startLevel.Value());
     SaveLoad::SaveProgress();
     engine::Services::haptics().Success();
+}
+
+void LMLevelComplete::Declare(engine::TypeBuilder<LMLevelComplete>& type) {
+    type.name("LMLevelComplete").FIELD(_startLevel).METHOD(OnEventRaisedCallback);
 }

@@ -5,9 +5,12 @@
 #include "core/generic_reference.h"
 #include "core/i_generic_callback.h"
 #include "platform/core/component.h"
+#include "platform/data/declare.h"
 
 class LMLevelComplete : public engine::Script, public IGenericCallback {
 public:
+    static void Declare(engine::TypeBuilder<LMLevelComplete>& type);
+
     GenericReference<int> _startLevel;  // the shared level number
 
     void OnEventRaisedCallback(const engine::ObjectArray& param) override;

@@ -3,8 +3,11 @@
 
 #include "core/i_generic_callback.h"
 #include "platform/core/component.h"
+#include "platform/data/declare.h"
 
 class LMMainMenu : public engine::Script, public IGenericCallback {
 public:
+    static void Declare(engine::TypeBuilder<LMMainMenu>& type);
+
     void OnEventRaisedCallback(const engine::ObjectArray&) override {}
 };

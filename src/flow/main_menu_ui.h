@@ -5,9 +5,12 @@
 #include "core/game_event.h"
 #include "platform/core/component.h"
 #include "platform/data/asset.h"
+#include "platform/data/declare.h"
 
 class MainMenuUI : public engine::Script {
 public:
+    static void Declare(engine::TypeBuilder<MainMenuUI>& type);
+
     engine::AssetRef<GameEvent> _gameStateEvent;
 
     void Awake() override;

@@ -118,6 +118,9 @@ void MatchAutoplay::onPlaying(uint64_t frame, engine::ScriptedInput& pointer, co
                      std::to_string(opponent) + ")");
         return;
     }
+    // A throw being aimed is let go when the tutorial stops the crowds or the finish closes
+    // throwing.
+    if (level.IsGamePauseInDemo || level.IsReachedToEnd) thrower_.stop(pointer);
     if (level.IsGamePauseInDemo) {
         if (thrower_.skill() > 0.f) {
             followDemo(frame, pointer);
@@ -136,7 +139,7 @@ void MatchAutoplay::onPlaying(uint64_t frame, engine::ScriptedInput& pointer, co
         return;
     }
     inDemo_ = false;
-    thrower_.beforeFrame(frame, pointer);
+    if (!level.IsReachedToEnd) thrower_.beforeFrame(frame, pointer);
 }
 
 void MatchAutoplay::endLevel(LevelLine::Result result, std::string summary) {

@@ -41,7 +41,8 @@ public:
 
     // Before a frame of play (the crowds running, throwing open): queue pointer actions.
     void beforeFrame(uint64_t frame, engine::ScriptedInput& pointer);
-    // Lets go of an aim that is held (throwing has closed) and forgets the match's targets.
+    // Lets go of an aim that is held (throwing has closed, a tutorial holds the crowds) and
+    // forgets the targets it watched. Does nothing more when called again.
     void stop(engine::ScriptedInput& pointer);
 
     float skill() const { return skill_; }

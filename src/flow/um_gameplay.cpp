@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/game_state_payload.h"
+#include "platform/data/reflect.h"
 
 void UMGameplay::OnEventRaisedCallback(const engine::ObjectArray& param) {
     const auto state = GameStateOf(param);
@@ -14,4 +15,8 @@ void UMGameplay::OnEventRaisedCallback(const engine::ObjectArray& param) {
     } else if (_gameplay.Panel) {
         _gameplay.Panel->SetActive(false);
     }
+}
+
+void UMGameplay::Declare(engine::TypeBuilder<UMGameplay>& type) {
+    type.name("UMGameplay").FIELD(_startLevel).FIELD(_gameplay).METHOD(OnEventRaisedCallback);
 }

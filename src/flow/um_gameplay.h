@@ -6,9 +6,12 @@
 #include "core/i_generic_callback.h"
 #include "flow/panels/gameplay.h"
 #include "platform/core/component.h"
+#include "platform/data/declare.h"
 
 class UMGameplay : public engine::Script, public IGenericCallback {
 public:
+    static void Declare(engine::TypeBuilder<UMGameplay>& type);
+
     GenericReference<int> _startLevel;  // the shared level number
     Gameplay _gameplay;
 

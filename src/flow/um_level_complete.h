@@ -8,9 +8,12 @@
 #include "flow/panels/level_complete.h"
 #include "platform/core/component.h"
 #include "platform/core/routine.h"
+#include "platform/data/declare.h"
 
 class UMLevelComplete : public engine::Script, public IGenericCallback {
 public:
+    static void Declare(engine::TypeBuilder<UMLevelComplete>& type);
+
     LevelComplete _levelComplete;
     engine::Routine isCalled;  // The screen's one routine; empty until first needed.
 

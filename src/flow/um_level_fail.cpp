@@ -1,6 +1,7 @@
 #include "flow/um_level_fail.h"
 
 #include "flow/end_screen_routine.h"
+#include "platform/data/reflect.h"
 
 void UMLevelFail::OnEventRaisedCallback(const engine::ObjectArray& param) {
     ReactAsEndScreen(*this, GameState::LevelFail, param, isCalled, _levelFail.Panel,
@@ -10,4 +11,8 @@ void UMLevelFail::OnEventRaisedCallback(const engine::ObjectArray& param) {
 engine::Routine UMLevelFail::GameEnd(engine::Ref<engine::GameObject> gameEnd, float time,
                                      std::function<void()> OnComplete) {
     return ShowAfterDelay(std::move(gameEnd), time, std::move(OnComplete));
+}
+
+void UMLevelFail::Declare(engine::TypeBuilder<UMLevelFail>& type) {
+    type.name("UMLevelFail").FIELD(_levelFail).METHOD(OnEventRaisedCallback);
 }

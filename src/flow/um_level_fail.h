@@ -8,9 +8,12 @@
 #include "flow/panels/level_fail.h"
 #include "platform/core/component.h"
 #include "platform/core/routine.h"
+#include "platform/data/declare.h"
 
 class UMLevelFail : public engine::Script, public IGenericCallback {
 public:
+    static void Declare(engine::TypeBuilder<UMLevelFail>& type);
+
     LevelFail _levelFail;
     engine::Routine isCalled;  // The screen's one routine; empty until first needed.
 

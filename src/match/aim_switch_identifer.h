@@ -3,6 +3,7 @@
 
 #include "platform/core/component.h"
 #include "platform/data/asset.h"
+#include "platform/data/declare.h"
 
 namespace engine {
 class Material;
@@ -11,6 +12,8 @@ class MeshRenderer;
 
 class AimSwitchIdentifer : public engine::Script {
 public:
+    static void Declare(engine::TypeBuilder<AimSwitchIdentifer>& type);
+
     bool IsPositve = false;   // the aim shows the positive colour
     bool IsRightAim = false;  // the right one of its pair (read by the opponent's aim detection)
     engine::Ref<engine::MeshRenderer> AimRenderer;  // slot 1 shows the colour

@@ -9,6 +9,7 @@
 #include "platform/core/math.h"
 #include "platform/core/time.h"
 #include "platform/core/world.h"
+#include "platform/data/reflect.h"
 #include "platform/physics/collider.h"
 
 void Collegue::Start() {
@@ -87,4 +88,26 @@ void Collegue::Death() {
         else
             level->GameComplete();
     }
+}
+
+void Collegue::Declare(engine::TypeBuilder<Collegue>& type) {
+    type.name("Collegue")
+        .FIELD(Name)
+        .FIELD(IsFollowingAnyOne)
+        .FIELD(IsStoped)
+        .FIELD(Anim)
+        .FIELD(AnimationName)
+        .FIELD(MovementSpeed)
+        .FIELD(Target)
+        .FIELD(DeathParticle)
+        .FIELD(Offset)
+        .METHOD(PlayAnimation)
+        .METHOD(Move)
+        .METHOD(Death)
+        .METHOD(SetSpeed)
+        .METHOD(StopMovement)
+        .METHOD(StartMovement)
+        .METHOD(SetTarget)
+        .METHOD(SetStopingDist)
+        .METHOD(Rearrange);
 }

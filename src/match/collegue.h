@@ -9,6 +9,7 @@
 
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
+#include "platform/data/declare.h"
 
 namespace engine {
 class Animator;
@@ -16,6 +17,8 @@ class Animator;
 
 class Collegue : public engine::Script {
 public:
+    static void Declare(engine::TypeBuilder<Collegue>& type);
+
     // The crowd label, "Player" or "Opponent": two members belong to different crowds exactly
     // when their labels differ.
     std::string Name;
@@ -52,7 +55,6 @@ public:
     static constexpr float kRunSpeed = 10.f;  // (units / s)
 
 private:
-    friend void RegisterMatchTypes();
     bool canRun() const;
 
     glm::vec3 Offset{0.f};  // added to the death effect's position

@@ -5,6 +5,7 @@
 #include "match/player_controller.h"
 #include "match/sunflower_slot.h"
 #include "platform/core/game_object.h"
+#include "platform/data/reflect.h"
 #include "platform/physics/collider.h"
 #include "platform/tween/tween.h"
 
@@ -40,4 +41,13 @@ void ColleguesGroup::OnTriggerEnter(engine::Collider& other) {
     }
     leader->FormatCollegues();
     if (own != nullptr) own->setEnabled(false);
+}
+
+void ColleguesGroup::Declare(engine::TypeBuilder<ColleguesGroup>& type) {
+    type.name("ColleguesGroup")
+        .FIELD(AllGroupsCollegues)
+        .FIELD(DistanceFator)
+        .FIELD(Radius)
+        .METHOD(FormatCollegues)
+        .METHOD(TriggerCollision);
 }

@@ -5,11 +5,14 @@
 #include <vector>
 
 #include "platform/core/component.h"
+#include "platform/data/declare.h"
 
 class Collegue;
 
 class ColleguesGroup : public engine::Script {
 public:
+    static void Declare(engine::TypeBuilder<ColleguesGroup>& type);
+
     // The members recruited together (the player's ball removes those it kills).
     std::vector<engine::Ref<Collegue>> AllGroupsCollegues;
 
@@ -20,7 +23,6 @@ public:
     void OnTriggerEnter(engine::Collider& other) override;
 
 private:
-    friend void RegisterMatchTypes();
     float DistanceFator = 0.f;  // spacing factor of the spiral (units)
     float Radius = 0.f;         // angle step of the spiral (radians per figure)
 };

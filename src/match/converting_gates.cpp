@@ -3,6 +3,7 @@
 #include "match/aim_material.h"
 #include "match/level_controller.h"
 #include "match/target_hit.h"
+#include "platform/data/reflect.h"
 #include "platform/physics/collider.h"
 #include "platform/render/mesh_renderer.h"
 #include "throwing/ai_projectile.h"
@@ -99,4 +100,29 @@ void ConvertingGates::swapShownGate() {
         Show(SecondGate, false);
     }
     IsConvert = !IsConvert;
+}
+
+// FirstGate, SecondGate and IsConvert are run-time state: they start from their defaults in
+// every copy.
+void ConvertingGates::Declare(engine::TypeBuilder<ConvertingGates>& type) {
+    type.name("ConvertingGates")
+        .FIELD(IsTutorial)
+        .FIELD(IsPlayerGate)
+        .FIELD(IsPositive)
+        .FIELD(PositiveGate)
+        .FIELD(NegativeGate)
+        .FIELD(Aim)
+        .FIELD(RightGatePos)
+        .FIELD(LeftGatePos)
+        .FIELD(AimRightPos)
+        .FIELD(AimCenterPos)
+        .FIELD(AimLeftPos)
+        .FIELD(Hand)
+        .FIELD(PreviousCollidedBall)
+        .FIELD(AimRenderer)
+        .FIELD(PositiveMaterial)
+        .FIELD(NegativeMaterial)
+        .FIELD(type)
+        .FIELD(AimPos)
+        .METHOD(ChangeMaterial);
 }

@@ -6,6 +6,7 @@
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
 #include "platform/data/asset.h"
+#include "platform/data/declare.h"
 
 namespace engine {
 class Material;
@@ -14,8 +15,11 @@ class MeshRenderer;
 
 class ConvertingGates : public engine::Script {
 public:
-    enum class Type { RightPositive = 0, RightNegative = 1, LeftPositive = 2, LeftNegative = 3 };
-    enum class AimPosition { Right = 0, Center = 1, Left = 2 };
+    static void Declare(engine::TypeBuilder<ConvertingGates>& type);
+
+    DECLARED_NESTED_ENUM(ConvertingGates, Type, RightPositive = 0, RightNegative = 1, LeftPositive = 2,
+                         LeftNegative = 3);
+    DECLARED_NESTED_ENUM(ConvertingGates, AimPosition, Right = 0, Center = 1, Left = 2);
 
     bool IsTutorial = false;    // a hit resumes a tutorial demonstration
     bool IsPlayerGate = false;  // the assembly stands in the player's lane
@@ -39,7 +43,6 @@ public:
     void ChangeMaterial();
 
 private:
-    friend void RegisterGateTypes();
     void placeGates();
     void swapShownGate();
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/random.h"
 #include "platform/core/world.h"
+#include "platform/data/reflect.h"
 
 constinit thread_local engine::Ref<FlockyManager> FlockyManager::Instance;
 
@@ -23,4 +24,13 @@ void FlockyManager::Start() {
         figure->transform().SetPositionAndRotation(centre + offset, glm::quat(1.f, 0.f, 0.f, 0.f));
         AllCollegues.push_back(figure);
     }
+}
+
+void FlockyManager::Declare(engine::TypeBuilder<FlockyManager>& type) {
+    type.name("FlockyManager")
+        .FIELD(CollegueFriendPrefabe)
+        .FIELD(InstantiationLimit)
+        .count()
+        .FIELD(RunLimits)
+        .FIELD(AllCollegues);
 }

@@ -7,9 +7,12 @@
 
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
+#include "platform/data/declare.h"
 
 class FlockyManager : public engine::Script {
 public:
+    static void Declare(engine::TypeBuilder<FlockyManager>& type);
+
     // The manager of the loaded scene, set when its object is created.
     static constinit thread_local engine::Ref<FlockyManager> Instance;
 

@@ -5,6 +5,7 @@
 #include "match/collegue.h"
 #include "match/level_controller.h"
 #include "match/player_controller.h"
+#include "platform/data/reflect.h"
 #include "platform/physics/collider.h"
 #include "platform/render/text_label.h"
 
@@ -45,4 +46,8 @@ void Gate::OnTriggerEnter(engine::Collider& other) {
         member->Death();
         --Quantity;
     }
+}
+
+void Gate::Declare(engine::TypeBuilder<Gate>& type) {
+    type.name("Gate").FIELD(QuantityText).FIELD(Quantity).count().FIELD(type).METHOD(GateTrigger);
 }

@@ -5,6 +5,7 @@
 // shows its sign.
 
 #include "platform/core/component.h"
+#include "platform/data/declare.h"
 
 namespace engine {
 class TextLabel;
@@ -12,7 +13,9 @@ class TextLabel;
 
 class Gate : public engine::Script {
 public:
-    enum class Type { Positive = 0, Negative = 1, Multiply = 2 };
+    static void Declare(engine::TypeBuilder<Gate>& type);
+
+    DECLARED_NESTED_ENUM(Gate, Type, Positive = 0, Negative = 1, Multiply = 2);
 
     engine::Ref<engine::TextLabel> QuantityText;  // the gate's sign
     // Members a positive gate adds; members a negative gate may still kill.

@@ -6,6 +6,7 @@
 #include "match/player_controller.h"
 #include "persistence/game_manager.h"
 #include "platform/core/log.h"
+#include "platform/data/reflect.h"
 #include "platform/render/camera.h"
 #include "platform/services/services.h"
 #include "platform/spline/spline_follower.h"
@@ -91,4 +92,28 @@ void LevelController::PlayOnBothCrowds(const char* animation) {
             if (member)
                 if (auto* collegue = member->GetComponent<Collegue>()) collegue->PlayAnimation(animation);
     }
+}
+
+// Every field a scene or template can hold is declared, hidden ones included, so that copies of
+// a template keep them; the static singleton is not.
+void LevelController::Declare(engine::TypeBuilder<LevelController>& type) {
+    type.name("LevelController")
+        .FIELD(PlayerController)
+        .required()
+        .FIELD(AIController)
+        .required()
+        .FIELD(_gameEvent)
+        .FIELD(MainMenue)
+        .FIELD(IsGamePlaying)
+        .FIELD(IsReachedToEnd)
+        .FIELD(IsGameEnd)
+        .FIELD(IsGamePauseInDemo)
+        .FIELD(InstructionPanel)
+        .METHOD(GameComplete)
+        .METHOD(GameFailed)
+        .METHOD(PlayVibration)
+        .METHOD(DemoNegativeObstacle)
+        .METHOD(DemoNegativeGate)
+        .METHOD(StopPlayerDemo)
+        .METHOD(MovePlayerDemo);
 }

@@ -10,11 +10,14 @@
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
 #include "platform/core/routine.h"
+#include "platform/data/declare.h"
 
 class PlayerController;
 
 class LevelController : public engine::Script {
 public:
+    static void Declare(engine::TypeBuilder<LevelController>& type);
+
     // The controller of the loaded scene, set when its object is created.
     static constinit thread_local engine::Ref<LevelController> Instance;
 

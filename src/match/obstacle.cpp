@@ -5,6 +5,7 @@
 #include "match/level_controller.h"
 #include "match/player_controller.h"
 #include "match/target_hit.h"
+#include "platform/data/reflect.h"
 #include "platform/physics/collider.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/tween/tween.h"
@@ -104,4 +105,29 @@ void Obstacle::swingBack() {
     engine::tween::LocalRotate(*ObstaclePivot, {InitialX, InitialY, InitialZ}, AnimationSpeed)
         .SetSpeedBased()
         .SetEase(engine::Ease::Linear);
+}
+
+// AllowToChangeAnimation is run-time state: it starts from its default in every copy.
+void Obstacle::Declare(engine::TypeBuilder<Obstacle>& type) {
+    type.name("Obstacle")
+        .FIELD(IsTutorial)
+        .FIELD(Hand)
+        .FIELD(IsPlayerObstacle)
+        .FIELD(IsPositive)
+        .FIELD(Quantity)
+        .count()
+        .FIELD(ObstaclePivot)
+        .FIELD(IsTooAndFro)
+        .FIELD(InitialX)
+        .FIELD(InitialY)
+        .FIELD(InitialZ)
+        .FIELD(FinalX)
+        .FIELD(FinalY)
+        .FIELD(FinalZ)
+        .FIELD(AnimationSpeed)
+        .FIELD(Aim)
+        .FIELD(PositiveMaterial)
+        .FIELD(NegativeMaterial)
+        .FIELD(IsHammer)
+        .METHOD(CollisionTrigger);
 }

@@ -10,6 +10,7 @@
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
 #include "platform/data/asset.h"
+#include "platform/data/declare.h"
 
 namespace engine {
 class Material;
@@ -20,6 +21,8 @@ class Collegue;
 
 class Obstacle : public engine::Script {
 public:
+    static void Declare(engine::TypeBuilder<Obstacle>& type);
+
     bool IsTutorial = false;                // a ball hit resumes a tutorial demonstration
     bool IsPlayerObstacle = false;          // the obstacle stands in the player's lane
     bool IsPositive = true;                 // harmless
@@ -35,7 +38,6 @@ public:
     void CollisionTrigger() {}
 
 private:
-    friend void RegisterGateTypes();
     void onMember(Collegue& member);
     void onBall(Ball& ball, engine::Collider& ballCollider);
     void changeMaterial();

@@ -10,9 +10,12 @@
 #include "platform/core/math.h"
 #include "platform/core/time.h"
 #include "platform/core/world.h"
+#include "platform/data/reflect.h"
 #include "platform/render/text_label.h"
 #include "platform/spline/spline_follower.h"
 #include "platform/tween/tween.h"
+#include "throwing/aim_triggered.h"
+#include "throwing/trajectory.h"
 
 namespace {
 
@@ -162,4 +165,35 @@ void PlayerController::ShowCount() {
 
 engine::SplineFollower* PlayerController::follower() const {
     return GetComponent<engine::SplineFollower>();
+}
+
+void PlayerController::Declare(engine::TypeBuilder<PlayerController>& type) {
+    type.name("PlayerController")
+        .FIELD(Player)
+        .FIELD(TrajectoryLauncher)
+        .FIELD(aimtriggered)
+        .requiredWhen<&PlayerController::IsPlayer>("IsPlayer", false)
+        .FIELD(DistanceFator)
+        .FIELD(Radius)
+        .FIELD(stopingdist)
+        .FIELD(IsPlayer)
+        .FIELD(MovementSpeed)
+        .FIELD(ColleguePrefab)
+        .FIELD(CountText)
+        .FIELD(AllCollegues)
+        .FIELD(PositionOffset)
+        .FIELD(IsAttack)
+        .METHOD(Move)
+        .METHOD(SetSpeed)
+        .METHOD(IntantiateCollegues2)
+        .METHOD(FormatCollegues)
+        .METHOD(ShowHideCountText)
+        .METHOD(Attack)
+        .METHOD(StartAttacking)
+        .METHOD(FormateIntheEnd)
+        .METHOD(NormalizeSpeed)
+        .METHOD(IncreaseAgentStopingDist)
+        .METHOD(PlayAnimation)
+        .METHOD(IntantiateCollegues)
+        .METHOD(MoveTowardsOpponent);
 }

@@ -10,6 +10,7 @@
 
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
+#include "platform/data/declare.h"
 
 namespace engine {
 class SplineFollower;
@@ -20,6 +21,8 @@ class AimTriggered;
 
 class PlayerController : public engine::Script {
 public:
+    static void Declare(engine::TypeBuilder<PlayerController>& type);
+
     engine::Ref<engine::Transform> Player;       // the transform whose children form the crowd
     engine::Ref<Trajectory> TrajectoryLauncher;  // the player's throw launcher (player's side)
     engine::Ref<AimTriggered> aimtriggered;      // the opponent's aim detector (opponent's side)
@@ -65,7 +68,6 @@ public:
     static constexpr float kLaneHalfWidth = 1.7f;
 
 private:
-    friend void RegisterMatchTypes();
     engine::SplineFollower* follower() const;
 
     float DistanceFator = 0.f;  // spacing factor of the formation (units)

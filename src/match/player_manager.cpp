@@ -4,6 +4,7 @@
 #include "platform/core/math.h"
 #include "platform/core/time.h"
 #include "platform/core/world.h"
+#include "platform/data/reflect.h"
 #include "platform/physics/collider.h"
 #include "platform/tween/tween.h"
 
@@ -47,4 +48,16 @@ void PlayerManager::OnTriggerEnter(engine::Collider& other) {
         }
         FormatCollegues();
     }
+}
+
+void PlayerManager::Declare(engine::TypeBuilder<PlayerManager>& type) {
+    type.name("PlayerManager")
+        .FIELD(Player)
+        .FIELD(Count)
+        .count()
+        .FIELD(ColleguePrefabe)
+        .FIELD(DistanceFator)
+        .FIELD(Radius)
+        .METHOD(InstantiateCollegues)
+        .METHOD(FormatCollegues);
 }

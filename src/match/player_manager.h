@@ -5,9 +5,12 @@
 
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
+#include "platform/data/declare.h"
 
 class PlayerManager : public engine::Script {
 public:
+    static void Declare(engine::TypeBuilder<PlayerManager>& type);
+
     engine::Ref<engine::Transform> Player;  // its own transform, from the first frame on
     int Count = 0;                          // its child count, refreshed at start and on spawns
     engine::Ref<engine::GameObject> ColleguePrefabe;
@@ -22,7 +25,6 @@ public:
     static constexpr int kFiguresPerChildAtGate = 50;
 
 private:
-    friend void RegisterMatchTypes();
     float DistanceFator = 0.f;
     float Radius = 0.f;
 };

@@ -4,6 +4,7 @@
 #include "match/gate_pair_turn.h"
 #include "match/level_controller.h"
 #include "match/target_hit.h"
+#include "platform/data/reflect.h"
 #include "platform/physics/collider.h"
 #include "throwing/ai_projectile.h"
 #include "throwing/ball.h"
@@ -28,4 +29,14 @@ void SwitchBothGates::OnTriggerEnter(engine::Collider& other) {
         TurnGatePair(GatesParent, PositiveGateCanvas, NegativeGateCanvas, 180.f, kTurnSeconds, kTurnSeconds);
     if (RightAim) RightAim->Change();
     if (LeftAim) LeftAim->Change();
+}
+
+// IsSwitch is run-time state: it starts from its default in every copy.
+void SwitchBothGates::Declare(engine::TypeBuilder<SwitchBothGates>& type) {
+    type.name("SwitchBothGates")
+        .FIELD(GatesParent)
+        .FIELD(PositiveGateCanvas)
+        .FIELD(NegativeGateCanvas)
+        .FIELD(RightAim)
+        .FIELD(LeftAim);
 }

@@ -4,19 +4,20 @@
 
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
+#include "platform/data/declare.h"
 
 class AimSwitchIdentifer;
 
 class SwitchBothGates : public engine::Script {
 public:
+    static void Declare(engine::TypeBuilder<SwitchBothGates>& type);
+
     void OnTriggerEnter(engine::Collider& other) override;
 
     static constexpr float kTurnSeconds = 0.1f;
     static constexpr float kSignTurnBackSeconds = 0.05f;  // the signs' turn back to the start
 
 private:
-    friend void RegisterGateTypes();
-
     bool IsSwitch = false;  // the pair is turned half a turn from its start
     engine::Ref<engine::Transform> GatesParent;
     engine::Ref<engine::GameObject> PositiveGateCanvas;

@@ -3,6 +3,7 @@
 #include "match/gate_pair_turn.h"
 #include "match/target_hit.h"
 #include "platform/core/log.h"
+#include "platform/data/reflect.h"
 #include "platform/physics/collider.h"
 #include "throwing/ai_projectile.h"
 #include "throwing/ball.h"
@@ -56,4 +57,18 @@ void SwitchingGate::OnTriggerEnter(engine::Collider& other) {
     // The angle read now decides the way, so a hit during a turn sends the pair back.
     const float target = GatesParent && GatesParent->localEulerAngles().y == 0.f ? 180.f : 0.f;
     TurnGatePair(GatesParent, PositiveGateCanvas, NegativeGateCanvas, target, kTurnSeconds, kSignTurnSeconds);
+}
+
+void SwitchingGate::Declare(engine::TypeBuilder<SwitchingGate>& type) {
+    type.name("SwitchingGate")
+        .FIELD(IsPlayerGate)
+        .FIELD(IsPositive)
+        .FIELD(GatesParent)
+        .FIELD(PositiveGateCanvas)
+        .FIELD(NegativeGateCanvas)
+        .FIELD(PositiveGate)
+        .FIELD(NegativeGate)
+        .FIELD(RightGatePos)
+        .FIELD(LeftGatePos)
+        .FIELD(type);
 }

@@ -4,17 +4,14 @@
 
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
+#include "platform/data/declare.h"
 
 class SwitchingGate : public engine::Script {
 public:
-    enum class Type {
-        RightPositive = 0,
-        RightNegative = 1,
-        LeftPositive = 2,
-        LeftNegative = 3,
-        RightPositiveLeftNegative = 4,
-        RightNegativeLeftPositive = 5,
-    };
+    static void Declare(engine::TypeBuilder<SwitchingGate>& type);
+
+    DECLARED_NESTED_ENUM(SwitchingGate, Type, RightPositive = 0, RightNegative = 1, LeftPositive = 2,
+                         LeftNegative = 3, RightPositiveLeftNegative = 4, RightNegativeLeftPositive = 5, );
 
     // Read by the opponent's aim detection only; never changed here.
     bool IsPlayerGate = false;
@@ -30,8 +27,6 @@ public:
     static constexpr float kSignTurnSeconds = 0.1f;
 
 private:
-    friend void RegisterGateTypes();
-
     engine::Ref<engine::Transform> GatesParent;          // the common parent that turns
     engine::Ref<engine::GameObject> PositiveGateCanvas;  // the signs' holders
     engine::Ref<engine::GameObject> NegativeGateCanvas;

@@ -3,6 +3,7 @@
 #include "match/level_controller.h"
 #include "match/player_controller.h"
 #include "platform/core/world.h"
+#include "platform/data/reflect.h"
 #include "platform/physics/collider.h"
 #include "platform/spline/spline_follower.h"
 #include "throwing/ai_projectile.h"
@@ -77,4 +78,8 @@ void WinningLine::EndIfACrowdIsEmpty() {
         level.GameFailed();
     else if (IsEmpty(level.AIController.get()))
         level.GameComplete();
+}
+
+void WinningLine::Declare(engine::TypeBuilder<WinningLine>& type) {
+    type.name("WinningLine").FIELD(PlayerSpline).FIELD(OpponentSpline).METHOD(TriggerCollision);
 }

@@ -13,6 +13,7 @@
 
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
+#include "platform/data/declare.h"
 
 namespace engine {
 class SplinePath;
@@ -21,6 +22,8 @@ class PlayerController;
 
 class WinningLine : public engine::Script {
 public:
+    static void Declare(engine::TypeBuilder<WinningLine>& type);
+
     engine::Ref<engine::SplinePath> PlayerSpline;    // the player's path into the meeting
     engine::Ref<engine::SplinePath> OpponentSpline;  // the opponent's path
 

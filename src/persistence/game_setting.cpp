@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/data/reflect.h"
 #include "platform/data/resources.h"
 
 engine::AssetRef<GameSetting> GameSetting::Instance() {
@@ -13,4 +14,17 @@ engine::AssetRef<GameSetting> GameSetting::Instance() {
         instance = setting;
     }
     return setting;
+}
+
+// developmentMode is not authored.
+void GameSetting::Declare(engine::TypeBuilder<GameSetting>& type) {
+    type.name("GameSetting")
+        .menu({"Utilities/Game Setting", "GameSetting", 0})
+        .FIELD(orginizationName)
+        .FIELD(gameName)
+        .FIELD(packageName)
+        .FIELD(version)
+        .FIELD(build)
+        .FIELD(signingTeamID)
+        .FIELD(icon);
 }

@@ -5,9 +5,12 @@
 #include <string>
 
 #include "platform/data/asset.h"
+#include "platform/data/declare.h"
 
 class GameSetting : public engine::Asset {
 public:
+    static void Declare(engine::TypeBuilder<GameSetting>& type);
+
     bool developmentMode = false;  // Not authored.
     std::string orginizationName;
     std::string gameName;

@@ -5,9 +5,12 @@
 #include <string>
 
 #include "platform/data/asset.h"
+#include "platform/data/declare.h"
 
 class RemoteConfigData : public engine::Asset {
 public:
+    static void Declare(engine::TypeBuilder<RemoteConfigData>& type);
+
     template <class T>
     struct RemoteConfig {
         std::string _id;

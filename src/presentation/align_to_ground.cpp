@@ -4,6 +4,7 @@
 
 #include "platform/core/log.h"
 #include "platform/core/math.h"
+#include "platform/data/reflect.h"
 #include "platform/physics/physics.h"
 
 namespace {
@@ -47,4 +48,15 @@ void AlignToGround::AlignGround() {
     if (engine::Physics::Raycast(transform().position(), engine::math::kDown, engine::Physics::kInfinity,
                                  groundMask, hit))
         transform().setPosition(hit.point);
+}
+
+void AlignToGround::Declare(engine::TypeBuilder<AlignToGround>& type) {
+    type.name("AlignToGround")
+        .FIELD(OnDemand)
+        .FIELD(groundMask)
+        .FIELD(backLeft)
+        .FIELD(backRight)
+        .FIELD(frontLeft)
+        .FIELD(frontRight)
+        .METHOD(AlignGround);
 }

@@ -7,10 +7,13 @@
 
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
+#include "platform/data/declare.h"
 #include "platform/physics/raycast_hit.h"
 
 class AlignToGround : public engine::Script {
 public:
+    static void Declare(engine::TypeBuilder<AlignToGround>& type);
+
     bool OnDemand = false;
     int groundMask = 0;  // layer mask of the ground
     engine::Ref<engine::Transform> backLeft;

@@ -1,5 +1,7 @@
 #include "presentation/animator_listener.h"
 
+#include "platform/data/reflect.h"
+
 engine::MessageArg MesssageItem::value() const {
     switch (typeM) {
         case TypeMessage::Bool:
@@ -14,4 +16,17 @@ engine::MessageArg MesssageItem::value() const {
             break;
     }
     return std::monostate{};
+}
+
+void MesssageItem::Declare(engine::TypeBuilder<MesssageItem>& type) {
+    type.name("MesssageItem")
+        .FIELD(message)
+        .FIELD(typeM)
+        .FIELD(boolValue)
+        .FIELD(intValue)
+        .FIELD(floatValue)
+        .FIELD(stringValue)
+        .FIELD(time)
+        .FIELD(sent)
+        .FIELD(Active);
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/core/world.h"
+#include "platform/data/declare.h"
 
 class IAnimatorListener {
 public:
@@ -13,7 +14,7 @@ public:
     virtual void OnAnimatorBehaviourMessage(const std::string& message, const engine::MessageArg& value) = 0;
 };
 
-enum class TypeMessage { Bool = 0, Int = 1, Float = 2, String = 3, Void = 4 };
+DECLARED_ENUM(TypeMessage, Bool = 0, Int = 1, Float = 2, String = 3, Void = 4);
 
 struct MesssageItem {
     std::string message;  // the operation or message to deliver
@@ -28,4 +29,5 @@ struct MesssageItem {
 
     // The value chosen by typeM (nothing for Void).
     engine::MessageArg value() const;
+    static void Declare(engine::TypeBuilder<MesssageItem>& type);
 };

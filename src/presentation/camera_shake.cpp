@@ -5,6 +5,7 @@
 
 #include "platform/core/time.h"
 #include "platform/core/transform.h"
+#include "platform/data/reflect.h"
 #include "platform/services/services.h"
 
 void CameraShake::Start() {
@@ -25,4 +26,8 @@ void CameraShake::LateUpdate() {
     // Two incommensurate waves, so the jolt does not simply swing back and forth.
     const glm::vec3 offset{std::sin(phase_), std::sin(phase_ * 1.618f + 1.f) * 0.7f, 0.f};
     transform().setLocalPosition(rest_ + offset * amount);
+}
+
+void CameraShake::Declare(engine::TypeBuilder<CameraShake>& type) {
+    type.name("CameraShake").FIELD(Duration).FIELD(Frequency).METHOD(Shake);
 }

@@ -7,9 +7,12 @@
 #include <glm/vec3.hpp>
 
 #include "platform/core/component.h"
+#include "platform/data/declare.h"
 
 class CameraShake : public engine::Script {
 public:
+    static void Declare(engine::TypeBuilder<CameraShake>& type);
+
     float Duration = 0.25f;  // (s)
     float Frequency = 28.f;  // (jolts / s)
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
+#include "platform/data/reflect.h"
 
 namespace {
 
@@ -28,4 +29,8 @@ void ChildRename::RenameAll() {
         s = ReplaceAll(Name, "%d", Padded(static_cast<int>(i) + 1, zeros));
         children[i]->gameObject().setName(s);
     }
+}
+
+void ChildRename::Declare(engine::TypeBuilder<ChildRename>& type) {
+    type.name("ChildRename").FIELD(Name).FIELD(zeros).METHOD(RenameAll);
 }

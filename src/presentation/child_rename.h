@@ -5,10 +5,13 @@
 #include <string>
 
 #include "platform/core/component.h"
+#include "platform/data/declare.h"
 
 class ChildRename : public engine::Script {
 public:
-    enum class Zeros { Non_Zero = 0, One_Zero = 1, Two_Zero = 2 };
+    static void Declare(engine::TypeBuilder<ChildRename>& type);
+
+    DECLARED_NESTED_ENUM(ChildRename, Zeros, Non_Zero = 0, One_Zero = 1, Two_Zero = 2);
 
     std::string Name = "Level %d";
     Zeros zeros = Zeros::Non_Zero;  // Non_Zero: plain; One_Zero: at least 2 digits; Two_Zero: 3

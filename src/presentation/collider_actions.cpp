@@ -2,6 +2,7 @@
 
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
+#include "platform/data/reflect.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/collider_2d.h"
 
@@ -49,4 +50,16 @@ void ColliderActions::OnTriggerExit2D(engine::Collider2D& other) {
 
 void ColliderActions::OnTriggerStay2D(engine::Collider2D& other) {
     react(kStay, other, &Player2D, OnContactStayEvent);
+}
+
+void ColliderActions::Declare(engine::TypeBuilder<ColliderActions>& type) {
+    type.name("ColliderActions")
+        .FIELD(ObservedTag)
+        .FIELD(OnContactEnterEvent)
+        .FIELD(OnContactExitEvent)
+        .FIELD(OnContactStayEvent)
+        .FIELD(ShowCallBackEvents)
+        .FIELD(TagIndex)
+        .METHOD(DestroyPlayer)
+        .METHOD(Destroy2DPlayer);
 }

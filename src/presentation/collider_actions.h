@@ -8,10 +8,13 @@
 #include <string>
 
 #include "platform/core/component.h"
+#include "platform/data/declare.h"
 #include "platform/data/response_list.h"
 
 class ColliderActions : public engine::Script {
 public:
+    static void Declare(engine::TypeBuilder<ColliderActions>& type);
+
     std::string ObservedTag;
     engine::ResponseList<> OnContactEnterEvent;
     engine::ResponseList<> OnContactExitEvent;

@@ -7,6 +7,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/time.h"
 #include "platform/core/transform.h"
+#include "platform/data/reflect.h"
 
 namespace {
 
@@ -53,4 +54,14 @@ void CountPop::LateUpdate() {
     engine::Color b = change_ > 0 ? GainColor : LossColor;
     b.a *= alpha;
     pop->backingColor = b;
+}
+
+void CountPop::Declare(engine::TypeBuilder<CountPop>& type) {
+    type.name("CountPop")
+        .FIELD(Source)
+        .FIELD(Rise)
+        .FIELD(Duration)
+        .FIELD(MergeTime)
+        .FIELD(GainColor)
+        .FIELD(LossColor);
 }

@@ -6,10 +6,13 @@
 
 #include "platform/core/color.h"
 #include "platform/core/component.h"
+#include "platform/data/declare.h"
 #include "platform/render/text_label.h"
 
 class CountPop : public engine::Script {
 public:
+    static void Declare(engine::TypeBuilder<CountPop>& type);
+
     engine::Ref<engine::TextLabel> Source;
     float Rise = 1.2f;       // (world units)
     float Duration = 0.9f;   // (s)

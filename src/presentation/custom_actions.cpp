@@ -1,5 +1,7 @@
 #include "presentation/custom_actions.h"
 
+#include "platform/data/reflect.h"
+
 void CustomActions::InvokeCustomEvent() {
     StartCoroutine(InvokeAfterDelay());
 }
@@ -7,4 +9,8 @@ void CustomActions::InvokeCustomEvent() {
 engine::Routine CustomActions::InvokeAfterDelay() {
     co_await engine::WaitForSeconds{DelayTime};
     OnCustomEvent.Invoke();
+}
+
+void CustomActions::Declare(engine::TypeBuilder<CustomActions>& type) {
+    type.name("CustomActions").FIELD(DelayTime).FIELD(OnCustomEvent).METHOD(InvokeCustomEvent);
 }

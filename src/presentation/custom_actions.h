@@ -4,10 +4,13 @@
 
 #include "platform/core/component.h"
 #include "platform/core/routine.h"
+#include "platform/data/declare.h"
 #include "platform/data/response_list.h"
 
 class CustomActions : public engine::Script {
 public:
+    static void Declare(engine::TypeBuilder<CustomActions>& type);
+
     float DelayTime = 0.f;  // (s)
     engine::ResponseList<> OnCustomEvent;
 

@@ -4,9 +4,12 @@
 #include <string>
 
 #include "platform/core/component.h"
+#include "platform/data/declare.h"
 
 class DebuggerObj : public engine::Script {
 public:
+    static void Declare(engine::TypeBuilder<DebuggerObj>& type);
+
     // Bound to a control or an event: logs `words` at information level.
     void Print(std::string words);
 };

@@ -4,6 +4,7 @@
 
 #include "platform/core/log.h"
 #include "platform/core/time.h"
+#include "platform/data/reflect.h"
 
 namespace {
 
@@ -56,4 +57,8 @@ void Drag::Update() {
         }
     }
     if (!OnDrag.empty()) OnDrag.Invoke(moveOffset);
+}
+
+void Drag::Declare(engine::TypeBuilder<Drag>& type) {
+    type.name("Drag").FIELD(_useAxis).FIELD(sensitivity);
 }

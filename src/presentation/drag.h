@@ -9,11 +9,14 @@
 
 #include "persistence/game_manager.h"
 #include "platform/core/component.h"
+#include "platform/data/declare.h"
 #include "platform/input/input.h"
 
 class Drag : public engine::Script {
 public:
-    enum class Axis { X = 0, Y = 1, Z = 2, XY = 3, XZ = 4, YZ = 5, YX = 6, ZX = 7, ZY = 8 };
+    static void Declare(engine::TypeBuilder<Drag>& type);
+
+    DECLARED_NESTED_ENUM(Drag, Axis, X = 0, Y = 1, Z = 2, XY = 3, XZ = 4, YZ = 5, YX = 6, ZX = 7, ZY = 8);
 
     Drag();
 
@@ -27,8 +30,6 @@ public:
     void Update() override;
 
 private:
-    friend void RegisterMotionTypes();
-
     // Input component i (0 = horizontal, 1 = vertical movement) goes to output axis indices[i].
     glm::vec3 touchRemap(glm::vec3 deltaPosition) const;
 

@@ -1,6 +1,7 @@
 #include "presentation/fog_settings.h"
 
 #include "platform/core/game_object.h"
+#include "platform/data/reflect.h"
 
 namespace {
 
@@ -31,4 +32,21 @@ void FogSettings::ChangeFogSettings() {
     render.fogColor = Fog_Color;
     render.fogStartDistance = Start_Distance;
     render.fogEndDistance = StartEnd_Distance;
+}
+
+void FogSettings::Declare(engine::TypeBuilder<FogSettings>& type) {
+    type.name("FogSettings")
+        .FIELD(IsShowFirstEnvironment)
+        .FIELD(EnvironmentFirst)
+        .FIELD(EnvironmentSecond)
+        .FIELD(CastleFirst)
+        .FIELD(CastleSecond)
+        .FIELD(SkyboxFirst)
+        .FIELD(SkyboxSecond)
+        .FIELD(IsShowFog)
+        .FIELD(Fog_Mode)
+        .FIELD(Fog_Color)
+        .FIELD(Start_Distance)
+        .FIELD(StartEnd_Distance)
+        .METHOD(ChangeFogSettings);
 }

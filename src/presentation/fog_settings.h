@@ -6,6 +6,7 @@
 #include "platform/core/component.h"
 #include "platform/core/object.h"
 #include "platform/data/asset.h"
+#include "platform/data/declare.h"
 #include "platform/render/material.h"
 #include "platform/render/render_settings.h"
 
@@ -15,6 +16,8 @@ class GameObject;
 
 class FogSettings : public engine::Script {
 public:
+    static void Declare(engine::TypeBuilder<FogSettings>& type);
+
     bool IsShowFirstEnvironment = false;
     engine::Ref<engine::GameObject> EnvironmentFirst;
     engine::Ref<engine::GameObject> EnvironmentSecond;

@@ -5,6 +5,7 @@
 
 #include "platform/core/time.h"
 #include "platform/core/transform.h"
+#include "platform/data/reflect.h"
 #include "platform/ui/rect_transform.h"
 
 namespace {
@@ -57,4 +58,15 @@ void GestureDemo::pose(float s) {
     const float scale = 1.f + (kHoverScale - 1.f) * lift;
     transform().setLocalScale({scale, scale, 1.f});
     if (PressedMark) PressedMark->SetActive(DownAt(s));
+}
+
+void GestureDemo::Declare(engine::TypeBuilder<GestureDemo>& type) {
+    type.name("GestureDemo")
+        .FIELD(From)
+        .FIELD(To)
+        .FIELD(PressTime)
+        .FIELD(DragTime)
+        .FIELD(ReleaseTime)
+        .FIELD(RestTime)
+        .FIELD(PressedMark);
 }

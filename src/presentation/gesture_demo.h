@@ -10,9 +10,12 @@
 
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
+#include "platform/data/declare.h"
 
 class GestureDemo : public engine::Script {
 public:
+    static void Declare(engine::TypeBuilder<GestureDemo>& type);
+
     glm::vec2 From{0.5f, 0.3f};  // where the finger presses (fractions of the parent)
     glm::vec2 To{0.5f, 0.5f};    // where it lifts
     float PressTime = 0.35f;     // (s) the finger comes down

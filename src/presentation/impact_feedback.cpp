@@ -4,6 +4,7 @@
 
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
+#include "platform/data/reflect.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
 #include "presentation/camera_shake.h"
@@ -18,4 +19,8 @@ void ImpactFeedback::OnTriggerEnter(engine::Collider& other) {
     if (engine::Camera* camera = engine::Camera::main())
         if (auto* shake = camera->GetComponent<CameraShake>()) shake->Shake(ShakeStrength);
     OnImpact.Invoke();
+}
+
+void ImpactFeedback::Declare(engine::TypeBuilder<ImpactFeedback>& type) {
+    type.name("ImpactFeedback").FIELD(ObservedTags).FIELD(Burst).FIELD(ShakeStrength).FIELD(OnImpact);
 }

@@ -8,11 +8,14 @@
 #include <vector>
 
 #include "platform/core/component.h"
+#include "platform/data/declare.h"
 #include "platform/data/response_list.h"
 #include "platform/render/particle_system.h"
 
 class ImpactFeedback : public engine::Script {
 public:
+    static void Declare(engine::TypeBuilder<ImpactFeedback>& type);
+
     std::vector<std::string> ObservedTags;
     engine::Ref<engine::ParticleSystem> Burst;
     float ShakeStrength = 0.12f;  // (world units)

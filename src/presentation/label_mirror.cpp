@@ -1,6 +1,7 @@
 #include "presentation/label_mirror.h"
 
 #include "platform/core/game_object.h"
+#include "platform/data/reflect.h"
 
 void LabelMirror::Start() {
     LateUpdate();
@@ -13,4 +14,8 @@ void LabelMirror::LateUpdate() {
     sourceShown_ = sourceShown_ || source->isActiveAndEnabled();
     if (own->enabled() != sourceShown_) own->setEnabled(sourceShown_);
     if (own->text() != source->text()) own->setText(source->text());
+}
+
+void LabelMirror::Declare(engine::TypeBuilder<LabelMirror>& type) {
+    type.name("LabelMirror").FIELD(Source);
 }

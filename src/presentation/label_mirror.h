@@ -5,10 +5,13 @@
 // through the final fight, when the count label itself is put away.
 
 #include "platform/core/component.h"
+#include "platform/data/declare.h"
 #include "platform/render/text_label.h"
 
 class LabelMirror : public engine::Script {
 public:
+    static void Declare(engine::TypeBuilder<LabelMirror>& type);
+
     engine::Ref<engine::TextLabel> Source;
 
     void Start() override;

@@ -1,5 +1,7 @@
 #include "presentation/life_cycle_actions.h"
 
+#include "platform/data/reflect.h"
+
 namespace {
 constexpr size_t kStart = 0;
 constexpr size_t kCreate = 1;
@@ -21,4 +23,13 @@ void LifeCycleActions::OnEnable() {
 
 void LifeCycleActions::OnDisable() {
     if (ShowLifeCycleEvents[kDisable]) OnDisabledEvent.Invoke();
+}
+
+void LifeCycleActions::Declare(engine::TypeBuilder<LifeCycleActions>& type) {
+    type.name("LifeCycleActions")
+        .FIELD(OnStartEvent)
+        .FIELD(OnCreateEvent)
+        .FIELD(OnEnabledEvent)
+        .FIELD(OnDisabledEvent)
+        .FIELD(ShowLifeCycleEvents);
 }

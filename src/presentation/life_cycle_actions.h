@@ -6,10 +6,13 @@
 #include <array>
 
 #include "platform/core/component.h"
+#include "platform/data/declare.h"
 #include "platform/data/response_list.h"
 
 class LifeCycleActions : public engine::Script {
 public:
+    static void Declare(engine::TypeBuilder<LifeCycleActions>& type);
+
     engine::ResponseList<> OnStartEvent;
     engine::ResponseList<> OnCreateEvent;
     engine::ResponseList<> OnEnabledEvent;

@@ -5,9 +5,12 @@
 #include <string>
 
 #include "platform/core/component.h"
+#include "platform/data/declare.h"
 
 class LoadScene : public engine::Script {
 public:
+    static void Declare(engine::TypeBuilder<LoadScene>& type);
+
     // Kept for the authored data; the load always goes to build index 0.
     std::string sceneName = "GameScene";
 

@@ -4,6 +4,7 @@
 
 #include "platform/animation/animator.h"
 #include "platform/core/game_object.h"
+#include "platform/data/reflect.h"
 
 namespace {
 
@@ -51,4 +52,13 @@ void MessagesBehavior::deliver(engine::Animator& animator, const MesssageItem& i
     for (const engine::Ref<engine::Component>& listener : listeners)
         if (auto* receiver = dynamic_cast<IAnimatorListener*>(listener.get()))
             receiver->OnAnimatorBehaviourMessage(item.message, value);
+}
+
+void MessagesBehavior::Declare(engine::TypeBuilder<MessagesBehavior>& type) {
+    type.name("MessagesBehavior")
+        .base<engine::StateMachineBehaviour>()
+        .FIELD(UseSendMessage)
+        .FIELD(onEnterMessage)
+        .FIELD(onExitMessage)
+        .FIELD(onTimeMessage);
 }

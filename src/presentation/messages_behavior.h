@@ -10,10 +10,13 @@
 #include "platform/animation/state_machine_behaviour.h"
 #include "platform/core/component.h"
 #include "platform/core/object.h"
+#include "platform/data/declare.h"
 #include "presentation/animator_listener.h"
 
 class MessagesBehavior : public engine::StateBehaviour<MessagesBehavior> {
 public:
+    static void Declare(engine::TypeBuilder<MessagesBehavior>& type);
+
     bool UseSendMessage = false;
     std::vector<MesssageItem> onEnterMessage;
     std::vector<MesssageItem> onExitMessage;

@@ -3,6 +3,7 @@
 #include "platform/core/math.h"
 #include "platform/core/time.h"
 #include "platform/core/transform.h"
+#include "platform/data/reflect.h"
 
 void ObjectRotator::Update() {
     glm::vec3 axis;
@@ -20,4 +21,8 @@ void ObjectRotator::Update() {
             return;
     }
     transform().Rotate(axis * (Speed * engine::Time::deltaTime()), engine::Space::Self);
+}
+
+void ObjectRotator::Declare(engine::TypeBuilder<ObjectRotator>& type) {
+    type.name("ObjectRotator").FIELD(_axis).FIELD(Speed);
 }

@@ -1,5 +1,7 @@
 #include "presentation/scene_actions.h"
 
+#include "platform/data/reflect.h"
+
 void SceneActions::OnSceneLoaded(engine::Scene&, engine::LoadSceneMode) {
     OnLevelLoaded.Invoke();
 }
@@ -19,4 +21,8 @@ void SceneActions::OnDisable() {
     engine::SceneManager::RemoveSceneLoadedListener(loadedListener);
     engine::SceneManager::RemoveSceneUnloadedListener(unloadedListener);
     loadedListener = unloadedListener = 0;
+}
+
+void SceneActions::Declare(engine::TypeBuilder<SceneActions>& type) {
+    type.name("SceneActions").FIELD(OnLevelLoaded).FIELD(OnLevelUnloaded);
 }

@@ -2,11 +2,14 @@
 // Invokes authored response lists whenever any scene is loaded or unloaded, while enabled.
 
 #include "platform/core/component.h"
+#include "platform/data/declare.h"
 #include "platform/data/response_list.h"
 #include "platform/data/scene_manager.h"
 
 class SceneActions : public engine::Script {
 public:
+    static void Declare(engine::TypeBuilder<SceneActions>& type);
+
     engine::ResponseList<> OnLevelLoaded;
     engine::ResponseList<> OnLevelUnloaded;
 

@@ -3,10 +3,13 @@
 // controls or response lists.
 
 #include "platform/core/component.h"
+#include "platform/data/declare.h"
 #include "platform/data/scene_manager.h"
 
 class SceneChange : public engine::Script {
 public:
+    static void Declare(engine::TypeBuilder<SceneChange>& type);
+
     int SceneBuildIndex = 0;
     // Single replaces every loaded scene; Additive adds the scene beside them.
     engine::LoadSceneMode mode = engine::LoadSceneMode::Single;

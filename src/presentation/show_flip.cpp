@@ -1,6 +1,7 @@
 #include "presentation/show_flip.h"
 
 #include "platform/core/game_object.h"
+#include "platform/data/reflect.h"
 #include "platform/tween/tween.h"
 
 void ShowFlip::LateUpdate() {
@@ -22,4 +23,8 @@ void ShowFlip::LateUpdate() {
         wasShown_[i] = shown;
     }
     seen_ = true;
+}
+
+void ShowFlip::Declare(engine::TypeBuilder<ShowFlip>& type) {
+    type.name("ShowFlip").FIELD(Watched).FIELD(Duration);
 }

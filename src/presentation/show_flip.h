@@ -8,9 +8,12 @@
 
 #include "platform/core/component.h"
 #include "platform/core/transform.h"
+#include "platform/data/declare.h"
 
 class ShowFlip : public engine::Script {
 public:
+    static void Declare(engine::TypeBuilder<ShowFlip>& type);
+
     std::vector<engine::Ref<engine::Transform>> Watched;
     float Duration = 0.35f;  // (s)
 

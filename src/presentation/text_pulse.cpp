@@ -4,6 +4,7 @@
 
 #include "platform/core/game_object.h"
 #include "platform/core/time.h"
+#include "platform/data/reflect.h"
 
 void TextPulse::Start() {
     text_ = GetComponent<engine::Text>();
@@ -19,4 +20,8 @@ void TextPulse::Update() {
     const float t = 0.5f + 0.5f * std::cos(phase_ * kTwoPi);  // 1 at rest, 0 at the smallest
     text_->fontSize = size_ * (MinScale + (1.f - MinScale) * t);
     text_->color.a = alpha_ * (MinAlpha + (1.f - MinAlpha) * t);
+}
+
+void TextPulse::Declare(engine::TypeBuilder<TextPulse>& type) {
+    type.name("TextPulse").FIELD(Period).FIELD(MinScale).FIELD(MinAlpha);
 }

@@ -4,10 +4,13 @@
 
 #include "platform/core/color.h"
 #include "platform/core/component.h"
+#include "platform/data/declare.h"
 #include "platform/ui/text.h"
 
 class TextPulse : public engine::Script {
 public:
+    static void Declare(engine::TypeBuilder<TextPulse>& type);
+
     float Period = 1.4f;     // (s)
     float MinScale = 0.9f;   // of the authored size
     float MinAlpha = 0.55f;  // of the authored opacity

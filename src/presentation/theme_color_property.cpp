@@ -1,6 +1,7 @@
 #include "presentation/theme_color_property.h"
 
 #include "platform/core/game_object.h"
+#include "platform/data/reflect.h"
 #include "platform/render/material_property_block.h"
 
 namespace {
@@ -35,4 +36,9 @@ void ColorProperty::apply() {
     engine::MaterialPropertyBlock block;
     block.SetColor(baseColorId, color);
     target->SetPropertyBlock(block);
+}
+
+// The renderer is found at run time, never authored.
+void ColorProperty::Declare(engine::TypeBuilder<ColorProperty>& type) {
+    type.name("ColorProperty").FIELD(baseColorId).FIELD(color).FIELD(materialIndex);
 }

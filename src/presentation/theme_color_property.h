@@ -8,10 +8,13 @@
 #include "platform/core/color.h"
 #include "platform/core/component.h"
 #include "platform/core/object.h"
+#include "platform/data/declare.h"
 #include "platform/render/mesh_renderer.h"
 
 class ColorProperty : public engine::Script {
 public:
+    static void Declare(engine::TypeBuilder<ColorProperty>& type);
+
     std::string baseColorId = "_Color";  // the colour property to override
     engine::Color color = engine::Color::Black();
     engine::Ref<engine::MeshRenderer> renderer;  // cached; the renderer on the same object

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "platform/data/reflect.h"
 #include "platform/render/render_settings.h"
 
 void ThemeManager::Start() {
@@ -19,4 +20,32 @@ void ThemeManager::ApplyTheme(int themeIndex) {
     render.ambientEquatorColor = light.equatorColor;
     render.ambientGroundColor = light.groundColor;
     render.fogColor = light.fogColor;
+}
+
+void ThemeManager::EnvironmentColor::Declare(engine::TypeBuilder<ThemeManager::EnvironmentColor>& type) {
+    type.name("ThemeManager.EnvironmentColor");
+}
+
+void ThemeManager::LevelColor::Declare(engine::TypeBuilder<ThemeManager::LevelColor>& type) {
+    type.name("ThemeManager.LevelColor");
+}
+
+void ThemeManager::Materials::Declare(engine::TypeBuilder<ThemeManager::Materials>& type) {
+    type.name("ThemeManager.Materials");
+}
+
+void ThemeManager::LightColor::Declare(engine::TypeBuilder<ThemeManager::LightColor>& type) {
+    type.name("ThemeManager.LightColor")
+        .FIELD(lightColor)
+        .FIELD(equatorColor)
+        .FIELD(groundColor)
+        .FIELD(fogColor);
+}
+
+void ThemeManager::ThemeColor::Declare(engine::TypeBuilder<ThemeManager::ThemeColor>& type) {
+    type.name("ThemeManager.ThemeColor").FIELD(environment).FIELD(lightColor).FIELD(LevelColor);
+}
+
+void ThemeManager::Declare(engine::TypeBuilder<ThemeManager>& type) {
+    type.name("ThemeManager").FIELD(_themeColor).FIELD(materials).FIELD(_startLevel).METHOD(ApplyTheme);
 }

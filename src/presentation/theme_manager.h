@@ -8,24 +8,35 @@
 #include "core/generic_reference.h"
 #include "platform/core/color.h"
 #include "platform/core/component.h"
+#include "platform/data/declare.h"
 
 class ThemeManager : public engine::Script {
 public:
-    struct EnvironmentColor {};
-    struct LevelColor {};
-    struct Materials {};
+    static void Declare(engine::TypeBuilder<ThemeManager>& type);
+
+    struct EnvironmentColor {
+        static void Declare(engine::TypeBuilder<ThemeManager::EnvironmentColor>& type);
+    };
+    struct LevelColor {
+        static void Declare(engine::TypeBuilder<ThemeManager::LevelColor>& type);
+    };
+    struct Materials {
+        static void Declare(engine::TypeBuilder<ThemeManager::Materials>& type);
+    };
 
     struct LightColor {
         engine::Color lightColor = engine::Color::Black();    // ambient sky colour
         engine::Color equatorColor = engine::Color::Black();  // ambient equator colour
         engine::Color groundColor = engine::Color::Black();   // ambient ground colour
         engine::Color fogColor = engine::Color::Black();
+        static void Declare(engine::TypeBuilder<ThemeManager::LightColor>& type);
     };
 
     struct ThemeColor {
         ThemeManager::EnvironmentColor environment;
         ThemeManager::LightColor lightColor;
         ThemeManager::LevelColor LevelColor;
+        static void Declare(engine::TypeBuilder<ThemeManager::ThemeColor>& type);
     };
 
     std::vector<ThemeColor> _themeColor;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/data/reflect.h"
+
 namespace {
 
 std::string Upper(std::string text) {
@@ -57,4 +59,15 @@ int MaterialChanger::CurrentMaterialIndex(const std::string& name) {
 MaterialItem* MaterialChanger::wrappedItem(int index) {
     if (materialList.empty()) return nullptr;
     return &materialList[static_cast<size_t>(std::max(index, 0)) % materialList.size()];
+}
+
+void MaterialChanger::Declare(engine::TypeBuilder<MaterialChanger>& type) {
+    type.name("MaterialChanger")
+        .FIELD(materialList)
+        .FIELD(showMeshesList)
+        .METHOD_TAKING(SetAllMaterials, bool)
+        .METHOD_TAKING(SetAllMaterials, int)
+        .METHOD_TAKING(SetAllMaterials, const engine::AssetRef<engine::Material>&)
+        .METHOD_TAKING(NextMaterialItem, int)
+        .METHOD_TAKING(NextMaterialItem, const std::string&);
 }

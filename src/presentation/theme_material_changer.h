@@ -7,10 +7,13 @@
 #include <vector>
 
 #include "platform/core/component.h"
+#include "platform/data/declare.h"
 #include "presentation/theme_material_item.h"
 
 class MaterialChanger : public engine::Script {
 public:
+    static void Declare(engine::TypeBuilder<MaterialChanger>& type);
+
     std::vector<MaterialItem> materialList;
     bool showMeshesList = true;  // an editor display flag; no effect at run time
 

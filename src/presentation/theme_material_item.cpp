@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/core/log.h"
+#include "platform/data/reflect.h"
 
 namespace {
 
@@ -106,4 +107,15 @@ void MaterialItem::setOnLODs(const engine::AssetRef<engine::Material>& mat) {
         mat ? WithSlot(renderer->sharedMaterials(), indexM, mat) : renderer->sharedMaterials();
     for (const engine::Ref<engine::MeshRenderer>& lod : LODs)
         if (lod) lod->setSharedMaterials(list);
+}
+
+void MaterialItem::Declare(engine::TypeBuilder<MaterialItem>& type) {
+    type.name("MaterialItem")
+        .FIELD(Name)
+        .FIELD(mesh)
+        .FIELD(materials)
+        .FIELD(current)
+        .FIELD(HasLODs)
+        .FIELD(LODs)
+        .FIELD(indexM);
 }

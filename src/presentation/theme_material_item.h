@@ -11,11 +11,14 @@
 
 #include "platform/core/object.h"
 #include "platform/data/asset.h"
+#include "platform/data/declare.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
 
 class MaterialItem {
 public:
+    static void Declare(engine::TypeBuilder<MaterialItem>& type);
+
     std::string Name = "NameHere";
     engine::Ref<engine::MeshRenderer> mesh;
     std::vector<engine::AssetRef<engine::Material>> materials;

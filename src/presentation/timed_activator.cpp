@@ -2,6 +2,7 @@
 
 #include "platform/core/routine.h"
 #include "platform/core/world.h"
+#include "platform/data/reflect.h"
 #include "platform/data/scene_manager.h"
 
 namespace {
@@ -50,4 +51,16 @@ void TimedActivator::Start() {
                 break;
         }
     }
+}
+
+void TimedActivator::Entry::Declare(engine::TypeBuilder<TimedActivator::Entry>& type) {
+    type.name("TimedActivator.Entry").FIELD(target).FIELD(functionName).FIELD(action).FIELD(delay);
+}
+
+void TimedActivator::Entries::Declare(engine::TypeBuilder<TimedActivator::Entries>& type) {
+    type.name("TimedActivator.Entries").FIELD(entries);
+}
+
+void TimedActivator::Declare(engine::TypeBuilder<TimedActivator>& type) {
+    type.name("TimedActivator").FIELD(entries);
 }

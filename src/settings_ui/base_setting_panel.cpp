@@ -1,6 +1,7 @@
 #include "settings_ui/base_setting_panel.h"
 
 #include "persistence/game_manager.h"
+#include "platform/data/reflect.h"
 
 void BaseSettingPanel::OnEnable() {
     // A handle, not `this`: a broadcast can never reach a panel that is gone.
@@ -32,4 +33,8 @@ void BaseSettingPanel::Setting(bool value, const std::string& settingname) {
     if (engine::GameObject* background = GameManager::Instance().settingBG.get())
         background->SetActive(!value);
     if (engine::GameObject* content = panel.get()) content->SetActive(value);
+}
+
+void BaseSettingPanel::Declare(engine::TypeBuilder<BaseSettingPanel>& type) {
+    type.name("BaseSettingPanel").FIELD(panel).FIELD(_panelIDs).METHOD(Close).METHOD(OnReset);
 }

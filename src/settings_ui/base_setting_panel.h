@@ -8,10 +8,13 @@
 
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
+#include "platform/data/declare.h"
 #include "settings_ui/panel_ids.h"
 
 class BaseSettingPanel : public engine::Script {
 public:
+    static void Declare(engine::TypeBuilder<BaseSettingPanel>& type);
+
     // The panel's content. Not the object carrying this component: hiding that would disable
     // the component and end its subscription.
     engine::Ref<engine::GameObject> panel;

@@ -1,5 +1,7 @@
 #include "settings_ui/button_toggle_base.h"
 
+#include "platform/data/reflect.h"
+
 void ButtonToggleBase::OnEnable() {
     const std::optional<bool> stored = StoredState();
     if (!stored) return;
@@ -30,4 +32,16 @@ void ButtonToggleBase::Show(bool on) {
     if (engine::Text* text = _text.get()) text->setText(on ? "ON" : "OFF");
     if (engine::GameObject* mark = onMark.get()) mark->SetActive(on);
     if (engine::GameObject* mark = offMark.get()) mark->SetActive(!on);
+}
+
+void ButtonToggleBase::Declare(engine::TypeBuilder<ButtonToggleBase>& type) {
+    type.name("ButtonToggleBase")
+        .FIELD(isOn)
+        .FIELD(OnColor)
+        .FIELD(OffColor)
+        .FIELD(image)
+        .FIELD(_text)
+        .FIELD(onMark)
+        .FIELD(offMark)
+        .METHOD(Toggle);
 }

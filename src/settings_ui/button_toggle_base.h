@@ -12,11 +12,14 @@
 #include "platform/core/color.h"
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
+#include "platform/data/declare.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
 class ButtonToggleBase : public engine::Script {
 public:
+    static void Declare(engine::TypeBuilder<ButtonToggleBase>& type);
+
     bool isOn = true;
     engine::Color OnColor;
     engine::Color OffColor;

@@ -4,6 +4,7 @@
 
 #include "camera/base_camera_state.h"
 #include "persistence/save_load.h"
+#include "platform/data/reflect.h"
 
 namespace {
 
@@ -89,4 +90,18 @@ void CameraSetting::StoreOffsets() {
     SaveLoad::Save(_defaultOffset->Key, storedOffset);
     SaveLoad::Save(_defaultRotation->Key, storedRotation);
     SaveLoad::SaveProgress();
+}
+
+// The panel's reset copies and keys are run-time state, not authored.
+void CameraSetting::Declare(engine::TypeBuilder<CameraSetting>& type) {
+    type.name("CameraSetting")
+        .base<BaseSettingPanel>()
+        .FIELD(cameraState)
+        .FIELD(defaultOffset)
+        .FIELD(defaultRotation)
+        .FIELD(PositionX)
+        .FIELD(PositionY)
+        .FIELD(PositionZ)
+        .FIELD(RotationX)
+        .FIELD(RotationY);
 }

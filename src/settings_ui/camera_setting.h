@@ -11,6 +11,7 @@
 
 #include "persistence/save_keys.h"
 #include "platform/data/asset.h"
+#include "platform/data/declare.h"
 #include "settings_ui/base_setting_panel.h"
 #include "settings_ui/camera_slider.h"
 
@@ -18,6 +19,8 @@ class BaseCameraState;
 
 class CameraSetting : public BaseSettingPanel {
 public:
+    static void Declare(engine::TypeBuilder<CameraSetting>& type);
+
     engine::AssetRef<BaseCameraState> cameraState;
     // Default values: replaced at start by the saved offsets when there are any.
     glm::vec3 defaultOffset{0.f};

@@ -1,5 +1,6 @@
 #include "settings_ui/camera_slider.h"
 
+#include "platform/data/reflect.h"
 #include "settings_ui/slider_binder.h"
 
 void CameraSlider::Init(const std::string& name, float startValue,
@@ -9,4 +10,8 @@ void CameraSlider::Init(const std::string& name, float startValue,
 
 void CameraSlider::UpdateGivenValue(float value) const {
     if (SliderBinder* binder = slider.get()) binder->UpdateGivenValue(value);
+}
+
+void CameraSlider::Declare(engine::TypeBuilder<CameraSlider>& type) {
+    type.name("CameraSlider").FIELD(range).FIELD(slider);
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/core/object.h"
+#include "platform/data/declare.h"
 
 class SliderBinder;
 
@@ -17,4 +18,5 @@ struct CameraSlider {
     void Init(const std::string& name, float startValue, std::function<void(float)> onChange) const;
     // Moves the slider from code.
     void UpdateGivenValue(float value) const;
+    static void Declare(engine::TypeBuilder<CameraSlider>& type);
 };

@@ -4,6 +4,7 @@
 #include "match/player_controller.h"
 #include "persistence/game_manager.h"
 #include "platform/core/log.h"
+#include "platform/data/reflect.h"
 #include "settings_ui/slider_binder.h"
 #include "throwing/trajectory.h"
 
@@ -37,4 +38,12 @@ void ControlSetting::ResetSliders() {
     manager.DistanceToThrow(kResetDistanceToThrow);
     for (const engine::Ref<SliderBinder>& binder : AllSliderBinder)
         if (SliderBinder* live = binder.get()) live->Init();
+}
+
+void ControlSetting::Declare(engine::TypeBuilder<ControlSetting>& type) {
+    type.name("ControlSetting")
+        .base<BaseSettingPanel>()
+        .FIELD(AllSliderBinder)
+        .METHOD(CloseButton)
+        .METHOD(ResetSliders);
 }

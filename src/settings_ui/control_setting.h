@@ -5,12 +5,15 @@
 #include <vector>
 
 #include "platform/core/object.h"
+#include "platform/data/declare.h"
 #include "settings_ui/base_setting_panel.h"
 
 class SliderBinder;
 
 class ControlSetting : public BaseSettingPanel {
 public:
+    static void Declare(engine::TypeBuilder<ControlSetting>& type);
+
     std::vector<engine::Ref<SliderBinder>> AllSliderBinder;  // refreshed by ResetSliders
 
     // Bound to the close button: the player's launcher reloads its tuning values.

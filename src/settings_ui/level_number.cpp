@@ -5,6 +5,7 @@
 #include "persistence/level_progress.h"
 #include "persistence/save_load.h"
 #include "platform/core/game_object.h"
+#include "platform/data/reflect.h"
 #include "settings_ui/parse_whole_number.h"
 #include "settings_ui/settings.h"
 
@@ -19,4 +20,9 @@ void LevelNumber::OnValueChanged(const std::string& value) {
     LevelProgress::StoreLevel(*level);
     SaveLoad::SaveProgress();
     if (Settings* root = settings.get()) root->hasToReload = true;
+}
+
+// The settings it reads are found at run time, not authored.
+void LevelNumber::Declare(engine::TypeBuilder<LevelNumber>& type) {
+    type.name("LevelNumber").METHOD(OnValueChanged);
 }

@@ -6,11 +6,14 @@
 #include <string>
 
 #include "platform/core/component.h"
+#include "platform/data/declare.h"
 
 class Settings;
 
 class LevelNumber : public engine::Script {
 public:
+    static void Declare(engine::TypeBuilder<LevelNumber>& type);
+
     // The nearest Settings on this object or above it, found at start.
     engine::Ref<Settings> settings;
 

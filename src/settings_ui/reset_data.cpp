@@ -3,6 +3,7 @@
 #include "persistence/level_progress.h"
 #include "persistence/save_load.h"
 #include "platform/core/game_object.h"
+#include "platform/data/reflect.h"
 #include "settings_ui/settings.h"
 
 void ResetData::Start() {
@@ -14,4 +15,9 @@ void ResetData::ResetFullGame() {
     LevelProgress::StoreLevel(LevelProgress::kFirstLevel);
     SaveLoad::SaveProgress();
     if (Settings* root = settings.get()) root->hasToReload = true;
+}
+
+// The settings it resets are found at run time, not authored.
+void ResetData::Declare(engine::TypeBuilder<ResetData>& type) {
+    type.name("ResetData").METHOD(ResetFullGame);
 }

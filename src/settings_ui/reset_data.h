@@ -4,11 +4,14 @@
 // reloads the scene when it closes.
 
 #include "platform/core/component.h"
+#include "platform/data/declare.h"
 
 class Settings;
 
 class ResetData : public engine::Script {
 public:
+    static void Declare(engine::TypeBuilder<ResetData>& type);
+
     // The nearest Settings on this object or above it, found at start.
     engine::Ref<Settings> settings;
 

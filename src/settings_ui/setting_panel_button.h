@@ -4,10 +4,13 @@
 
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
+#include "platform/data/declare.h"
 #include "settings_ui/panel_ids.h"
 
 class SettingPanelButton : public engine::Script {
 public:
+    static void Declare(engine::TypeBuilder<SettingPanelButton>& type);
+
     engine::Ref<engine::GameObject> settingBG;
     PanelIDs panelID = PanelIDs::Control;
 

@@ -3,6 +3,7 @@
 #include "match/level_controller.h"
 #include "platform/core/time.h"
 #include "platform/core/world.h"
+#include "platform/data/reflect.h"
 #include "platform/data/scene_manager.h"
 
 namespace {
@@ -37,4 +38,8 @@ void Settings::OnClose() {
     if (level == nullptr) return;
     const engine::GameObject* mainMenu = level->MainMenue.get();
     if (mainMenu == nullptr || !mainMenu->activeSelf()) level->IsGamePlaying = true;
+}
+
+void Settings::Declare(engine::TypeBuilder<Settings>& type) {
+    type.name("Settings").FIELD(hasToReload).METHOD(OnClose);
 }

@@ -4,9 +4,12 @@
 // reloads the scene when stored progress was changed while it was open.
 
 #include "platform/core/component.h"
+#include "platform/data/declare.h"
 
 class Settings : public engine::Script {
 public:
+    static void Declare(engine::TypeBuilder<Settings>& type);
+
     // Set by a level entry or a progress reset; consumed by the next OnClose.
     bool hasToReload = false;
 

@@ -5,6 +5,7 @@
 
 #include "persistence/game_manager.h"
 #include "platform/core/game_object.h"
+#include "platform/data/reflect.h"
 #include "settings_ui/number_format.h"
 
 namespace {
@@ -131,4 +132,21 @@ SliderBinder::Bound SliderBinder::bound() const {
 void SliderBinder::ShowValue(float value) {
     if (engine::Text* label = valueText.get()) label->setText(FormatTwoByTwo(value));
     if (changeValue) changeValue(value);
+}
+
+// changeValue is found at run time, not authored.
+void SliderBinder::Declare(engine::TypeBuilder<SliderBinder>& type) {
+    type.name("SliderBinder")
+        .FIELD(IsVerticalSpeed)
+        .FIELD(IsHorizontalSpeed)
+        .FIELD(IsVerticalHeight)
+        .FIELD(IsMovementSpeed)
+        .FIELD(IsGateDetector)
+        .FIELD(IsCameraPos)
+        .FIELD(slider)
+        .FIELD(nameText)
+        .FIELD(valueText)
+        .METHOD_TAKING(Init)
+        .METHOD(ValueChange)
+        .METHOD(UpdateGivenValue);
 }

@@ -11,11 +11,14 @@
 #include <string>
 
 #include "platform/core/component.h"
+#include "platform/data/declare.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 
 class SliderBinder : public engine::Script {
 public:
+    static void Declare(engine::TypeBuilder<SliderBinder>& type);
+
     bool IsVerticalSpeed = false;
     bool IsHorizontalSpeed = false;
     bool IsVerticalHeight = false;

@@ -1,5 +1,6 @@
 #include "settings_ui/vibration_setting.h"
 
+#include "platform/data/reflect.h"
 #include "platform/services/services.h"
 
 std::optional<bool> VibrationSetting::StoredState() const {
@@ -12,4 +13,8 @@ void VibrationSetting::OnOnSelected() {
 
 void VibrationSetting::OnOffSelected() {
     engine::Services::haptics().SetMuted(true);
+}
+
+void VibrationSetting::Declare(engine::TypeBuilder<VibrationSetting>& type) {
+    type.name("VibrationSetting").base<ButtonToggleBase>();
 }

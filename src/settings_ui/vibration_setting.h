@@ -6,6 +6,9 @@
 #include "settings_ui/button_toggle_base.h"
 
 class VibrationSetting : public ButtonToggleBase {
+public:
+    static void Declare(engine::TypeBuilder<VibrationSetting>& type);
+
 protected:
     void OnOnSelected() override;
     void OnOffSelected() override;

@@ -13,6 +13,7 @@
 class Sound {
 public:
     static void Declare(engine::TypeBuilder<Sound>& type);
+
     static constexpr float kMinVolume = 0.f;
     static constexpr float kMaxVolume = 1.f;
     static constexpr float kMinPitch = 0.1f;

@@ -18,6 +18,7 @@
 class SoundManager : public engine::Script {
 public:
     static void Declare(engine::TypeBuilder<SoundManager>& type);
+
     engine::AssetRef<SoundSettings> Settings;
 
     void Awake() override;

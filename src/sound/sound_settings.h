@@ -24,6 +24,7 @@ class SoundManager;
 class SoundSettings : public engine::Asset {
 public:
     static void Declare(engine::TypeBuilder<SoundSettings>& type);
+
     // --- Authored -----------------------------------------------------------------------
     engine::AssetRef<engine::AudioMixer> audioMixer;
     float masterVolume = 1.f;  // 0-1

@@ -6,6 +6,7 @@
 #include "platform/core/math.h"
 #include "platform/core/time.h"
 #include "platform/core/world.h"
+#include "platform/data/reflect.h"
 #include "throwing/ball.h"
 #include "throwing/throw_tally.h"
 
@@ -75,4 +76,21 @@ engine::Routine AIProjectile::InstantiateBall(float delay) {
     Projectile = &ball->transform();
     ball->transform().SetParent(&transform(), true);
     if (Ball* thrown = ball->GetComponent<Ball>()) thrown->aiProjectile = this;
+}
+
+// The thrower's routines are started by code, never by name.
+void AIProjectile::Declare(engine::TypeBuilder<AIProjectile>& type) {
+    type.name("AIProjectile")
+        .FIELD(IsBallThrowed)
+        .FIELD(IsCanDetected)
+        .FIELD(Target)
+        .FIELD(firingAngle)
+        .FIELD(gravity)
+        .FIELD(BallPrefabe)
+        .required()
+        .FIELD(InstantiatPos)
+        .required()
+        .FIELD(Projectile)
+        .FIELD(AllAims)
+        .METHOD(ChechAim);
 }

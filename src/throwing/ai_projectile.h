@@ -9,9 +9,12 @@
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
 #include "platform/core/routine.h"
+#include "platform/data/declare.h"
 
 class AIProjectile : public engine::Script {
 public:
+    static void Declare(engine::TypeBuilder<AIProjectile>& type);
+
     bool IsBallThrowed = false;  // a throw is under way; no new target is accepted meanwhile
     // The thrower accepts targets of the kinds that need it; cleared at each throw decision, set
     // again when the opponent's ball hits a gate or an obstacle.
@@ -35,7 +38,6 @@ public:
     engine::Routine InstantiateBall(float delay);
 
 private:
-    friend void RegisterLauncherTypes();
     // Authored; in data they stand between `gravity` and `Projectile`.
     engine::Ref<engine::GameObject> BallPrefabe;   // the opponent's ball template
     engine::Ref<engine::Transform> InstantiatPos;  // where new balls appear

@@ -4,6 +4,7 @@
 
 #include "persistence/game_manager.h"
 #include "platform/core/random.h"
+#include "platform/data/reflect.h"
 #include "platform/physics/collider.h"
 #include "throwing/ai_projectile.h"
 
@@ -60,4 +61,19 @@ void AimTriggered::throwDecision(engine::GameObject& aim) {
     aiProjectile->AllAims.push_back(&aim);
     aiProjectile->ChechAim();
     sweep.Restart(true);
+}
+
+// The detector's latest rolls start from their defaults in every copy.
+void AimTriggered::Declare(engine::TypeBuilder<AimTriggered>& type) {
+    type.name("AimTriggered")
+        .FIELD(aiProjectile)
+        .required()
+        .FIELD(MaxFar)
+        .FIELD(Speed)
+        .FIELD(DistanceToThrow)
+        .FIELD(_hitPriority)
+        .FIELD(_madnessPriority)
+        .METHOD(CalculateHitPriority)
+        .METHOD(CalculateMadnessPriority)
+        .METHOD(DetectAims);
 }

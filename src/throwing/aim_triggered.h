@@ -8,16 +8,19 @@
 
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
+#include "platform/data/declare.h"
 #include "platform/tween/tween.h"
 
 class AIProjectile;
 
 class AimTriggered : public engine::Script {
 public:
+    static void Declare(engine::TypeBuilder<AimTriggered>& type);
+
     // Odds of throwing at a target that favours the player.
-    enum class HitPriority { Easy = 0, Normal = 1, Hard = 2, MoreHard = 3 };
+    DECLARED_NESTED_ENUM(AimTriggered, HitPriority, Easy = 0, Normal = 1, Hard = 2, MoreHard = 3);
     // Odds of a throw that helps the player.
-    enum class MadnessPriority { Easy = 0, Normal = 1, Hard = 2, MoreHard = 3 };
+    DECLARED_NESTED_ENUM(AimTriggered, MadnessPriority, Easy = 0, Normal = 1, Hard = 2, MoreHard = 3);
 
     engine::Ref<AIProjectile> aiProjectile;  // the thrower
     float MaxFar = 20.f;                     // length of one forward sweep (local z units)
@@ -41,7 +44,6 @@ public:
     static constexpr float kOwnGateDistance = 8.f;
 
 private:
-    friend void RegisterLauncherTypes();
     friend class LevelSettings;  // a level sets the sweep speed when it is shown
 
     enum class Judging { Go, Stop };

@@ -4,7 +4,9 @@
 #include "platform/core/math.h"
 #include "platform/core/time.h"
 #include "platform/core/world.h"
+#include "platform/data/reflect.h"
 #include "platform/physics/collider.h"
+#include "throwing/ai_projectile.h"
 
 void Ball::OnEnable() {
     destroyAtFinalPhase();
@@ -33,4 +35,13 @@ void Ball::OnTriggerEnter(engine::Collider& other) {
 void Ball::destroyAtFinalPhase() {
     const LevelController* level = LevelController::Instance.get();
     if (level != nullptr && level->IsReachedToEnd) engine::Destroy(&gameObject());
+}
+
+void Ball::Declare(engine::TypeBuilder<Ball>& type) {
+    type.name("Ball")
+        .FIELD(IsPlayerBall)
+        .FIELD(aiProjectile)
+        .FIELD(target)
+        .FIELD(IsOppentDetect)
+        .METHOD(Follow);
 }

@@ -5,11 +5,14 @@
 
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
+#include "platform/data/declare.h"
 
 class AIProjectile;
 
 class Ball : public engine::Script {
 public:
+    static void Declare(engine::TypeBuilder<Ball>& type);
+
     bool IsPlayerBall = true;  // false on the opponent's ball template
     // On the opponent's balls, the thrower that created the ball; empty on the player's.
     engine::Ref<AIProjectile> aiProjectile;

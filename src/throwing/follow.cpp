@@ -7,6 +7,7 @@
 #include "match/level_controller.h"
 #include "match/player_controller.h"
 #include "platform/core/world.h"
+#include "platform/data/reflect.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
 
@@ -63,4 +64,8 @@ void follow::killOpponent(Collegue& member) {
 void follow::destroyAtFinalPhase() {
     const LevelController* level = LevelController::Instance.get();
     if (level != nullptr && level->IsReachedToEnd) engine::Destroy(&gameObject());
+}
+
+void follow::Declare(engine::TypeBuilder<follow>& type) {
+    type.name("follow").FIELD(Ball).FIELD(Quantity).count().FIELD(rb);
 }

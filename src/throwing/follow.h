@@ -5,6 +5,7 @@
 
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
+#include "platform/data/declare.h"
 
 namespace engine {
 class Rigidbody;
@@ -13,6 +14,8 @@ class Collegue;
 
 class follow : public engine::Script {
 public:
+    static void Declare(engine::TypeBuilder<follow>& type);
+
     engine::Ref<engine::GameObject> Ball;  // the ball to ride along with; set by the launcher
 
     void OnEnable() override;
@@ -21,7 +24,6 @@ public:
     void OnTriggerEnter(engine::Collider& other) override;
 
 private:
-    friend void RegisterBallTypes();
     void destroyAtFinalPhase();
     void killOpponent(Collegue& member);
 

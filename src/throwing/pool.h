@@ -94,12 +94,14 @@ protected:
         return copy->template GetComponent<T>();
     }
 
+    // Authored (a concrete pool declares them).
+    bool grow = false;         // when nothing is free, create one more instead of answering null
+    bool initOnAwake = false;  // fill the pool when its object is created
+    int size = 0;              // items to create at Init; afterwards, items Init and GrowTo created
     engine::Ref<T> template_;  // the template item (authored as "template")
     std::vector<engine::Ref<T>> pooledItems;
 
 private:
-    friend void RegisterBallTypes();
-
     T* growByOne() {
         if (!grow) return nullptr;
         T* item = InstantiateNewItem(static_cast<int>(pooledItems.size()));
@@ -107,8 +109,5 @@ private:
         return item;
     }
 
-    bool grow = false;         // when nothing is free, create one more instead of answering null
-    bool initOnAwake = false;  // fill the pool when its object is created
-    int size = 0;              // items to create at Init; afterwards, items Init and GrowTo created
-    bool created_ = false;     // Init has created the list
+    bool created_ = false;  // Init has created the list
 };

@@ -7,6 +7,7 @@
 #include "persistence/game_manager.h"
 #include "platform/core/math.h"
 #include "platform/core/world.h"
+#include "platform/data/reflect.h"
 #include "platform/input/input.h"
 #include "platform/physics/physics.h"
 #include "throwing/aim_triggered.h"
@@ -140,4 +141,33 @@ void Trajectory::UpdateProjectileValues() {
     level.PlayerController->MovementSpeed = game.MovementSpeed();
     level.AIController->MovementSpeed = game.MovementSpeed();
     level.AIController->aimtriggered->DistanceToThrow = game.DistanceToThrow();
+}
+
+// The fields data holds, in their authored order. The launcher's run-time state (the pivot it
+// makes, its dots, the last dot placed, the waiting ball, the drag positions, the last hit)
+// starts from its defaults in every copy.
+void Trajectory::Declare(engine::TypeBuilder<Trajectory>& type) {
+    type.name("Trajectory")
+        .FIELD(PlayerController)
+        .FIELD(target)
+        .required()
+        .FIELD(targetOnHit)
+        .required()
+        .FIELD(rayMask)
+        .FIELD(moveSpeedHorizontal)
+        .FIELD(moveSpeedVertical)
+        .FIELD(projectilePrefab)
+        .required()
+        .FIELD(pointsPool)
+        .required()
+        .FIELD(numPoints)
+        .count()
+        .FIELD(hieght)
+        .FIELD(Maxhieght)
+        .FIELD(MaxForward)
+        .FIELD(gravity)
+        .FIELD(canDraw)
+        .FIELD(IsOpponentDetect)
+        .METHOD(InstantiatBall)
+        .METHOD(UpdateProjectileValues);
 }

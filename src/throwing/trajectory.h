@@ -15,6 +15,7 @@
 
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
+#include "platform/data/declare.h"
 #include "platform/physics/raycast_hit.h"
 
 class Points;
@@ -22,6 +23,8 @@ class PointsPool;
 
 class Trajectory : public engine::Script {
 public:
+    static void Declare(engine::TypeBuilder<Trajectory>& type);
+
     // The launch that carries a ball from the launcher to the target.
     struct LaunchData {
         LaunchData(glm::vec3 initVel, float timeToTarget) : initVel(initVel), timeToTarget(timeToTarget) {}
@@ -61,8 +64,6 @@ public:
     void UpdateProjectileValues();
 
 private:
-    friend void RegisterLauncherTypes();
-
     static void Show(const engine::Ref<engine::Transform>& marker, bool shown);
     bool throwingAllowed() const;
     LaunchData CalculateLaunchData() const;

@@ -3,6 +3,7 @@
 // unaffected. It only remembers the pool that created it.
 
 #include "platform/core/component.h"
+#include "platform/data/declare.h"
 
 template <class T>
 class Pool;
@@ -10,9 +11,10 @@ class PointsPool;
 
 class Points : public engine::Script {
 public:
+    static void Declare(engine::TypeBuilder<Points>& type);
+
     void SetPool(PointsPool* projectilePool);
 
 private:
-    friend void RegisterBallTypes();
     engine::Ref<Pool<Points>> pool;  // the pool that created this dot
 };

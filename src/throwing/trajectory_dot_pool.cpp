@@ -1,5 +1,7 @@
 #include "throwing/trajectory_dot_pool.h"
 
+#include "platform/data/reflect.h"
+
 Points* PointsPool::GetItem() {
     Points* dot = Pool<Points>::GetItem();
     if (dot != nullptr) dot->gameObject().SetActive(true);
@@ -24,4 +26,16 @@ Points* PointsPool::InstantiateNewItem(int index) {
     Points* dot = Pool<Points>::InstantiateNewItem(index);
     if (dot != nullptr) dot->SetPool(this);
     return dot;
+}
+
+// The pool's list of items is not data either: Init builds it.
+void PointsPool::Declare(engine::TypeBuilder<PointsPool>& type) {
+    type.name("PointsPool")
+        .FIELD(grow)
+        .FIELD(initOnAwake)
+        .FIELD(size)
+        .count()
+        .FIELD_AS(template_, "template")
+        .method<static_cast<void (Pool<Points>::*)()>(&Pool<Points>::Init)>("Init")
+        .METHOD(Reset);
 }

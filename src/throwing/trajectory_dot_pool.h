@@ -4,11 +4,14 @@
 // hands out the free dot with the lowest list position, already active. So the redraw only
 // activates, deactivates and moves dots that exist; none is created once the pool is full.
 
+#include "platform/data/declare.h"
 #include "throwing/pool.h"
 #include "throwing/trajectory_dot.h"
 
 class PointsPool : public Pool<Points> {
 public:
+    static void Declare(engine::TypeBuilder<PointsPool>& type);
+
     // The free dot with the lowest list position, activated; null when none is free and the pool
     // may not grow.
     Points* GetItem() override;

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "support/emulation.h"
 #include "worker_pool.h"
 
 namespace {
@@ -38,6 +39,13 @@ protected:
             << R"({"objects": [{"name": "Camera"}, {"name": "Levels", "children": [{"name": "Level 1"}, {"name": "Level 2"}]}]})";
     }
     ~BalanceToolTest() override { fs::remove_all(root); }
+
+    // The tool starts its workers directly, which a cross build's programs cannot do under the
+    // emulator: the tool is for the desktop it was built on.
+    void SetUp() override {
+        if (!testing_support::Emulator().empty())
+            GTEST_SKIP() << "the tool's workers do not start under an emulator";
+    }
 
     // Runs the tool; its exit code, with its output in `out` and `err`.
     int tool(const std::string& arguments) {

@@ -18,6 +18,8 @@
 #include "flow/level_manager.h"
 #include "flow/match_autoplay.h"
 #include "game_app.h"
+#include "match/converting_gates.h"
+#include "match/obstacle.h"
 #include "persistence/level_progress.h"
 #include "platform/core/log.h"
 #include "platform/data/data_folder.h"
@@ -118,8 +120,8 @@ protected:
     }
 
     fs::path newFolder() {
-        const fs::path f = fs::temp_directory_path() /
-                           ("laneclash-run-" + std::to_string(::getpid()) + "-" + std::to_string(folders.size()));
+        const fs::path f = fs::temp_directory_path() / ("laneclash-run-" + std::to_string(::getpid()) + "-" +
+                                                        std::to_string(folders.size()));
         fs::remove_all(f);
         fs::create_directories(f);
         folders.push_back(f);
@@ -127,9 +129,10 @@ protected:
     }
 
     // One run of the laneclash command with the bot, in `folder`; returns what it printed.
-    std::string run(const fs::path& folder, std::vector<std::string> args, std::vector<int>* savedAtReloads = nullptr) {
-        args.insert(args.begin(), {"laneclash", "--headless", "--assets", kAssets.string(), "--fixed-dt", "0.0166667",
-                                   "--data-dir", folder.string(), "--autoplay"});
+    std::string run(const fs::path& folder, std::vector<std::string> args,
+                    std::vector<int>* savedAtReloads = nullptr) {
+        args.insert(args.begin(), {"laneclash", "--headless", "--assets", kAssets.string(), "--fixed-dt",
+                                   "0.0166667", "--data-dir", folder.string(), "--autoplay"});
         engine::App::Options options = GameAppOptions();
         if (savedAtReloads != nullptr) {
             auto make = options.makeAutoplay;
@@ -198,7 +201,8 @@ TEST_F(LevelRunTest, TheSameSeedPrintsTheSameLines) {
 // screen's level entry and the next one is played.
 TEST_F(LevelRunTest, SkillZeroSkipsTheTutorialLevel) {
     const fs::path folder = newFolder();
-    const std::vector<Printed> lines = LevelLines(run(folder, {"--levels", "2", "--skill", "0", "--seed", "3"}));
+    const std::vector<Printed> lines =
+        LevelLines(run(folder, {"--levels", "2", "--skill", "0", "--seed", "3"}));
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].result, "skipped");
     EXPECT_EQ(lines[1].level, 2);
@@ -230,9 +234,23 @@ protected:
 // them (tests/platform/input/window_pointer_test.cpp): presses, moves and releases of pointer 0 at
 // whole pixels on the screen, each press released before the next.
 TEST_F(BotInTheGameTest, ItsThrowsArriveAsTheWindowsMouseEvents) {
+    // The first level after the tutorial that holds a target of the bot's kinds.
+    Load();
+    ASSERT_FALSE(HasFatalFailure());
+    const engine::Transform* levels = world.FindObjectOfType<LevelManager>()->Levels.get();
+    int number = 0;
+    for (int i = 1; i < levels->childCount() && number == 0; ++i) {
+        std::vector<ConvertingGates*> gates;
+        std::vector<Obstacle*> obstacles;
+        levels->GetChild(i)->gameObject().GetComponentsInChildren<ConvertingGates>(gates, true);
+        levels->GetChild(i)->gameObject().GetComponentsInChildren<Obstacle>(obstacles, true);
+        if (!gates.empty() || !obstacles.empty()) number = i + 1;
+    }
+    ASSERT_NE(number, 0) << "no level with a target";
+
     MatchAutoplay bot(MatchAutoplay::Config{1, 0.6f, 5});
     std::vector<engine::InputEvent> events;
-    ASSERT_TRUE(Play(3, bot, 120.f, [&] {
+    ASSERT_TRUE(Play(number, bot, 120.f, [&] {
         for (const engine::InputEvent& e : systems->input.frameEvents()) events.push_back(e);
     }));
     ASSERT_EQ(bot.lines().size(), 1u);
@@ -244,7 +262,8 @@ TEST_F(BotInTheGameTest, ItsThrowsArriveAsTheWindowsMouseEvents) {
         ASSERT_EQ(e.kind, engine::InputEvent::Kind::Pointer);
         EXPECT_EQ(e.pointerId, engine::kMousePointerId);
         EXPECT_EQ(e.position, glm::round(e.position)) << "whole pixels";
-        EXPECT_TRUE(e.position.x >= 0 && e.position.x < kWidth && e.position.y >= 0 && e.position.y < kHeight);
+        EXPECT_TRUE(e.position.x >= 0 && e.position.x < kWidth && e.position.y >= 0 &&
+                    e.position.y < kHeight);
         EXPECT_NE(e.action, engine::PointerAction::Cancel);
         if (e.action == engine::PointerAction::Press) {
             EXPECT_FALSE(down) << "a press while the pointer is down";

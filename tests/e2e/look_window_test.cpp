@@ -1,18 +1,22 @@
 // What a player sees, in the real window under a virtual X display: the main menu, a level in
 // play and both end screens, each a deterministic run (fixed frame time and seed, the autoplay
 // bot for play) whose last frame is checked by the regions that must show: the title's backing,
-// the crowds' badges, the end screen's button and its two counts. Skipped where Xvfb is not
+// the crowds' badges, a gate's sign and the shadows on the road, the kerbs, the end screen's
+// button and its two counts. Skipped where Xvfb is not
 // installed.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/emulation.h"
@@ -64,6 +68,42 @@ bool green(Rgb c) {  // the Next level button
 }
 bool orange(Rgb c) {  // the Try again button
     return c.r > 0.9f && c.g > 0.5f && c.g < 0.75f && c.b < 0.2f;
+}
+bool gateGreen(Rgb c) {  // a positive gate's panel (not the grass, not a crowd's colour)
+    return c.g > 0.55f && c.r < 0.35f && c.b < 0.35f;
+}
+bool gatePanel(Rgb c) {  // a positive or negative gate's panel (the red is not a badge's or a kerb's)
+    return gateGreen(c) || (c.r > 0.6f && c.r < 0.95f && c.g < 0.28f && c.b < 0.22f && c.r > 3.5f * c.b);
+}
+bool outline(Rgb c) {  // the near-black outline around scene text
+    return c.r < 0.15f && c.g < 0.15f && c.b < 0.18f;
+}
+bool kerbRed(Rgb c) {
+    return c.r > 0.85f && c.g > 0.15f && c.g < 0.45f && c.b < 0.35f;
+}
+bool shadow(Rgb c) {  // a blob shadow: a flat brown-grey, darker than the road
+    return c.r > 0.45f && c.r < 0.62f && c.g > 0.4f && c.g < 0.56f && c.b > 0.36f && c.b < 0.52f && c.r > c.b;
+}
+
+// How many pixels of the region pass `test` and have, for each of `neighbours`, a pixel passing
+// that test within its distance (pixels, in a square around it).
+int near(const Image& image, Region r, bool (*test)(Rgb),
+         std::initializer_list<std::pair<bool (*)(Rgb), int>> neighbours) {
+    const auto any = [&](int x, int y, bool (*want)(Rgb), int d) {
+        for (int v = std::max(y - d, 0); v <= std::min(y + d, image.height - 1); ++v)
+            for (int u = std::max(x - d, 0); u <= std::min(x + d, image.width - 1); ++u)
+                if (want(image.at(u, v))) return true;
+        return false;
+    };
+    int count = 0;
+    for (int y = static_cast<int>(r.y0 * image.height); y < static_cast<int>(r.y1 * image.height); ++y)
+        for (int x = static_cast<int>(r.x0 * image.width); x < static_cast<int>(r.x1 * image.width); ++x) {
+            if (!test(image.at(x, y))) continue;
+            bool all = true;
+            for (const auto& [want, d] : neighbours) all = all && any(x, y, want, d);
+            if (all) ++count;
+        }
+    return count;
 }
 
 class LookWindow : public testing::Test {
@@ -124,6 +164,15 @@ TEST_F(LookWindow, ALevelInPlayShowsBothCrowdsBadges) {
     EXPECT_GT(share(shot, {0.f, 0.3f, 0.5f, 0.7f}, teamBlue), 0.02f) << "the player's badge";
     EXPECT_GT(share(shot, {0.5f, 0.3f, 1.f, 0.7f}, teamRed), 0.02f) << "the opponent's badge";
     EXPECT_GT(share(shot, {0.3f, 0.03f, 0.7f, 0.09f}, white), 0.02f) << "the level label";
+    // Gates ahead, wherever the level puts them: letters of their signs in the game's font (white
+    // beside the dark outline, on a gate's panel) and blob shadows at the foot of their panels.
+    const Region track{0.f, 0.1f, 1.f, 0.75f};
+    EXPECT_GT(near(shot, track, white, {{outline, 3}, {gatePanel, 10}}), 30) << "a gate sign's letters";
+    EXPECT_GT(near(shot, track, shadow, {{gateGreen, 4}}), 100) << "a shadow at the foot of a gate";
+    // The road's markings: the kerb along the player's lane, red and white blocks.
+    const Region kerb{0.415f, 0.8f, 0.435f, 1.f};
+    EXPECT_GT(share(shot, kerb, kerbRed), 0.2f) << "the kerb's red blocks";
+    EXPECT_GT(share(shot, kerb, white), 0.2f) << "the kerb's white blocks";
 }
 
 struct EndScreen {

@@ -4,6 +4,7 @@
 // touching the player's data folder; a broken replay file is refused with a message naming it.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -30,7 +31,9 @@ class ReplayTest : public testing::Test {
 protected:
     ReplayTest() {
         folder = fs::temp_directory_path() /
-                 ("laneclash-replay-test-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+                 ("laneclash-replay-test-" +
+                  std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+                  std::to_string(getpid()));
         fs::remove_all(folder);
         fs::create_directories(folder / "player");
         fs::create_directories(folder / "record");
@@ -39,12 +42,16 @@ protected:
 
     // Runs laneclash with `args`; LANECLASH_DATA_DIR points at the player's folder, which only a
     // run given --data-dir elsewhere leaves alone.
-    ProgramRun laneclash(const std::string& args) const {
+    // `window` runs it in a window on a virtual X display instead of headless.
+    ProgramRun laneclash(const std::string& args, bool window = false) const {
         const fs::path binary = window_shot::laneclashBinary();
         std::string command = "LANECLASH_DATA_DIR=" + quoted(folder / "player") + " ";
-        if (const std::string emulator = testing_support::Emulator(); !emulator.empty()) command += emulator + " ";
-        command += quoted(binary) + " --headless --assets " + quoted(fs::path(LANECLASH_SOURCE_DIR) / "assets") +
-                   " " + args + " > " + quoted(folder / "out") + " 2> " + quoted(folder / "err");
+        if (window) command += "timeout 300 xvfb-run -a -s '-screen 0 800x1100x24' ";
+        if (const std::string emulator = testing_support::Emulator(); !emulator.empty())
+            command += emulator + " ";
+        command += quoted(binary) + (window ? " --assets " : " --headless --assets ") +
+                   quoted(fs::path(LANECLASH_SOURCE_DIR) / "assets") + " " + args + " > " +
+                   quoted(folder / "out") + " 2> " + quoted(folder / "err");
         const int status = std::system(command.c_str());
         ProgramRun run;
         run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -66,7 +73,8 @@ protected:
 
     void RecordThenReplay(const std::string& recordArgs, ProgramRun& recorded, ProgramRun& replayed) {
         const fs::path file = folder / "run.replay.json";
-        recorded = laneclash(recordArgs + " --data-dir " + quoted(folder / "record") + " --record " + quoted(file));
+        recorded =
+            laneclash(recordArgs + " --data-dir " + quoted(folder / "record") + " --record " + quoted(file));
         ASSERT_EQ(recorded.exitCode, 0) << recorded.out << recorded.err;
         ASSERT_TRUE(fs::exists(file));
         replayed = laneclash("--replay " + quoted(file));
@@ -94,6 +102,22 @@ TEST_F(ReplayTest, ABotMatchReplaysToTheIdenticalEnd) {
     EXPECT_EQ(Value(replayed.out, "player"), Value(recorded.out, "player"));
     EXPECT_EQ(Value(replayed.out, "opponent"), Value(recorded.out, "opponent"));
     EXPECT_EQ(Value(replayed.out, "frames"), Value(recorded.out, "frames"));
+}
+
+// Its own suite: the sanitizer run picks the tests that open a window by their suite's name.
+using ReplayWindow = ReplayTest;
+
+TEST_F(ReplayWindow, AHeadlessRecordingReplaysToTheIdenticalEnd) {
+    if (!testing_support::Emulator().empty()) GTEST_SKIP() << "xvfb-run is a host program";
+    if (!window_shot::onPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed";
+    const fs::path file = folder / "match.replay.json";
+    const ProgramRun recorded = laneclash("--autoplay --level 3 --seed 4 --fixed-dt 0.0166667 --data-dir " +
+                                          quoted(folder / "record") + " --record " + quoted(file));
+    ASSERT_EQ(recorded.exitCode, 0) << recorded.out << recorded.err;
+    const ProgramRun replayed = laneclash("--replay " + quoted(file) + " --max-fps 0", true);
+    EXPECT_EQ(replayed.exitCode, 0) << replayed.out << replayed.err;
+    EXPECT_NE(replayed.out.find("replay: the identical end"), std::string::npos) << replayed.out;
+    EXPECT_EQ(EndLine(replayed.out), EndLine(recorded.out));
 }
 
 TEST_F(ReplayTest, AMonkeyRunReplaysToTheIdenticalEnd) {
@@ -126,7 +150,8 @@ TEST_F(ReplayTest, ABrokenReplayFileIsRefusedWithItsName) {
         std::ofstream(file, std::ios::trunc) << c.text;
         const ProgramRun run = laneclash("--replay " + quoted(file));
         EXPECT_EQ(run.exitCode, 1) << c.problem << "\n" << run.err;
-        EXPECT_NE(run.err.find("the replay file " + file.string() + " is refused: "), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find("the replay file " + file.string() + " is refused: "), std::string::npos)
+            << run.err;
         EXPECT_NE(run.err.find(c.problem), std::string::npos) << run.err;
     }
     EXPECT_FALSE(fs::exists(folder / "escape"));

@@ -136,7 +136,10 @@ TEST(TutorialWindow, TheCrowdsWaitForTheThrowTheHandShows) {
         EXPECT_GT(share(shots[i], hand, skin), 0.02f) << "shot " << i;
     }
     EXPECT_GT(changed(shots[2], shots[3], hand), 0.01f) << "the hand is animated";
-    EXPECT_LT(changed(shots[2], shots[3], crowds), 0.02f) << "the crowds stand";
+    // Between two frames of a standing crowd the edges of the big signs and badges over it
+    // change a few pixels (up to about 0.03 of the region measured); a running crowd changes
+    // well over 0.05 of it (shots 4 and 5).
+    EXPECT_LT(changed(shots[2], shots[3], crowds), 0.035f) << "the crowds stand";
     const float redBefore = share(shots[2], target, red);
     EXPECT_GT(redBefore, 0.05f) << "the target shows its negative gate";
     // After the throw: the panel and the hand are gone, the target converted, the crowds run.

@@ -1,6 +1,7 @@
 #include "flow/test_controls/gameplay.h"
 
 #include "flow/raise_game_state.h"
+#include "platform/data/reflect.h"
 
 namespace test_controls {
 
@@ -10,6 +11,10 @@ void gameplay::LevelComplete() {
 
 void gameplay::LevelFail() {
     RaiseGameState(_gameStateEvent, GameState::LevelFail);
+}
+
+void gameplay::Declare(engine::TypeBuilder<gameplay>& type) {
+    type.name("gameplay").FIELD(_gameStateEvent).METHOD(LevelComplete).METHOD(LevelFail);
 }
 
 }  // namespace test_controls

@@ -1,6 +1,7 @@
 #include "flow/test_controls/testing.h"
 
 #include "flow/raise_game_state.h"
+#include "platform/data/reflect.h"
 
 namespace test_controls {
 
@@ -14,6 +15,10 @@ void testing::LevelFailed() {
 
 void testing::TapToPlay() {
     RaiseGameState(gameEvent, GameState::Gameplay);
+}
+
+void testing::Declare(engine::TypeBuilder<testing>& type) {
+    type.name("testing").FIELD(gameEvent).METHOD(Levelcomplete).METHOD(LevelFailed).METHOD(TapToPlay);
 }
 
 }  // namespace test_controls

@@ -5,11 +5,14 @@
 #include "core/game_event.h"
 #include "platform/core/component.h"
 #include "platform/data/asset.h"
+#include "platform/data/declare.h"
 
 namespace test_controls {
 
 class testing : public engine::Script {
 public:
+    static void Declare(engine::TypeBuilder<test_controls::testing>& type);
+
     engine::AssetRef<GameEvent> gameEvent;
 
     void Levelcomplete();  // raises LevelComplete

@@ -4,6 +4,7 @@
 
 #include "platform/animation/animation_system.h"
 #include "platform/core/log.h"
+#include "platform/data/reflect.h"
 
 namespace engine {
 
@@ -219,6 +220,10 @@ void Animator::Step(float dt) {
     const auto& list = behaviours_[current_];
     for (size_t i = 0; i < list.size(); ++i) list[i]->OnStateUpdate(*this, info);
     stepping_ = false;
+}
+
+void Animator::Declare(TypeBuilder<Animator>& type) {
+    type.name("Animator").FIELD(controller).FIELD(speed).METHOD(SetTrigger).METHOD(ResetTrigger).METHOD(Play);
 }
 
 }  // namespace engine

@@ -31,6 +31,7 @@
 #include "platform/animation/state_machine_behaviour.h"
 #include "platform/core/component.h"
 #include "platform/core/object.h"
+#include "platform/data/declare.h"
 
 namespace engine {
 
@@ -38,6 +39,8 @@ class AnimationSystem;
 
 class Animator final : public Component {
 public:
+    static void Declare(TypeBuilder<Animator>& type);
+
     ~Animator() override;
 
     // Authored.

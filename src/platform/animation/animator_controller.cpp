@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/core/log.h"
+#include "platform/data/reflect.h"
 
 namespace engine {
 
@@ -91,6 +92,22 @@ void AnimatorController::Refresh() {
             links_.push_back(link);
         }
     }
+}
+
+void AnimatorState::Declare(TypeBuilder<AnimatorState>& type) {
+    type.name("AnimatorState").FIELD(name).FIELD(length).FIELD(loop).FIELD(speed).FIELD(behaviours);
+}
+
+void AnimatorTransition::Declare(TypeBuilder<AnimatorTransition>& type) {
+    type.name("AnimatorTransition").FIELD(from).FIELD(to).FIELD(trigger).FIELD(canTransitionToSelf);
+}
+
+void AnimatorController::Declare(TypeBuilder<AnimatorController>& type) {
+    type.name("AnimatorController")
+        .menu(AssetMenu{"Animation/Animator Controller", "AnimatorController", 0})
+        .FIELD(states)
+        .FIELD(transitions)
+        .FIELD(defaultState);
 }
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 
 #include "platform/animation/state_machine_behaviour.h"
 #include "platform/data/asset.h"
+#include "platform/data/declare.h"
 
 namespace engine {
 
@@ -19,6 +20,7 @@ struct AnimatorState {
     bool loop = true;
     float speed = 1.f;  // Multiplies the animator's speed.
     std::vector<AssetRef<StateMachineBehaviour>> behaviours;
+    static void Declare(TypeBuilder<AnimatorState>& type);
 };
 
 struct AnimatorTransition {
@@ -27,10 +29,13 @@ struct AnimatorTransition {
     std::string trigger;  // The trigger that takes it.
     // For transitions from any state: also taken while already in `to`, entering it again.
     bool canTransitionToSelf = true;
+    static void Declare(TypeBuilder<AnimatorTransition>& type);
 };
 
 class AnimatorController final : public Asset {
 public:
+    static void Declare(TypeBuilder<AnimatorController>& type);
+
     // Authored.
     std::vector<AnimatorState> states;
     std::vector<AnimatorTransition> transitions;

@@ -17,6 +17,7 @@
 #include <string_view>
 
 #include "platform/data/asset.h"
+#include "platform/data/declare.h"
 
 namespace engine {
 
@@ -38,6 +39,8 @@ struct AnimatorStateInfo {
 
 class StateMachineBehaviour : public Asset {
 public:
+    static void Declare(TypeBuilder<StateMachineBehaviour>& type);
+
     StateMachineBehaviour() = default;
     StateMachineBehaviour& operator=(const StateMachineBehaviour&) = delete;
 

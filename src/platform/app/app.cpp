@@ -1,6 +1,7 @@
 #include "platform/app/app.h"
 
 #include <csignal>
+#include <cstdio>
 #include <iostream>
 #include <optional>
 
@@ -12,6 +13,7 @@
 #include "platform/app/monkey.h"
 #include "platform/app/register_engine_types.h"
 #include "platform/app/replay_session.h"
+#include "platform/app/resident_memory.h"
 #include "platform/app/stress_command.h"
 #include "platform/app/window.h"
 #include "platform/audio/audio_clip.h"
@@ -67,6 +69,14 @@ bool loadFirstScene(DataLayer& data, const RunSettings& s) {
     if (result.ok()) return true;  // A refused load has logged its problems.
     Log::Error("the game cannot start: the first scene has problems (listed above)");
     return false;
+}
+
+// "memory: end rss_mb=123.4", flushed at once so that a script reading the run sees it then.
+void PrintMemory(std::ostream& out, const std::string& when) {
+    const std::optional<double> mb = ResidentMegabytes();
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", mb.value_or(0.0));
+    out << "memory: " << when << " rss_mb=" << (mb ? text : "unknown") << std::endl;
 }
 
 }  // namespace
@@ -214,9 +224,14 @@ int App::play(const RunSettings& settings) {
         bot = options_.makeAutoplay ? options_.makeAutoplay(context) : std::make_unique<SwipeAutoplay>();
     if (recorder) systems.input.setJournal(&*recorder);
     if (replay) systems.input.setJournal(&*replay);
+    // Scene loads after the first: a monkey run counts them, a soak prints the memory at each (with
+    // --levels, load N + 1 follows level N).
     int sceneLoads = 0;
-    const int loadListener =
-        SceneManager::AddSceneLoadedListener([&sceneLoads](Scene&, LoadSceneMode) { ++sceneLoads; });
+    const int loadListener = SceneManager::AddSceneLoadedListener([&](Scene&, LoadSceneMode) {
+        ++sceneLoads;
+        if (s.reportMemory) PrintMemory(std::cout, "scene_load=" + std::to_string(sceneLoads + 1));
+    });
+    if (s.reportMemory) PrintMemory(std::cout, "scene_load=1");
 
     // Nobody watches a headless run with a fixed or a recorded frame time: it runs as fast as it
     // can.
@@ -272,6 +287,7 @@ int App::play(const RunSettings& settings) {
         exitCode = 1;
     }
     SceneManager::RemoveSceneLoadedListener(loadListener);
+    if (s.reportMemory) PrintMemory(std::cout, "end");
     systems.input.setJournal(nullptr);
     if (bot) bot->report(std::cout);
     if (s.frames >= 0 || bot) std::cout << "laneclash: " << frame << " frames\n";

@@ -16,9 +16,28 @@ namespace engine {
 namespace {
 
 // Texts a player (or a cat on the keyboard) might type into an entry, hostile ones among them.
-constexpr std::array<std::string_view, 22> kTexts = {
-    "1", "2", "3", "7", "12", "0", "-1", "-", "--5", "007", "1000000", "1000001", "99999999999999999999",
-    "2147483648", "-2147483649", "1e9", " 4 ", "4.5", "0x10", "\xd9\xa3", "%s%n%d", "../../x"};
+constexpr std::array<std::string_view, 22> kTexts = {"1",
+                                                     "2",
+                                                     "3",
+                                                     "7",
+                                                     "12",
+                                                     "0",
+                                                     "-1",
+                                                     "-",
+                                                     "--5",
+                                                     "007",
+                                                     "1000000",
+                                                     "1000001",
+                                                     "99999999999999999999",
+                                                     "2147483648",
+                                                     "-2147483649",
+                                                     "1e9",
+                                                     " 4 ",
+                                                     "4.5",
+                                                     "0x10",
+                                                     "\xd9\xa3",
+                                                     "%s%n%d",
+                                                     "../../x"};
 
 }  // namespace
 

@@ -78,7 +78,8 @@ void ReplayRecorder::keepDataFiles(const std::filesystem::path& folder) {
         }
         std::optional<std::string> text = files::ReadFile(entry.path());
         if (!text || text->size() > Replay::kMaxFileBytes) {
-            Log::Warning("replay: the data file " + entry.path().string() + " is not kept (unreadable or too large)");
+            Log::Warning("replay: the data file " + entry.path().string() +
+                         " is not kept (unreadable or too large)");
             continue;
         }
         replay_.files.emplace_back(name, std::move(*text));
@@ -104,7 +105,8 @@ void ReplayRecorder::onFrameInput(std::vector<InputEvent>& events, int& screenWi
     const size_t kept = std::min(events.size(), Replay::kMaxEventsPerFrame);
     if (kept < events.size())
         Log::Error("replay: a frame with " + std::to_string(events.size()) +
-                   " input events is recorded with only " + std::to_string(kept) + "; the replay will differ");
+                   " input events is recorded with only " + std::to_string(kept) +
+                   "; the replay will differ");
     replay_.events.insert(replay_.events.end(), events.begin(), events.begin() + static_cast<long>(kept));
     frame.eventCount = static_cast<uint32_t>(kept);
 }
@@ -128,8 +130,8 @@ std::optional<Replay> ReplayPlayer::Load(const std::filesystem::path& file, std:
     }
     files::ReadResult read = files::TryReadFile(file);
     if (!read.text) {
-        error = "the replay file " + file.string() + " cannot be read: " +
-                (read.missing ? std::string("there is no such file") : read.error);
+        error = "the replay file " + file.string() +
+                " cannot be read: " + (read.missing ? std::string("there is no such file") : read.error);
         return std::nullopt;
     }
     std::string problem;

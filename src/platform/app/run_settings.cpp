@@ -110,19 +110,23 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     cli.add_option("--stress", s.stress,
                    "Run the crowd-fight workload with N members a crowd (headless) and print its cost")
         ->check(CLI::Range(1, 100000));
-    // A replay brings its own seed, level, frame times, input and data files.
+    // A replay brings its own seed, level, frame times, input and data files; a run that reloads
+    // on file edits (--watch) cannot be played again.
     cli.add_option("--record", s.recordFile, "Write what this run needs to play again exactly to FILE")
-        ->check(kNotEmpty);
+        ->check(kNotEmpty)
+        ->excludes("--watch");
     cli.add_option("--replay", s.replayFile,
                    "Play the run recorded in FILE again, in a temporary data folder")
         ->check(kNotEmpty)
         ->excludes("--record", "--seed", "--level", "--frames", "--fixed-dt", "--data-dir", "--autoplay",
-                   "--stress");
+                   "--stress", "--watch");
     cli.add_option("--monkey", s.monkeyFrames,
                    "A random player presses, drags, types and reloads for N frames (in a temporary data "
                    "folder unless --data-dir is given)")
         ->check(CLI::Range(1, 100'000'000))
-        ->excludes("--autoplay", "--frames", "--replay", "--stress");
+        ->excludes("--autoplay", "--frames", "--replay", "--stress", "--watch");
+    cli.add_flag("--report-memory", s.reportMemory,
+                 "Print the resident memory at each scene load and when the run ends (soak runs)");
 
     CLI::App* validate =
         cli.add_subcommand("validate", "Check scenes, templates and assets; list every problem");

@@ -36,6 +36,7 @@ struct RunSettings {
     std::string recordFile;
     std::string replayFile;
     int monkeyFrames = 0;
+    bool reportMemory = false;  // Print the resident memory at each scene load and at the end.
 
     bool validate = false;  // `laneclash validate [files...]`
     std::vector<std::string> validateFiles;

@@ -10,6 +10,7 @@
 #include "platform/core/log.h"
 #include "platform/data/asset_paths.h"
 #include "platform/data/data_errors.h"
+#include "platform/data/reflect.h"
 
 namespace engine {
 
@@ -176,6 +177,21 @@ AssetRef<AudioClip> AudioClip::FromSamples(std::span<const float> mono, std::str
     clip->samples_.resize(mono.size() * kChannels);
     for (size_t i = 0; i < mono.size(); ++i) clip->samples_[2 * i] = clip->samples_[2 * i + 1] = mono[i];
     return clip;
+}
+
+void AudioClip::Declare(TypeBuilder<AudioClip>& type) {
+    type.name("AudioClip")
+        .menu(AssetMenu{"Audio/Audio Clip", "New Audio Clip", 0})
+        .FIELD(file)
+        .FIELD(waveform)
+        .FIELD(frequency)
+        .FIELD(duration)
+        .FIELD(amplitude)
+        .FIELD(noise)
+        .FIELD(attack)
+        .FIELD(decay)
+        .FIELD(sustain)
+        .FIELD(release);
 }
 
 }  // namespace engine

@@ -20,13 +20,16 @@
 #include <vector>
 
 #include "platform/data/asset.h"
+#include "platform/data/declare.h"
 
 namespace engine {
 
-enum class Waveform { Sine, Square, Triangle, Saw };
+DECLARED_ENUM(Waveform, Sine, Square, Triangle, Saw);
 
 class AudioClip : public Asset {
 public:
+    static void Declare(TypeBuilder<AudioClip>& type);
+
     static constexpr int kSampleRate = 48000;  // frames per second
     static constexpr int kChannels = 2;
     static constexpr float kMaxDuration = 30.f;     // s, for synthesised clips

@@ -6,6 +6,7 @@
 #include "platform/core/log.h"
 #include "platform/data/asset_paths.h"
 #include "platform/data/data_errors.h"
+#include "platform/data/reflect.h"
 
 namespace engine {
 
@@ -181,6 +182,19 @@ float AudioMixer::groupGain(int index) const {
 }
 const std::string& AudioMixer::groupPath(int index) const {
     return table_->valid(index) ? table_->groups[index].path : kEmpty;
+}
+
+void AudioMixerGroupSettings::Declare(TypeBuilder<AudioMixerGroupSettings>& type) {
+    type.name("AudioMixerGroup")
+        .FIELD(name)
+        .FIELD(parent)
+        .FIELD(volume)
+        .range(kSilentDecibels, 0)
+        .FIELD(exposedAs);
+}
+
+void AudioMixer::Declare(TypeBuilder<AudioMixer>& type) {
+    type.name("AudioMixer").menu(AssetMenu{"Audio/Audio Mixer", "New Audio Mixer", 0}).FIELD(groups);
 }
 
 }  // namespace engine

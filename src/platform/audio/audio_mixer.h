@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "platform/data/asset.h"
+#include "platform/data/declare.h"
 
 namespace engine {
 
@@ -33,6 +34,7 @@ struct AudioMixerGroupSettings {
     std::string parent;     // name of the parent group; empty for the root
     float volume = 0.f;     // authored level, dB
     std::string exposedAs;  // parameter name that sets `volume` at run time; empty for none
+    static void Declare(TypeBuilder<AudioMixerGroupSettings>& type);
 };
 
 // The run-time group table a mixer shares with its group handles.
@@ -64,6 +66,8 @@ private:
 
 class AudioMixer : public Asset {
 public:
+    static void Declare(TypeBuilder<AudioMixer>& type);
+
     AudioMixer();
     ~AudioMixer() override;
 

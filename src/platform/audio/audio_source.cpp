@@ -5,6 +5,7 @@
 
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/data/reflect.h"
 
 namespace engine {
 
@@ -91,6 +92,21 @@ float AudioSource::effectiveGain() const {
     if (mute) return 0.f;
     const float v = volume > 0.f ? (volume < 1.f ? volume : 1.f) : 0.f;  // NaN reads as 0
     return v * outputAudioMixerGroup.gain();
+}
+
+void AudioSource::Declare(TypeBuilder<AudioSource>& type) {
+    type.name("AudioSource")
+        .FIELD(clip)
+        .FIELD(volume)
+        .range(0, 1)
+        .FIELD(pitch)
+        .FIELD(loop)
+        .FIELD(playOnAwake)
+        .FIELD(mute)
+        .METHOD(Play)
+        .METHOD(Stop)
+        .METHOD(Pause)
+        .METHOD(UnPause);
 }
 
 }  // namespace engine

@@ -17,11 +17,14 @@
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_mixer.h"
 #include "platform/core/component.h"
+#include "platform/data/declare.h"
 
 namespace engine {
 
 class AudioSource : public Component {
 public:
+    static void Declare(TypeBuilder<AudioSource>& type);
+
     // --- Authored -----------------------------------------------------------------------
     AssetRef<AudioClip> clip;
     float volume = 1.f;  // 0-1

@@ -1,13 +1,8 @@
 #include "platform/data/register_types.h"
 
-#include "platform/data/reflect.h"
-#include "platform/data/scene_manager.h"
-
 namespace engine {
 
-void RegisterDataTypes() {
-    TypeRegistry::get().enumeration<LoadSceneMode>(
-        "LoadSceneMode", {{"Single", LoadSceneMode::Single}, {"Additive", LoadSceneMode::Additive}});
-}
+// The data layer's only named value, LoadSceneMode, is declared with the fields that hold it.
+void RegisterDataTypes() {}
 
 }  // namespace engine

@@ -21,10 +21,11 @@
 
 #include "platform/core/world.h"
 #include "platform/data/data_errors.h"
+#include "platform/data/declare.h"
 
 namespace engine {
 
-enum class LoadSceneMode { Single = 0, Additive = 1 };
+DECLARED_ENUM(LoadSceneMode, Single = 0, Additive = 1);
 
 // What is left of a scene once it is unloaded.
 struct SceneInfo {

@@ -1,8 +1,8 @@
 #include "platform/input/replay_file.h"
 
 #include <charconv>
-#include <iterator>
 #include <cmath>
+#include <iterator>
 #include <nlohmann/json.hpp>
 
 namespace engine {
@@ -152,7 +152,8 @@ InputEvent ReadEvent(const Json& e, const std::string& where, Replay::Frame& fra
     const std::string& kind = String(e[0], where + ": the event's kind");
     if (const size_t action = NameIndex(kind, kActions); action < std::size(kActions)) {
         if (e.size() != 4) Refuse(where + ": a pointer event is [\"" + kind + "\", pointer id, x, y]");
-        const int id = static_cast<int>(WholeNumber(e[1], 0, Replay::kMaxPointerId, where + ": the pointer id"));
+        const int id =
+            static_cast<int>(WholeNumber(e[1], 0, Replay::kMaxPointerId, where + ": the pointer id"));
         const float x = static_cast<float>(Number(e[2], -kMaxCoordinate, kMaxCoordinate, where + ": x"));
         const float y = static_cast<float>(Number(e[3], -kMaxCoordinate, kMaxCoordinate, where + ": y"));
         return InputEvent::Pointer(static_cast<PointerAction>(action), id, {x, y});
@@ -174,8 +175,10 @@ InputEvent ReadEvent(const Json& e, const std::string& where, Replay::Frame& fra
     }
     if (kind == "screen") {
         if (e.size() != 3) Refuse(where + ": a screen event is [\"screen\", width, height]");
-        frame.screenWidth = static_cast<int>(WholeNumber(e[1], 1, Replay::kMaxScreenSide, where + ": the width"));
-        frame.screenHeight = static_cast<int>(WholeNumber(e[2], 1, Replay::kMaxScreenSide, where + ": the height"));
+        frame.screenWidth =
+            static_cast<int>(WholeNumber(e[1], 1, Replay::kMaxScreenSide, where + ": the width"));
+        frame.screenHeight =
+            static_cast<int>(WholeNumber(e[2], 1, Replay::kMaxScreenSide, where + ": the height"));
         return InputEvent{};  // Not an input event: the caller skips it.
     }
     Refuse(where + ": unknown event kind \"" + kind + "\"");
@@ -220,7 +223,8 @@ Replay ReadDocument(const Json& doc) {
             Refuse(Where(f) + ": a frame is [seconds, events...] with at most " +
                    std::to_string(Replay::kMaxEventsPerFrame) + " events");
         Replay::Frame out;
-        out.deltaTime = static_cast<float>(Number(frame[0], 0.0, kMaxFrameSeconds, Where(f) + ": its length"));
+        out.deltaTime =
+            static_cast<float>(Number(frame[0], 0.0, kMaxFrameSeconds, Where(f) + ": its length"));
         out.screenWidth = width;
         out.screenHeight = height;
         out.firstEvent = static_cast<uint32_t>(r.events.size());

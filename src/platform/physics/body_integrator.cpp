@@ -52,9 +52,9 @@ uint32_t BodyIntegrator<Space>::add(Body& body) {
 }
 
 template <class Space>
-void BodyIntegrator<Space>::remove(uint32_t index, Vector& stored) {
+void BodyIntegrator<Space>::remove(uint32_t index) {
     if (index >= slots_.size() || slots_[index].body == nullptr) return;
-    if (slots_[index].simulated) stored = slots_[index].velocity;
+    if (slots_[index].simulated) stopSimulating(slots_[index]);
     slots_.remove(index);
 }
 

@@ -29,8 +29,8 @@ public:
     using Body = typename Space::BodyType;
 
     uint32_t add(Body& body);
-    // Stores the body's last velocity in `stored` if it was simulated.
-    void remove(uint32_t slot, Vector& stored);
+    // Stores the body's last velocity back into the component.
+    void remove(uint32_t slot);
     size_t size() const { return slots_.inUse(); }
 
     void setGravity(Vector gravity) { gravity_ = gravity; }

@@ -21,7 +21,7 @@ struct ColliderShape {
     bool operator==(const ColliderShape&) const = default;
 };
 
-class Collider : public ColliderBase<Space3D> {
+class Collider : public Component {
 public:
     // A trigger reports contacts and pushes nothing; a solid collider only reports contacts
     // with triggers.
@@ -30,6 +30,20 @@ public:
     glm::vec3 center{0.f};
 
     virtual ColliderShape shape() const = 0;
+
+    // The rigid body this collider moves with: the nearest Rigidbody on this object or its
+    // parents, if that one is enabled; null for a collider that has none.
+    Rigidbody* attachedRigidbody() const { return Membership::attachedBody(*this); }
+
+    ~Collider() override { Membership::leave(*this); }
+    void OnEnable() override { Membership::join(*this); }
+    void OnDisable() override { Membership::leave(*this); }
+
+private:
+    using Membership = PhysicsMembership<Space3D>;
+    friend Membership;
+    friend class PhysicsCore<Space3D>;
+    PhysicsLink<Space3D> physics_;
 };
 
 class BoxCollider : public Collider {

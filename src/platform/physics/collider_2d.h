@@ -19,13 +19,26 @@ struct Collider2DShape {
     bool operator==(const Collider2DShape&) const = default;
 };
 
-class Collider2D : public ColliderBase<Space2D> {
+class Collider2D : public Component {
 public:
     bool isTrigger = false;
     // Offset of the shape from the object's origin, in the object's space.
     glm::vec2 offset{0.f};
 
     virtual Collider2DShape shape() const = 0;
+
+    // The nearest Rigidbody2D on this object or its parents, if that one is enabled; else null.
+    Rigidbody2D* attachedRigidbody() const { return Membership::attachedBody(*this); }
+
+    ~Collider2D() override { Membership::leave(*this); }
+    void OnEnable() override { Membership::join(*this); }
+    void OnDisable() override { Membership::leave(*this); }
+
+private:
+    using Membership = PhysicsMembership<Space2D>;
+    friend Membership;
+    friend class PhysicsCore<Space2D>;
+    PhysicsLink<Space2D> physics_;
 };
 
 class BoxCollider2D : public Collider2D {

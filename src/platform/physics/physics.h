@@ -1,11 +1,13 @@
 #pragma once
 // Physics: trigger contacts, ray and line casts on Bullet (3D) and Box2D (2D, see physics_2d.h),
-// and gravity-driven rigid bodies moved by one integrator shared by 3D and 2D (body_integrator.h).
+// and gravity-driven rigid bodies. 3D and 2D share one core (physics_core.h: the world, the
+// component bases, the collider table, the body integrator, contact tracking and delivery) over
+// two thin backends, CollisionScene on Bullet and ContactScene2D on Box2D.
 //
 // Model. A collider component (box, sphere, capsule) gives its object a shape; a Rigidbody makes
 // the object's colliders, and those of its children, report trigger contacts and, unless it is
 // kinematic, moves the object under the world gravity and its velocity. Each physics step of the
-// engine World (PhysicsWorld::onFixedStep, after every FixedUpdate) runs in this order:
+// engine World (PhysicsCore::onFixedStep, after every FixedUpdate) runs in this order:
 //   1. non-kinematic bodies move by exactly one step of dt, x += v dt + g dt² / 2 and
 //      v += g dt (drag scaling the velocity), and write their positions back: under constant
 //      gravity and without drag a body stays on its exact parabola at every step;

@@ -53,40 +53,40 @@ typename Space::World* PhysicsCore<Space>::current() {
 
 template <class Space>
 void PhysicsCore<Space>::add(ColliderType& collider) {
-    if (collider.world_ != nullptr) return;
-    collider.slot_ = scene_->add(collider, nextSerial_++);
-    collider.world_ = this;
+    if (collider.physics_.world != nullptr) return;
+    collider.physics_.slot = scene_->add(collider, nextSerial_++);
+    collider.physics_.world = this;
 }
 
 template <class Space>
-void PhysicsCore<Space>::remove(ColliderBase<Space>& collider) {
-    if (collider.world_ != this) return;
-    scene_->remove(collider.slot_);
-    collider.world_ = nullptr;
+void PhysicsCore<Space>::remove(ColliderType& collider) {
+    if (collider.physics_.world != this) return;
+    scene_->remove(collider.physics_.slot);
+    collider.physics_.world = nullptr;
 }
 
 template <class Space>
 void PhysicsCore<Space>::add(BodyType& body) {
-    if (body.world_ != nullptr) return;
-    body.slot_ = bodies_->add(body);
-    body.world_ = this;
+    if (body.physics_.world != nullptr) return;
+    body.physics_.slot = bodies_->add(body);
+    body.physics_.world = this;
 }
 
 template <class Space>
-void PhysicsCore<Space>::remove(BodyBase<Space>& body) {
-    if (body.world_ != this) return;
-    bodies_->remove(body.slot_, body.velocity_);
-    body.world_ = nullptr;
+void PhysicsCore<Space>::remove(BodyType& body) {
+    if (body.physics_.world != this) return;
+    bodies_->remove(body.physics_.slot);
+    body.physics_.world = nullptr;
 }
 
 template <class Space>
-bool PhysicsCore<Space>::bodyVelocity(const BodyBase<Space>& body, Vector& out) const {
-    return body.world_ == this && bodies_->velocity(body.slot_, out);
+bool PhysicsCore<Space>::bodyVelocity(const BodyType& body, Vector& out) const {
+    return body.physics_.world == this && bodies_->velocity(body.physics_.slot, out);
 }
 
 template <class Space>
-void PhysicsCore<Space>::setBodyVelocity(BodyBase<Space>& body, Vector velocity) {
-    if (body.world_ == this) bodies_->setVelocity(body.slot_, velocity);
+void PhysicsCore<Space>::setBodyVelocity(BodyType& body, Vector velocity) {
+    if (body.physics_.world == this) bodies_->setVelocity(body.physics_.slot, velocity);
 }
 
 template <class Space>
@@ -142,69 +142,54 @@ void PhysicsCore<Space>::onFixedStep(float dt) {
 }
 
 template <class Space>
-ColliderBase<Space>::~ColliderBase() {
-    // OnDisable normally unregisters first; this covers a collider deleted without it.
-    if (world_ != nullptr) world_->remove(*this);
+void PhysicsMembership<Space>::join(ColliderType& collider) {
+    if (auto* world = PhysicsCore<Space>::current()) world->add(collider);
 }
 
 template <class Space>
-void ColliderBase<Space>::OnEnable() {
-    if (auto* world = PhysicsCore<Space>::current())
-        world->add(static_cast<typename Space::ColliderType&>(*this));
+void PhysicsMembership<Space>::join(BodyType& body) {
+    if (auto* world = PhysicsCore<Space>::current()) world->add(body);
 }
 
 template <class Space>
-void ColliderBase<Space>::OnDisable() {
-    if (world_ != nullptr) world_->remove(*this);
+void PhysicsMembership<Space>::leave(ColliderType& collider) {
+    if (collider.physics_.world != nullptr) collider.physics_.world->remove(collider);
 }
 
 template <class Space>
-typename Space::BodyType* ColliderBase<Space>::attachedRigidbody() const {
-    for (const Transform* t = &transform(); t != nullptr; t = t->parent())
-        if (auto* body = t->gameObject().template GetComponent<typename Space::BodyType>())
+void PhysicsMembership<Space>::leave(BodyType& body) {
+    if (body.physics_.world != nullptr) body.physics_.world->remove(body);
+}
+
+template <class Space>
+typename Space::BodyType* PhysicsMembership<Space>::attachedBody(const ColliderType& collider) {
+    for (const Transform* t = &collider.transform(); t != nullptr; t = t->parent())
+        if (BodyType* body = t->gameObject().template GetComponent<BodyType>())
             return body->enabled() ? body : nullptr;
     return nullptr;
 }
 
 template <class Space>
-BodyBase<Space>::~BodyBase() {
-    if (world_ != nullptr) world_->remove(*this);
-}
-
-template <class Space>
-void BodyBase<Space>::OnEnable() {
-    if (auto* world = PhysicsCore<Space>::current())
-        world->add(static_cast<typename Space::BodyType&>(*this));
-}
-
-template <class Space>
-void BodyBase<Space>::OnDisable() {
-    if (world_ != nullptr) world_->remove(*this);
-}
-
-template <class Space>
-typename Space::Vector BodyBase<Space>::velocity() const {
-    Vector v = velocity_;
-    if (world_ != nullptr) world_->bodyVelocity(*this, v);
+typename Space::Vector PhysicsMembership<Space>::velocity(const BodyType& body) {
+    Vector v = body.velocity_;
+    if (body.physics_.world != nullptr) body.physics_.world->bodyVelocity(body, v);
     return v;
 }
 
 template <class Space>
-void BodyBase<Space>::setVelocity(Vector velocity) {
+void PhysicsMembership<Space>::setVelocity(BodyType& body, Vector velocity) {
     if (!Finite(velocity)) {
-        Log::Error(std::string(Space::kBodyName) + " on \"" + gameObject().name() +
+        Log::Error(std::string(Space::kBodyName) + " on \"" + body.gameObject().name() +
                    "\": velocity must be finite; kept the old one");
         return;
     }
-    velocity_ = velocity;
-    if (world_ != nullptr) world_->setBodyVelocity(*this, velocity);
+    body.velocity_ = velocity;
+    if (body.physics_.world != nullptr) body.physics_.world->setBodyVelocity(body, velocity);
 }
 
 template class PhysicsCore<Space3D>;
 template class PhysicsCore<Space2D>;
-template class ColliderBase<Space3D>;
-template class ColliderBase<Space2D>;
-template class BodyBase<Space3D>;
-template class BodyBase<Space2D>;
+template struct PhysicsMembership<Space3D>;
+template struct PhysicsMembership<Space2D>;
 
 }  // namespace engine

@@ -59,12 +59,12 @@ public:
 
     // Registration, called by the components as they are enabled and disabled.
     void add(ColliderType& collider);
-    void remove(ColliderBase<Space>& collider);
+    void remove(ColliderType& collider);
     void add(BodyType& body);
-    void remove(BodyBase<Space>& body);
+    void remove(BodyType& body);
     // Velocity of a simulated body; false (and `out` untouched) when the body is not simulated.
-    bool bodyVelocity(const BodyBase<Space>& body, Vector& out) const;
-    void setBodyVelocity(BodyBase<Space>& body, Vector velocity);
+    bool bodyVelocity(const BodyType& body, Vector& out) const;
+    void setBodyVelocity(BodyType& body, Vector velocity);
 
 protected:
     // `reservedPairs` touching pairs and `reservedEvents` events a step are held without

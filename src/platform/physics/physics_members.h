@@ -1,8 +1,11 @@
 #pragma once
-// What a collider and a rigid body do alike in 3D and 2D: each joins the physics world of its
-// space in the current engine World when enabled, and leaves it when disabled, deactivated or
-// destroyed. Collider and Collider2D, Rigidbody and Rigidbody2D build on these and add their
-// authored fields.
+// What a collider and a rigid body do alike in 3D and 2D, written once in PhysicsMembership:
+// join the physics world of their space in the current engine World when enabled, leave it when
+// disabled, deactivated or destroyed; find a collider's rigid body; a body's velocity, kept in
+// the component while it is not simulated. Collider, Collider2D, Rigidbody and Rigidbody2D hold
+// a PhysicsLink and forward to it in one line a hook. They stay direct children of Component: a
+// base between would make every dynamic_cast over an object's components (GetComponent, script
+// delivery) walk one class more.
 
 #include <cstdint>
 
@@ -16,45 +19,28 @@ class PhysicsCore;
 template <class Space>
 class BodyIntegrator;
 
+// A component's registration with its physics world.
 template <class Space>
-class ColliderBase : public Component {
-public:
-    ~ColliderBase() override;
-
-    // The rigid body this collider moves with: the nearest one on this object or its parents, if
-    // that one is enabled; null for a collider that has none.
-    typename Space::BodyType* attachedRigidbody() const;
-
-    void OnEnable() override;
-    void OnDisable() override;
-
-private:
-    friend class PhysicsCore<Space>;
-    PhysicsCore<Space>* world_ = nullptr;  // Set while registered.
-    uint32_t slot_ = 0;
+struct PhysicsLink {
+    PhysicsCore<Space>* world = nullptr;  // Set while registered.
+    uint32_t slot = 0;
 };
 
 template <class Space>
-class BodyBase : public Component {
-public:
+struct PhysicsMembership {
+    using ColliderType = typename Space::ColliderType;
+    using BodyType = typename Space::BodyType;
     using Vector = typename Space::Vector;
-    ~BodyBase() override;
 
-    // World-space velocity (units/s). A body that is kinematic or not in a physics world keeps
-    // the value set here and starts from it when it next becomes simulated. Non-finite values
-    // are refused with an error.
-    Vector velocity() const;
-    void setVelocity(Vector velocity);
-
-    void OnEnable() override;
-    void OnDisable() override;
-
-private:
-    friend class PhysicsCore<Space>;
-    friend class BodyIntegrator<Space>;
-    PhysicsCore<Space>* world_ = nullptr;  // Set while registered.
-    uint32_t slot_ = 0;
-    Vector velocity_{0.f};  // While not simulated.
+    static void join(ColliderType& collider);
+    static void join(BodyType& body);
+    static void leave(ColliderType& collider);
+    static void leave(BodyType& body);
+    // The nearest body on the collider's object or its parents, if that one is enabled; else null.
+    static BodyType* attachedBody(const ColliderType& collider);
+    static Vector velocity(const BodyType& body);
+    // Refuses non-finite values with an error naming the body's object.
+    static void setVelocity(BodyType& body, Vector velocity);
 };
 
 }  // namespace engine

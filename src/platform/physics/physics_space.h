@@ -1,7 +1,8 @@
 #pragma once
 // What differs between the 3D physics (Bullet) and the 2D physics (Box2D), said once. Everything
-// else, the world (physics_core.h), the component bases (physics_members.h), the body integrator,
-// contact tracking and delivery, is written once over one of these two spaces.
+// else, the world (physics_core.h), what the components share (physics_members.h), the collider
+// table (collider_scene.h), the body integrator, contact tracking and delivery, is written once
+// over one of these two spaces.
 
 #include <cmath>
 #include <glm/glm.hpp>

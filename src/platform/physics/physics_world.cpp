@@ -7,11 +7,18 @@
 
 namespace engine {
 
+namespace {
+
+size_t ReservedPairs(PhysicsSettings settings) {
+    return static_cast<size_t>(std::max(settings.maxCandidatePairs, 1024));
+}
+
+}  // namespace
+
+// A step's events: at most the pairs touching before and the pairs touching after it.
 PhysicsWorld::PhysicsWorld(World& world, PhysicsSettings settings)
     : PhysicsCore(world, std::make_unique<CollisionScene>(settings.maxCandidatePairs),
-                  static_cast<size_t>(std::max(settings.maxCandidatePairs, 1024)),
-                  // A step's events: at most the pairs touching before and the pairs touching after it.
-                  2 * static_cast<size_t>(std::max(settings.maxCandidatePairs, 1024))) {}
+                  ReservedPairs(settings), 2 * ReservedPairs(settings)) {}
 
 void PhysicsWorld::SyncTransforms() {
     scene().syncTransforms();

@@ -6,8 +6,7 @@
 
 namespace engine {
 
-// velocity() and setVelocity() come from BodyBase.
-class Rigidbody : public BodyBase<Space3D> {
+class Rigidbody : public Component {
 public:
     // Authored; changes take effect at the next physics step.
     float mass = 1.f;           // kg; values below 1e-7 count as 1e-7.
@@ -16,6 +15,24 @@ public:
     bool useGravity = true;
     // A kinematic body is moved by its transform only; gravity and velocity do not move it.
     bool isKinematic = false;
+
+    // World-space velocity (units/s). A body that is kinematic or not in a physics world keeps
+    // the value set here and starts from it when it next becomes simulated. Non-finite values
+    // are refused with an error.
+    glm::vec3 velocity() const { return Membership::velocity(*this); }
+    void setVelocity(glm::vec3 velocity) { Membership::setVelocity(*this, velocity); }
+
+    ~Rigidbody() override { Membership::leave(*this); }
+    void OnEnable() override { Membership::join(*this); }
+    void OnDisable() override { Membership::leave(*this); }
+
+private:
+    using Membership = PhysicsMembership<Space3D>;
+    friend Membership;
+    friend class PhysicsCore<Space3D>;
+    friend class BodyIntegrator<Space3D>;
+    PhysicsLink<Space3D> physics_;
+    glm::vec3 velocity_{0.f};  // While not simulated.
 };
 
 }  // namespace engine

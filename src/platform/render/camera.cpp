@@ -4,6 +4,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/core/game_object.h"
+#include "platform/data/reflect.h"
 #include "platform/render/render_registry.h"
 
 namespace engine {
@@ -39,6 +40,16 @@ void Camera::OnDisable() {
 }
 Camera::~Camera() {
     RenderRegistry::get().cameras.remove(this);
+}
+
+void Camera::Declare(TypeBuilder<Camera>& type) {
+    type.name("Camera")
+        .FIELD(fieldOfView)
+        .FIELD(nearClipPlane)
+        .FIELD(farClipPlane)
+        .FIELD(depthTextureMode)
+        .FIELD(clearFlags)
+        .FIELD(backgroundColor);
 }
 
 }  // namespace engine

@@ -6,20 +6,23 @@
 
 #include "platform/core/color.h"
 #include "platform/core/component.h"
+#include "platform/data/declare.h"
 
 namespace engine {
 
 // Which extra buffers the camera asks for. Stored for the game's effects; the renderer does not
 // produce them.
-enum class DepthTextureMode { None, Depth, DepthNormals };
+DECLARED_ENUM(DepthTextureMode, None, Depth, DepthNormals);
 
-enum class CameraClearFlags {
-    Skybox,      // the sky (RenderSettings) behind everything
-    SolidColor,  // backgroundColor
-};
+DECLARED_ENUM(CameraClearFlags,
+              Skybox,      // the sky (RenderSettings) behind everything
+              SolidColor,  // backgroundColor
+);
 
 class Camera final : public Component {
 public:
+    static void Declare(TypeBuilder<Camera>& type);
+
     float fieldOfView = 60.f;     // vertical, degrees; used clamped to [1, 179]
     float nearClipPlane = 0.3f;   // world units
     float farClipPlane = 1000.f;  // world units

@@ -328,7 +328,10 @@ void DrawListBuilder::addLabel(const TextLabel& label, DrawList& out) {
     const glm::vec4 clip = out.viewProjection * glm::vec4(t.position(), 1.f);
     if (clip.w < kNearestLabel) return;  // behind the eye
     const float w = static_cast<float>(out.width), h = static_cast<float>(out.height);
-    const glm::vec2 origin{(clip.x / clip.w * 0.5f + 0.5f) * w, (clip.y / clip.w * 0.5f + 0.5f) * h};
+    // On whole pixels: text that drifts by fractions of a pixel as the camera eases shimmers at
+    // its edges.
+    const glm::vec2 origin =
+        glm::round(glm::vec2{(clip.x / clip.w * 0.5f + 0.5f) * w, (clip.y / clip.w * 0.5f + 0.5f) * h});
     // A world unit at the label's depth, in pixels, for a perspective projection.
     float cap = scale * 0.5f * h * out.projection[1][1] / clip.w;
     if (label.maxScreenSize > 0.f) cap = std::min(cap, label.maxScreenSize * h);

@@ -1,6 +1,7 @@
 #include "platform/render/light.h"
 
 #include "platform/core/transform.h"
+#include "platform/data/reflect.h"
 #include "platform/render/render_registry.h"
 
 namespace engine {
@@ -23,6 +24,10 @@ void Light::OnDisable() {
 }
 Light::~Light() {
     RenderRegistry::get().lights.remove(this);
+}
+
+void Light::Declare(TypeBuilder<Light>& type) {
+    type.name("Light").FIELD(type).FIELD(color).FIELD(intensity);
 }
 
 }  // namespace engine

@@ -6,13 +6,16 @@
 
 #include "platform/core/color.h"
 #include "platform/core/component.h"
+#include "platform/data/declare.h"
 
 namespace engine {
 
-enum class LightType { Directional };
+DECLARED_ENUM(LightType, Directional);
 
 class Light final : public Component {
 public:
+    static void Declare(TypeBuilder<Light>& type);
+
     LightType type = LightType::Directional;
     Color color{1.f, 0.957f, 0.839f, 1.f};
     float intensity = 1.f;

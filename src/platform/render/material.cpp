@@ -1,5 +1,7 @@
 #include "platform/render/material.h"
 
+#include "platform/data/reflect.h"
+
 namespace engine {
 
 void Material::SetColor(std::string_view property, const Color& value) {
@@ -39,6 +41,14 @@ Color Material::GetColor(std::string_view property) const {
 bool Material::HasColor(std::string_view property) const {
     Color unused;
     return TryGetColor(property, unused);
+}
+
+void MaterialColor::Declare(TypeBuilder<MaterialColor>& type) {
+    type.name("MaterialColor").FIELD(name).FIELD(value);
+}
+
+void Material::Declare(TypeBuilder<Material>& type) {
+    type.name("Material").FIELD(color).FIELD(shader).FIELD(colors);
 }
 
 }  // namespace engine

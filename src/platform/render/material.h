@@ -15,26 +15,30 @@
 
 #include "platform/core/color.h"
 #include "platform/data/asset.h"
+#include "platform/data/declare.h"
 
 namespace engine {
 
-enum class ShaderKind {
-    Lit,          // directional light + trilight ambient, fog
-    Unlit,        // flat colour, fog
-    SkyGradient,  // a sky: vertical gradient from ground through horizon to sky colour
-    Road,         // lit, with road markings on a box's top face ("_LineColor", "_EdgeColor",
-                  // "_ArenaColor"): kerbs and a dashed line on a lane, a frame and a ring on an
-                  // arena (a piece not much longer than wide)
-};
+DECLARED_ENUM(ShaderKind,
+              Lit,          // directional light + trilight ambient, fog
+              Unlit,        // flat colour, fog
+              SkyGradient,  // a sky: vertical gradient from ground through horizon to sky colour
+              Road,         // lit, with road markings on a box's top face ("_LineColor", "_EdgeColor",
+                            // "_ArenaColor"): kerbs and a dashed line on a lane, a frame and a ring on an
+                            // arena (a piece not much longer than wide)
+);
 
 // One named colour of a material (authored).
 struct MaterialColor {
     std::string name;
     Color value;
+    static void Declare(TypeBuilder<MaterialColor>& type);
 };
 
 class Material final : public Asset {
 public:
+    static void Declare(TypeBuilder<Material>& type);
+
     static constexpr std::string_view kMainColor = "_Color";
     static constexpr std::string_view kEmissionColor = "_EmissionColor";
     static constexpr std::string_view kRimColor = "_RimColor";

@@ -1,5 +1,6 @@
 #include "platform/render/mesh_renderer.h"
 
+#include "platform/data/reflect.h"
 #include "platform/render/render_registry.h"
 
 namespace engine {
@@ -39,6 +40,10 @@ MeshRenderer::MeshRenderer() {
 MeshRenderer::~MeshRenderer() {
     RenderRegistry::get().meshRenderers.remove(this);
     RenderRegistry::get().meshRenderers.destroyed();
+}
+
+void MeshRenderer::Declare(TypeBuilder<MeshRenderer>& type) {
+    type.name("MeshRenderer").FIELD(mesh).FIELD_AS(sharedMaterials_, "sharedMaterials");
 }
 
 }  // namespace engine

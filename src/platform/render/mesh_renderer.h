@@ -22,6 +22,7 @@
 #include "platform/core/component.h"
 #include "platform/core/object.h"
 #include "platform/data/asset.h"
+#include "platform/data/declare.h"
 #include "platform/render/figure_pose.h"
 #include "platform/render/material.h"
 #include "platform/render/material_property_block.h"
@@ -31,10 +32,12 @@ namespace engine {
 class Animator;
 struct FigureAnimation;
 
-enum class MeshKind { Box, Sphere, Capsule, Cylinder, Plane, Figure };
+DECLARED_ENUM(MeshKind, Box, Sphere, Capsule, Cylinder, Plane, Figure);
 
 class MeshRenderer final : public Component {
 public:
+    static void Declare(TypeBuilder<MeshRenderer>& type);
+
     MeshKind mesh = MeshKind::Box;
 
     const std::vector<AssetRef<Material>>& sharedMaterials() const { return sharedMaterials_; }
@@ -73,7 +76,6 @@ public:
     ~MeshRenderer() override;
 
 private:
-    friend void RegisterRenderTypes();
     friend class DrawListBuilder;
     friend FigureAnimation ReadFigureAnimation(const MeshRenderer& renderer);
     template <class>

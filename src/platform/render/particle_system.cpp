@@ -6,6 +6,7 @@
 
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
+#include "platform/data/reflect.h"
 #include "platform/render/render_registry.h"
 
 namespace engine {
@@ -165,6 +166,32 @@ void ParticleSystem::OnDisable() {
 
 ParticleSystem::~ParticleSystem() {
     RenderRegistry::get().particleSystems.remove(this);
+}
+
+void ParticleSystem::Declare(TypeBuilder<ParticleSystem>& type) {
+    type.name("ParticleSystem")
+        .FIELD(looping)
+        .FIELD(playOnAwake)
+        .FIELD(duration)
+        .FIELD(burstCount)
+        .FIELD(maxParticles)
+        .FIELD(startLifetime)
+        .FIELD(startSpeed)
+        .FIELD(startSize)
+        .FIELD(startColor)
+        .FIELD(colors)
+        .FIELD(gravityModifier)
+        .FIELD(shape)
+        .FIELD(shapeRadius)
+        .FIELD(coneAngle)
+        .FIELD(maxSpin)
+        .FIELD(stopAction)
+        .FIELD(randomSeed)
+        .FIELD(material)
+        .METHOD(Play)
+        .METHOD(Stop)
+        .METHOD(Clear)
+        .METHOD(Emit);
 }
 
 }  // namespace engine

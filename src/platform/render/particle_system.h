@@ -16,18 +16,19 @@
 #include "platform/core/color.h"
 #include "platform/core/component.h"
 #include "platform/data/asset.h"
+#include "platform/data/declare.h"
 #include "platform/render/material.h"
 
 namespace engine {
 
-enum class ParticleShape {
-    Sphere,  // from within `shapeRadius` of the emitter, flying outward in every direction
-    Cone,    // from a disc of `shapeRadius`, flying along the emitter's forward within `coneAngle`
-};
+DECLARED_ENUM(ParticleShape,
+              Sphere,  // from within `shapeRadius` of the emitter, flying outward in every direction
+              Cone,    // from a disc of `shapeRadius`, flying along the emitter's forward within `coneAngle`
+);
 
 // What happens to the emitter's object once a played system has ended (its duration passed, or
 // Stop()) and its last particle has died. Destroy suits one-shot effects made per event.
-enum class ParticleStopAction { None, Disable, Destroy };
+DECLARED_ENUM(ParticleStopAction, None, Disable, Destroy);
 
 struct Particle {
     glm::vec3 position;
@@ -43,6 +44,8 @@ struct Particle {
 
 class ParticleSystem final : public Component {
 public:
+    static void Declare(TypeBuilder<ParticleSystem>& type);
+
     bool looping = false;
     bool playOnAwake = true;  // Play() whenever the component is enabled
     float duration = 1.f;     // seconds between bursts when looping (and the play time)

@@ -4,20 +4,21 @@
 
 #include "platform/core/color.h"
 #include "platform/data/asset.h"
+#include "platform/data/declare.h"
 #include "platform/render/material.h"
 
 namespace engine {
 
-enum class AmbientMode {
-    Trilight,  // sky colour from above, equator colour sideways, ground colour from below
-    Flat,      // the sky colour from every direction
-};
+DECLARED_ENUM(AmbientMode,
+              Trilight,  // sky colour from above, equator colour sideways, ground colour from below
+              Flat,      // the sky colour from every direction
+);
 
-enum class FogMode {
-    Linear,              // none before fogStartDistance, full at fogEndDistance
-    Exponential,         // 1 - exp(-density * distance)
-    ExponentialSquared,  // 1 - exp(-(density * distance)^2)
-};
+DECLARED_ENUM(FogMode,
+              Linear,              // none before fogStartDistance, full at fogEndDistance
+              Exponential,         // 1 - exp(-density * distance)
+              ExponentialSquared,  // 1 - exp(-(density * distance)^2)
+);
 
 struct RenderSettings {
     AmbientMode ambientMode = AmbientMode::Trilight;
@@ -42,6 +43,7 @@ struct RenderSettings {
     static RenderSettings& active();
     // Back to the defaults above (a new scene, a test).
     static void ResetToDefaults() { active() = RenderSettings{}; }
+    static void Declare(TypeBuilder<RenderSettings>& type);
 };
 
 }  // namespace engine

@@ -60,7 +60,7 @@ std::unique_ptr<SdfFont> SdfFont::FromTrueType(const std::vector<unsigned char>&
         return nullptr;
     }
     const float scale = kCapTexels / static_cast<float>(y1);  // texels per font unit
-    const float perTexel = 1.f / kCapTexels;                   // capitals per texel
+    const float perTexel = 1.f / kCapTexels;                  // capitals per texel
 
     std::unique_ptr<SdfFont> font(new SdfFont());
     font->pad_ = kPadding * perTexel;
@@ -85,8 +85,8 @@ std::unique_ptr<SdfFont> SdfFont::FromTrueType(const std::vector<unsigned char>&
         font->glyphs_[static_cast<size_t>(i)].advance = static_cast<float>(advance) * scale * perTexel;
         b.pixels = stbtt_FindGlyphIndex(&info, codepoint) == 0
                        ? nullptr
-                       : stbtt_GetCodepointSDF(&info, scale, codepoint, kPadding, kOnEdge, kValuePerTexel, &b.w,
-                                               &b.h, &b.xoff, &b.yoff);
+                       : stbtt_GetCodepointSDF(&info, scale, codepoint, kPadding, kOnEdge, kValuePerTexel,
+                                               &b.w, &b.h, &b.xoff, &b.yoff);
         if (b.pixels == nullptr) continue;  // a blank (the space) or a character the font lacks
         if (b.w + 2 * kGap > kAtlasWidth) {
             error = std::string("its glyph '") + static_cast<char>(codepoint) + "' is too wide";
@@ -113,9 +113,9 @@ std::unique_ptr<SdfFont> SdfFont::FromTrueType(const std::vector<unsigned char>&
         // The bitmap's rows run top to bottom, the atlas's bottom to top.
         for (int r = 0; r < b.h; ++r)
             std::copy_n(b.pixels + static_cast<size_t>(r) * static_cast<size_t>(b.w), b.w,
-                        font->atlas_.begin() + static_cast<std::ptrdiff_t>(
-                                                   static_cast<size_t>(b.y + b.h - 1 - r) * kAtlasWidth +
-                                                   static_cast<size_t>(b.x)));
+                        font->atlas_.begin() +
+                            static_cast<std::ptrdiff_t>(static_cast<size_t>(b.y + b.h - 1 - r) * kAtlasWidth +
+                                                        static_cast<size_t>(b.x)));
         stbtt_FreeSDF(b.pixels, nullptr);
         Glyph& g = font->glyphs_[static_cast<size_t>(i)];
         g.hasInk = true;
@@ -123,9 +123,10 @@ std::unique_ptr<SdfFont> SdfFont::FromTrueType(const std::vector<unsigned char>&
         // covers is the glyph's box grown by the padding on every side.
         g.ink = {static_cast<float>(b.xoff + kPadding) * perTexel,
                  -static_cast<float>(b.yoff + b.h - kPadding) * perTexel,
-                 static_cast<float>(b.w - 2 * kPadding) * perTexel, static_cast<float>(b.h - 2 * kPadding) * perTexel};
-        g.uv = {static_cast<float>(b.x) / aw, static_cast<float>(b.y) / ah, static_cast<float>(b.x + b.w) / aw,
-                static_cast<float>(b.y + b.h) / ah};
+                 static_cast<float>(b.w - 2 * kPadding) * perTexel,
+                 static_cast<float>(b.h - 2 * kPadding) * perTexel};
+        g.uv = {static_cast<float>(b.x) / aw, static_cast<float>(b.y) / ah,
+                static_cast<float>(b.x + b.w) / aw, static_cast<float>(b.y + b.h) / ah};
     }
 
     font->kerning_.assign(static_cast<size_t>(kGlyphCount * kGlyphCount), 0.f);

@@ -36,7 +36,7 @@ public:
 
     // A printable ASCII character's glyph ('?' stands in for any other).
     const Glyph& glyph(char c) const;
-    float kerning(char left, char right) const;  // capitals, added to the left one's advance
+    float kerning(char left, char right) const;         // capitals, added to the left one's advance
     float lineAdvance() const { return lineAdvance_; }  // baseline to baseline, capitals
     // How far the atlas's distances reach beyond a glyph's box, capitals: each drawn quad is the
     // ink box grown by this much.

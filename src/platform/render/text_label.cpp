@@ -1,5 +1,6 @@
 #include "platform/render/text_label.h"
 
+#include "platform/data/reflect.h"
 #include "platform/render/render_registry.h"
 #include "platform/render/sdf_font.h"
 
@@ -30,6 +31,22 @@ void TextLabel::OnDisable() {
 }
 TextLabel::~TextLabel() {
     RenderRegistry::get().textLabels.remove(this);
+}
+
+void TextLabel::Declare(TypeBuilder<TextLabel>& type) {
+    type.name("TextLabel")
+        .FIELD_AS(text_, "text")
+        .FIELD(color)
+        .FIELD(fontSize)
+        .FIELD(faceCamera)
+        .FIELD(minScreenSize)
+        .FIELD(maxScreenSize)
+        .FIELD(hideNearerThan)
+        .FIELD(hideFartherThan)
+        .FIELD(fadeLength)
+        .FIELD(badge)
+        .FIELD(backingColor)
+        .METHOD_AS(setText, "SetText");
 }
 
 }  // namespace engine

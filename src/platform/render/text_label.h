@@ -18,12 +18,15 @@
 
 #include "platform/core/color.h"
 #include "platform/core/component.h"
+#include "platform/data/declare.h"
 #include "platform/render/text_layout.h"
 
 namespace engine {
 
 class TextLabel final : public Component {
 public:
+    static void Declare(TypeBuilder<TextLabel>& type);
+
     Color color = Color::White();
     float fontSize = 1.f;  // height of a capital letter, world units, times the transform's scale
     bool faceCamera = true;
@@ -47,7 +50,6 @@ public:
     ~TextLabel() override;
 
 private:
-    friend void RegisterRenderTypes();
     template <class>
     friend class ComponentList;
 

@@ -3,6 +3,7 @@
 #include "platform/core/math.h"
 #include "platform/core/time.h"
 #include "platform/core/transform.h"
+#include "platform/data/reflect.h"
 
 namespace engine {
 
@@ -60,6 +61,17 @@ void SplineFollower::fireTriggers(const SplinePath& path) {
         trigger.onCross.Invoke();
         if (runSerial_ != serial || spline.get() != &path) break;  // The response moved the follower on.
     }
+}
+
+void SplineFollower::Declare(TypeBuilder<SplineFollower>& type) {
+    type.name("SplineFollower")
+        .FIELD(spline)
+        .FIELD(followSpeed)
+        .FIELD(follow)
+        .FIELD(startPercent)
+        .FIELD(applyRotation)
+        .METHOD(SetPercent)
+        .METHOD(Restart);
 }
 
 }  // namespace engine

@@ -20,12 +20,15 @@
 
 #include "platform/core/component.h"
 #include "platform/core/object.h"
+#include "platform/data/declare.h"
 #include "platform/spline/spline_path.h"
 
 namespace engine {
 
 class SplineFollower : public Script {
 public:
+    static void Declare(TypeBuilder<SplineFollower>& type);
+
     // Authored.
     Ref<SplinePath> spline;     // The path to follow; none: the follower does nothing.
     float followSpeed = 1.f;    // World units per second along the path; negative moves back.

@@ -5,6 +5,7 @@
 
 #include "platform/core/math.h"
 #include "platform/core/transform.h"
+#include "platform/data/reflect.h"
 #include "platform/spline/catmull_rom.h"
 
 namespace engine {
@@ -125,6 +126,14 @@ const std::vector<uint32_t>& SplinePath::triggerOrder() const {
         });
     }
     return triggerOrder_;
+}
+
+void SplineTrigger::Declare(TypeBuilder<SplineTrigger>& type) {
+    type.name("SplineTrigger").FIELD(name).FIELD(position).FIELD(onCross);
+}
+
+void SplinePath::Declare(TypeBuilder<SplinePath>& type) {
+    type.name("SplinePath").FIELD(points).FIELD(triggers);
 }
 
 }  // namespace engine

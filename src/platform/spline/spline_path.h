@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/core/component.h"
+#include "platform/data/declare.h"
 #include "platform/data/response_list.h"
 
 namespace engine {
@@ -34,10 +35,13 @@ struct SplineTrigger {
     std::string name;        // For authors; not used at run time.
     float position = 0.f;    // Percent along the path, 0 to 1 (values outside are clamped).
     ResponseList<> onCross;  // Invoked when a follower passes `position` moving forward.
+    static void Declare(TypeBuilder<SplineTrigger>& type);
 };
 
 class SplinePath final : public Component {
 public:
+    static void Declare(TypeBuilder<SplinePath>& type);
+
     // Authored.
     std::vector<glm::vec3>
         points;  // Control points, in this object's local space; the curve passes through each.

@@ -5,12 +5,15 @@
 // while pressed or not interactable.
 
 #include "platform/core/component.h"
+#include "platform/data/declare.h"
 #include "platform/data/response_list.h"
 
 namespace engine {
 
 class Button final : public Component {
 public:
+    static void Declare(TypeBuilder<Button>& type);
+
     bool interactable = true;
     ResponseList<> onClick;
 

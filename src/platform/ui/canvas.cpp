@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/data/reflect.h"
+
 namespace engine {
 
 thread_local std::vector<Canvas*> Canvas::live_;
@@ -24,6 +26,10 @@ void Canvas::OnEnable() {
 
 void Canvas::OnDisable() {
     live_.erase(std::remove(live_.begin(), live_.end(), this), live_.end());
+}
+
+void Canvas::Declare(TypeBuilder<Canvas>& type) {
+    type.name("Canvas").FIELD(referenceResolution).FIELD(matchWidthOrHeight).FIELD(sortOrder);
 }
 
 }  // namespace engine

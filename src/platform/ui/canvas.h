@@ -11,11 +11,14 @@
 #include <vector>
 
 #include "platform/core/component.h"
+#include "platform/data/declare.h"
 
 namespace engine {
 
 class Canvas final : public Component {
 public:
+    static void Declare(TypeBuilder<Canvas>& type);
+
     glm::vec2 referenceResolution{1080.f, 1920.f};  // Reference pixels.
     float matchWidthOrHeight = 0.5f;                // 0 = width, 1 = height.
     int sortOrder = 0;                              // Higher draws on top and takes presses first.

@@ -4,11 +4,14 @@
 
 #include "platform/core/color.h"
 #include "platform/core/component.h"
+#include "platform/data/declare.h"
 
 namespace engine {
 
 class Image final : public Component {
 public:
+    static void Declare(TypeBuilder<Image>& type);
+
     Color color = Color::White();
     float cornerRadius = 0.f;  // Reference pixels; 0 = square corners.
     // When set, a press on the image belongs to the user interface (a modal background, say),

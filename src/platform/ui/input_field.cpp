@@ -1,5 +1,6 @@
 #include "platform/ui/input_field.h"
 
+#include "platform/data/reflect.h"
 #include "platform/ui/utf8.h"
 
 namespace engine {
@@ -82,6 +83,22 @@ void InputField::OnDisable() {
     // Hiding the entry drops the focus without ending the edit: nothing is raised from an
     // object that is going away.
     focused_ = false;
+}
+
+void InputField::Declare(TypeBuilder<InputField>& type) {
+    type.name("InputField")
+        .FIELD_AS(text_, "text")
+        .FIELD_AS(contentType_, "contentType")
+        .FIELD_AS(characterLimit_, "characterLimit")
+        .FIELD(placeholder)
+        .FIELD(fontSize)
+        .FIELD(textColor)
+        .FIELD(backgroundColor)
+        .FIELD(cornerRadius)
+        .FIELD(interactable)
+        .FIELD(onValueChanged)
+        .FIELD(onEndEdit)
+        .METHOD_AS(setText, "SetText");
 }
 
 }  // namespace engine

@@ -14,14 +14,17 @@
 
 #include "platform/core/color.h"
 #include "platform/core/component.h"
+#include "platform/data/declare.h"
 #include "platform/data/response_list.h"
 
 namespace engine {
 
-enum class InputContentType { Standard, IntegerNumber };
+DECLARED_ENUM(InputContentType, Standard, IntegerNumber);
 
 class InputField final : public Component {
 public:
+    static void Declare(TypeBuilder<InputField>& type);
+
     static constexpr int kMaxCharacters = 256;
 
     ResponseList<std::string> onValueChanged;
@@ -51,7 +54,6 @@ public:
     void OnDisable() override;
 
 private:
-    friend void RegisterUiTypes();
     friend class UiSystem;
     int limit() const;
     // Appends the acceptable characters of `utf8` to `out`.

@@ -1,6 +1,7 @@
 #include "platform/ui/rect_transform.h"
 
 #include "platform/core/game_object.h"
+#include "platform/data/reflect.h"
 #include "platform/ui/ui_layout.h"
 
 namespace engine {
@@ -40,6 +41,15 @@ void RectTransform::setLocalPosition(glm::vec3 position) {
 
 UiRect RectTransform::screenRect() const {
     return LayoutOf(gameObject()).screenRect();
+}
+
+void RectTransform::Declare(TypeBuilder<RectTransform>& type) {
+    type.name("RectTransform")
+        .FIELD(anchorMin)
+        .FIELD(anchorMax)
+        .FIELD(anchoredPosition)
+        .FIELD(sizeDelta)
+        .FIELD(pivot);
 }
 
 }  // namespace engine

@@ -14,12 +14,15 @@
 #include <glm/vec3.hpp>
 
 #include "platform/core/component.h"
+#include "platform/data/declare.h"
 #include "platform/ui/ui_rect.h"
 
 namespace engine {
 
 class RectTransform final : public Component {
 public:
+    static void Declare(TypeBuilder<RectTransform>& type);
+
     glm::vec2 anchorMin{0.5f};
     glm::vec2 anchorMax{0.5f};
     glm::vec2 anchoredPosition{0.f};  // Reference pixels from the anchor point to the pivot.

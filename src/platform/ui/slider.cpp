@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/data/reflect.h"
+
 namespace engine {
 
 float Slider::clamped(float v) const {
@@ -75,6 +77,22 @@ void Slider::OnEnable() {
     if (std::isnan(maxValue_)) maxValue_ = 1.f;
     if (std::isnan(value_)) value_ = minValue_;
     value_ = clamped(value_);
+}
+
+void Slider::Declare(TypeBuilder<Slider>& type) {
+    type.name("Slider")
+        .FIELD_AS(minValue_, "minValue")
+        .FIELD_AS(maxValue_, "maxValue")
+        .FIELD_AS(value_, "value")
+        .FIELD_AS(wholeNumbers_, "wholeNumbers")
+        .FIELD(interactable)
+        .FIELD(onValueChanged)
+        .FIELD(backgroundColor)
+        .FIELD(fillColor)
+        .FIELD(handleColor)
+        .METHOD_AS(setValue, "SetValue")
+        .METHOD_AS(setMinValue, "SetMinValue")
+        .METHOD_AS(setMaxValue, "SetMaxValue");
 }
 
 }  // namespace engine

@@ -14,12 +14,15 @@
 
 #include "platform/core/color.h"
 #include "platform/core/component.h"
+#include "platform/data/declare.h"
 #include "platform/data/response_list.h"
 
 namespace engine {
 
 class Slider final : public Component {
 public:
+    static void Declare(TypeBuilder<Slider>& type);
+
     ResponseList<float> onValueChanged;
     bool interactable = true;
     Color backgroundColor{0.8f, 0.8f, 0.8f, 1.f};
@@ -45,7 +48,6 @@ public:
     void OnEnable() override;
 
 private:
-    friend void RegisterUiTypes();
     float clamped(float value) const;
     void set(float value, bool notify);
 

@@ -5,23 +5,17 @@
 
 #include "platform/core/color.h"
 #include "platform/core/component.h"
+#include "platform/data/declare.h"
 
 namespace engine {
 
-enum class TextAnchor {
-    UpperLeft,
-    UpperCenter,
-    UpperRight,
-    MiddleLeft,
-    MiddleCenter,
-    MiddleRight,
-    LowerLeft,
-    LowerCenter,
-    LowerRight,
-};
+DECLARED_ENUM(TextAnchor, UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight,
+              LowerLeft, LowerCenter, LowerRight, );
 
 class Text final : public Component {
 public:
+    static void Declare(TypeBuilder<Text>& type);
+
     float fontSize = 48.f;  // Reference pixels (line height).
     Color color = Color::Black();
     TextAnchor alignment = TextAnchor::MiddleCenter;
@@ -31,7 +25,6 @@ public:
     void setText(std::string value) { text_ = std::move(value); }
 
 private:
-    friend void RegisterUiTypes();
     std::string text_;
 };
 

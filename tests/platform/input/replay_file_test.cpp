@@ -1,6 +1,8 @@
 // The replay file: what is written reads back bit for bit (odd floats, any bytes in files and
 // typed text, screen changes), a journal on the input system records and replaces a frame's
 // input, and a broken or hostile file is refused with a message saying what is wrong.
+#include "platform/input/replay_file.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,7 +12,6 @@
 #include "platform/input/input.h"
 #include "platform/input/input_journal.h"
 #include "platform/input/input_system.h"
-#include "platform/input/replay_file.h"
 #include "platform/input/scripted_input.h"
 #include "support/world_fixture.h"
 
@@ -42,7 +43,8 @@ Replay Sample() {
         if (f == 1) {
             r.events.push_back(InputEvent::Pointer(PointerAction::Press, 0, {270.33334f, -0.f}));
             r.events.push_back(InputEvent::Pointer(PointerAction::Move, 3, {-12.5f, 1e5f}));
-            r.events.push_back(InputEvent::Text("\x01\xc3(\xf0\x9f\x98\x80"));  // control, broken UTF-8, emoji
+            r.events.push_back(
+                InputEvent::Text("\x01\xc3(\xf0\x9f\x98\x80"));  // control, broken UTF-8, emoji
             r.events.push_back(InputEvent::KeyPress(engine::Key::Backspace));
         }
         if (f == 3) r.events.push_back(InputEvent::Pointer(PointerAction::Cancel, 63, {0.1f, 0.2f}));
@@ -116,13 +118,15 @@ TEST(ReplayFileTest, RefusesBrokenAndHostileFiles) {
     for (const Case& c : cases) {
         std::string problem;
         EXPECT_FALSE(engine::ReadReplay(c.text, problem)) << c.problem;
-        EXPECT_NE(problem.find(c.problem), std::string::npos) << "wanted: " << c.problem << "\ngot: " << problem;
+        EXPECT_NE(problem.find(c.problem), std::string::npos)
+            << "wanted: " << c.problem << "\ngot: " << problem;
     }
     // A frame time or a position that is not a finite number.
     std::string problem;
     EXPECT_FALSE(engine::ReadReplay(with("\n[0]]", "\n[1e400]]"), problem));
     EXPECT_FALSE(engine::ReadReplay(with("\n[0]]", "\n[-0.5]]"), problem));
-    EXPECT_NE(problem.find("frame 5: its length must be a number from 0 to 10"), std::string::npos) << problem;
+    EXPECT_NE(problem.find("frame 5: its length must be a number from 0 to 10"), std::string::npos)
+        << problem;
 }
 
 // Records what one frame applied; or plays a fixed frame instead of what the sources produced.

@@ -54,8 +54,9 @@ protected:
 
     Frame latch() {
         step();
-        return Frame{input.frameEvents(), engine::Input::GetMouseButtonDown(0), engine::Input::GetMouseButton(0),
-                     engine::Input::GetMouseButtonUp(0), engine::Input::mousePosition()};
+        return Frame{input.frameEvents(), engine::Input::GetMouseButtonDown(0),
+                     engine::Input::GetMouseButton(0), engine::Input::GetMouseButtonUp(0),
+                     engine::Input::mousePosition()};
     }
 
     // The gesture through SDL's event queue, as the window's mouse delivers it (y down).

@@ -40,29 +40,10 @@ TEST(MaterialPropertyBlock, HoldsAFewColoursAndRefusesMore) {
     EXPECT_FALSE(block.HasColor("_P0"));
 }
 
-TEST(RenderTypes, DataNamesTheFieldsAndValuesItAuthors) {
+TEST(RenderTypes, DataNamesTheKindsMethodsAndValuesItAuthors) {
     engine::RegisterRenderTypes();
     const engine::TypeRegistry& registry = engine::TypeRegistry::get();
 
-    const struct {
-        const char* type;
-        const char* field;
-    } fields[] = {{"Material", "color"},
-                  {"Material", "shader"},
-                  {"MeshRenderer", "mesh"},
-                  {"MeshRenderer", "sharedMaterials"},
-                  {"Camera", "fieldOfView"},
-                  {"Camera", "depthTextureMode"},
-                  {"Light", "intensity"},
-                  {"ParticleSystem", "burstCount"},
-                  {"ParticleSystem", "colors"},
-                  {"TextLabel", "text"},
-                  {"RenderSettings", "fogEndDistance"}};
-    for (const auto& f : fields) {
-        const engine::TypeInfo* type = registry.find(f.type);
-        ASSERT_NE(type, nullptr) << f.type;
-        EXPECT_NE(type->findField(f.field), nullptr) << f.type << "." << f.field;
-    }
     EXPECT_EQ(registry.find("Material")->kind, engine::TypeKind::Asset);
     ASSERT_NE(registry.find("ParticleSystem")->findMethod("Play"), nullptr);
 

@@ -1,14 +1,13 @@
 // Scene text in the game's TrueType face: signed-distance glyphs laid out in capital heights,
 // drawn with the same calls as the stroke font, and refused (the stroke font staying) when the
 // file is not a usable font.
-#include "platform/render/sdf_font.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <string>
 
+#include "platform/render/sdf_font.h"
 #include "platform/render/text_label.h"
 #include "platform/render/text_layout.h"
 #include "render_fixture.h"
@@ -104,13 +103,13 @@ TEST_F(SceneFontTest, LabelsLayOutAgainWhenTheFontChangesAndDrawInTheSameCalls) 
 TEST(SceneFont, ABrokenFileKeepsTheStrokeFont) {
     engine::SetSceneFont(nullptr);
     std::string error;
-    const std::vector<unsigned char> notAFont{'n', 'o', 't', ' ', 'a', ' ', 'f', 'o', 'n', 't', '!', '!', '!'};
+    const std::vector<unsigned char> notAFont{'n', 'o', 't', ' ', 'a', ' ', 'f',
+                                              'o', 'n', 't', '!', '!', '!'};
     EXPECT_EQ(engine::SdfFont::FromTrueType(notAFont, error), nullptr);
     EXPECT_NE(error.find("TrueType"), std::string::npos) << error;
     EXPECT_FALSE(engine::LoadSceneFont(kShippedFont + ".missing", error));
     EXPECT_NE(error.find("cannot be opened"), std::string::npos) << error;
     EXPECT_EQ(engine::SceneFont(), nullptr);
-
 }
 
 }  // namespace
