@@ -29,6 +29,7 @@ constexpr glm::vec3 kDefaultSkyBottom{0.42f, 0.42f, 0.42f};
 
 // Camera-facing labels (label units are capital heights; see text_layout.h).
 constexpr float kNearestLabel = 0.05f;   // labels nearer the eye than this (world units) are not drawn
+constexpr size_t kMinGlyphRoom = 1024;   // glyph quads held before the first labels
 constexpr float kOutlinePadding = 0.1f;  // a label's outline around its glyphs
 constexpr float kBadgePadding = 0.45f;   // a badge's backing around its text
 constexpr float kBadgeMinAspect = 1.3f;  // a badge's least width over its height
@@ -106,6 +107,13 @@ void DrawListBuilder::build(int width, int height, DrawList& out) {
         out.particleCount += p->particleCount();
     }
     if (out.instances.capacity() < room) out.instances.reserve(room);
+    // Room for every label's glyphs, world and overlay alike, with a label's outline and backing:
+    // a badge gaining a digit or a label coming on screen never grows the buffers in a frame.
+    size_t glyphRoom = 0;
+    for (TextLabel* l : registry.textLabels.items()) glyphRoom += l->glyphs().size() + 2;
+    glyphRoom = std::max(glyphRoom * 2, kMinGlyphRoom);
+    if (out.glyphs.capacity() < glyphRoom) out.glyphs.reserve(glyphRoom);
+    if (out.overlay.capacity() < glyphRoom) out.overlay.reserve(glyphRoom);
 
     for (MeshRenderer* r : registry.meshRenderers.items()) countRenderer(*r);
     for (ParticleSystem* p : registry.particleSystems.items())
