@@ -13,6 +13,7 @@
 #include "persistence/save_keys.h"
 #include "persistence/save_load.h"
 #include "platform/core/log.h"
+#include "platform/core/world.h"
 #include "platform/data/data_folder.h"
 #include "platform/data/files.h"
 
@@ -31,7 +32,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::WriteInput("save/SaveData.json", data, size);
-    // A new data folder generation: the store reads the file again, as a new run would.
+    // A world of its own and its data folder: the store reads the file again, as a new run would.
+    engine::World world;
     engine::DataFolder::Set(fuzz::Folder() / "save");
     for (const std::string key : {SaveKeys::_level.Key, std::string("CameraOffset"), std::string("")}) {
         fetch<int>(key, 1);

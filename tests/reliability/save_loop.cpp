@@ -23,6 +23,7 @@
 #include "persistence/save_keys.h"
 #include "persistence/save_load.h"
 #include "platform/core/log.h"
+#include "platform/core/world.h"
 #include "platform/data/data_folder.h"
 #include "platform/data/files.h"
 #include "platform/data/preferences.h"
@@ -100,6 +101,7 @@ int main(int argc, char** argv) {
     const std::string mode = argv[1];
     const std::filesystem::path folder = argv[2];
     engine::Log::setConsoleLevel(engine::LogLevel::Error);
+    engine::World world;  // the stores and the data folder belong to the running world
     engine::DataFolder::Set(folder);
     if (mode == "loop" && argc == 3) loop();
     if (mode == "check" && argc == 3) return check(folder);
