@@ -231,6 +231,34 @@ bool decodeReference(const Json& v, const ValueType& type, void* dst, DecodeCont
     return true;
 }
 
+// Loads the asset data names by `path`, checked to be a `wanted` (any asset when null); null,
+// with the problem told, when the path is unsafe, names no asset, or the asset is broken or of
+// another type.
+std::shared_ptr<Asset> loadNamedAsset(const std::string& path, const TypeInfo* wanted, DecodeContext& ctx) {
+    if (!IsSafeAssetPath(path)) {
+        ctx.error("asset path \"" + path + "\" must be a relative path inside the asset folder");
+        return nullptr;
+    }
+    if (!ctx.assets->Exists(path)) {
+        ctx.error("no asset \"" + path + "\" (" + path + std::string(kAssetFileEnding) + " not found)");
+        return nullptr;
+    }
+    const size_t before = ctx.errors->size();
+    std::shared_ptr<Asset> asset = ctx.assets->Load(path, *ctx.errors);
+    if (!asset) {
+        // The asset's own file names its problems; say it here only if it did not.
+        if (ctx.errors->size() == before) ctx.error("asset \"" + path + "\" has problems");
+        return nullptr;
+    }
+    const TypeInfo* actual = registry().typeOf(*asset);
+    if (wanted != nullptr && (actual == nullptr || !actual->isA(*wanted))) {
+        ctx.error("asset \"" + path + "\" is a " + (actual ? actual->name : std::string("?")) + ", not a " +
+                  wanted->name);
+        return nullptr;
+    }
+    return asset;
+}
+
 bool decodeAsset(const Json& v, const ValueType& type, void* dst, DecodeContext& ctx) {
     if (v.is_null()) {
         if (dst) type.assetSet(dst, nullptr);
@@ -240,29 +268,9 @@ bool decodeAsset(const Json& v, const ValueType& type, void* dst, DecodeContext&
         ctx.error("expected an asset path or null, got " + Describe(v));
         return false;
     }
-    const std::string& path = v.get_ref<const std::string&>();
-    if (!IsSafeAssetPath(path)) {
-        ctx.error("asset path \"" + path + "\" must be a relative path inside the asset folder");
-        return false;
-    }
-    if (!ctx.assets->Exists(path)) {
-        ctx.error("no asset \"" + path + "\" (" + path + std::string(kAssetFileEnding) + " not found)");
-        return false;
-    }
-    const size_t before = ctx.errors->size();
-    std::shared_ptr<Asset> asset = ctx.assets->Load(path, *ctx.errors);
-    if (!asset) {
-        // The asset's own file names its problems; say it here only if it did not.
-        if (ctx.errors->size() == before) ctx.error("asset \"" + path + "\" has problems");
-        return false;
-    }
     const TypeInfo* wanted = registry().find(*type.targetType);
-    const TypeInfo* actual = registry().typeOf(*asset);
-    if (wanted != nullptr && (actual == nullptr || !actual->isA(*wanted))) {
-        ctx.error("asset \"" + path + "\" is a " + (actual ? actual->name : std::string("?")) + ", not a " +
-                  wanted->name);
-        return false;
-    }
+    std::shared_ptr<Asset> asset = loadNamedAsset(v.get_ref<const std::string&>(), wanted, ctx);
+    if (!asset) return false;
     if (wanted == nullptr && *type.targetType != typeid(Asset)) {
         ctx.error("the asset type of this field is not registered");
         return false;
@@ -286,27 +294,8 @@ bool bindReferenceArgument(ArgKind kind, const std::type_info* argType, const Js
             ctx.error("expected an asset path, got " + Describe(argument));
             return false;
         }
-        const std::string& path = argument.get_ref<const std::string&>();
-        if (!IsSafeAssetPath(path)) {
-            ctx.error("asset path \"" + path + "\" must be a relative path inside the asset folder");
-            return false;
-        }
-        if (!ctx.assets->Exists(path)) {
-            ctx.error("no asset \"" + path + "\" (" + path + std::string(kAssetFileEnding) + " not found)");
-            return false;
-        }
-        const size_t before = ctx.errors->size();
-        std::shared_ptr<Asset> asset = ctx.assets->Load(path, *ctx.errors);
-        if (!asset) {
-            if (ctx.errors->size() == before) ctx.error("asset \"" + path + "\" has problems");
-            return false;
-        }
-        const TypeInfo* actual = registry().typeOf(*asset);
-        if (wanted != nullptr && (actual == nullptr || !actual->isA(*wanted))) {
-            ctx.error("asset \"" + path + "\" is a " + (actual ? actual->name : std::string("?")) +
-                      ", not a " + wanted->name);
-            return false;
-        }
+        std::shared_ptr<Asset> asset = loadNamedAsset(argument.get_ref<const std::string&>(), wanted, ctx);
+        if (!asset) return false;
         if (call) {
             call->referenceArgument = kind;
             call->assetArgument = std::move(asset);
