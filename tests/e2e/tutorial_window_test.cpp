@@ -41,13 +41,25 @@ float share(const Image& image, Region r, const std::function<bool(Rgb)>& test) 
     return all > 0 ? static_cast<float>(hits) / static_cast<float>(all) : 0.f;
 }
 
-// The share of the region's pixels that differ between two shots.
-float changed(const Image& a, const Image& b, Region r) {
+// The share of the region's pixels of `a` that no pixel of `b` within `slack` pixels matches. A
+// slack of a pixel or two ignores the camera settling by a fraction of a pixel, which moves every
+// edge on the screen, while a figure that walks or swings its limbs still counts.
+float changed(const Image& a, const Image& b, Region r, int slack = 0) {
+    const auto differ = [](Rgb p, Rgb q) {
+        return std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 0.15f;
+    };
     int hits = 0, all = 0;
     for (int y = r.y0; y < r.y1; ++y)
         for (int x = r.x0; x < r.x1; ++x, ++all) {
-            const Rgb p = a.at(x, y), q = b.at(x, y);
-            if (std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 0.15f) ++hits;
+            const Rgb p = a.at(x, y);
+            bool matched = false;
+            for (int dy = -slack; dy <= slack && !matched; ++dy)
+                for (int dx = -slack; dx <= slack && !matched; ++dx) {
+                    const int qx = x + dx, qy = y + dy;
+                    if (qx < 0 || qy < 0 || qx >= b.width || qy >= b.height) continue;
+                    matched = !differ(p, b.at(qx, qy));
+                }
+            if (!matched) ++hits;
         }
     return all > 0 ? static_cast<float>(hits) / static_cast<float>(all) : 0.f;
 }
@@ -99,8 +111,11 @@ TEST(TutorialWindow, TheCrowdsWaitForTheThrowTheHandShows) {
         quoted(binary) + " --assets " + quoted(assets) + " --data-dir " + quoted(folder / "save") +
         " --size 540x960 --screenshot " + quoted(shot) + " > " + quoted(output) + " 2>&1 & pid=$!\n" +
         "wid=$(timeout 60 xdotool search --sync --onlyvisible --name '^Laneclash$' | head -n 1)\n" +
-        "sleep 1; xdotool mousemove --window \"$wid\" 270 480 click 1\n" +  // tap to play
-        "sleep 1; shot 1\n" +                                               // running
+        // Tap to play, again each second until the level has started: on a loaded machine the
+        // scene may still be loading when the window shows.
+        "i=0; until grep -q 'analytics: start level-start-1' " + quoted(output) + " || [ $i -gt 30 ]; do " +
+        "sleep 1; xdotool mousemove --window \"$wid\" 270 480 click 1; i=$((i+1)); done\n" +
+        "sleep 1; shot 1\n" +  // running
         // The level logs the pause (a DebuggerObj on its tutorial line).
         "i=0; until grep -q 'tutorial: waiting for a throw' " + quoted(output) + " || [ $i -gt 600 ]; do " +
         "sleep 0.1; i=$((i+1)); done\n" + "sleep 1; shot 2\n" +  // paused
@@ -136,10 +151,10 @@ TEST(TutorialWindow, TheCrowdsWaitForTheThrowTheHandShows) {
         EXPECT_GT(share(shots[i], hand, skin), 0.02f) << "shot " << i;
     }
     EXPECT_GT(changed(shots[2], shots[3], hand), 0.01f) << "the hand is animated";
-    // Between two frames of a standing crowd the edges of the big signs and badges over it
-    // change a few pixels (up to about 0.03 of the region measured); a running crowd changes
-    // well over 0.05 of it (shots 4 and 5).
-    EXPECT_LT(changed(shots[2], shots[3], crowds), 0.035f) << "the crowds stand";
+    // While the crowds stand the camera may still settle by a fraction of a pixel, which moves
+    // every edge (up to about 0.05 of the region measured on a loaded machine); a pixel of slack
+    // leaves about 0.01. A running crowd changes well over 0.05 of it (shots 4 and 5).
+    EXPECT_LT(changed(shots[2], shots[3], crowds, 1), 0.02f) << "the crowds stand";
     const float redBefore = share(shots[2], target, red);
     EXPECT_GT(redBefore, 0.05f) << "the target shows its negative gate";
     // After the throw: the panel and the hand are gone, the target converted, the crowds run.
