@@ -26,8 +26,9 @@ public:
     // Makes room for `count` spheres, so that building a grid of that many allocates nothing.
     void reserve(size_t count);
 
-    // Bins `count` spheres; the cells' side is twice the largest radius, so a sphere of the same
-    // size only ever meets spheres of its own and the eight cells around it.
+    // Bins `count` spheres in cells as wide as the largest radius: a sphere of that size meets
+    // spheres of the 5 x 5 cells around its own, which in a packed crowd tests fewer spheres than
+    // cells twice as wide (3 x 3 of them) would.
     void build(const Sphere* spheres, size_t count);
 
     // Calls visit(i) for each sphere i >= `first` of the last build that overlaps `s` (centres
@@ -66,14 +67,14 @@ private:
 
     size_t count_ = 0;
     btScalar side_ = 1, inverseSide_ = 1, largestRadius_ = 0;
-    uint32_t mask_ = 0;               // Slots in the table - 1 (a power of two).
-    std::vector<uint32_t> first_;     // Per slot, its first entry in order_; one more at the end.
+    uint32_t mask_ = 0;            // Slots in the table - 1 (a power of two).
+    std::vector<uint32_t> first_;  // Per slot, its first entry in order_; one more at the end.
     // The spheres slot by slot: their indices, cells (slots may share cells) and shapes.
     std::vector<uint32_t> order_;
     std::vector<Cell> orderCells_;
     std::vector<Sphere> orderSpheres_;
-    std::vector<Cell> cells_;         // Per sphere, its cell.
-    std::vector<uint32_t> slots_;     // Per sphere, its slot.
+    std::vector<Cell> cells_;      // Per sphere, its cell.
+    std::vector<uint32_t> slots_;  // Per sphere, its slot.
 };
 
 template <class Visit>
