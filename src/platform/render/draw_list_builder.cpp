@@ -118,13 +118,12 @@ void DrawListBuilder::build(int width, int height, DrawList& out) {
     placements_.clear();
     if (placements_.capacity() < registry.meshRenderers.alive())
         placements_.reserve(registry.meshRenderers.alive());
-    for (MeshRenderer* r : registry.meshRenderers.items()) countRenderer(*r);
+    parentOfLast_ = nullptr;
+    for (MeshRenderer* r : registry.meshRenderers.items()) gatherRenderer(*r);
     for (ParticleSystem* p : registry.particleSystems.items())
         if (!p->particles().empty()) bucketFor(MeshId::Box, materialOf(*p)).count += p->particles().size();
     placeBuckets(out);
-    parentOfLast_ = nullptr;
-    const Placement* placement = placements_.data();
-    for (MeshRenderer* r : registry.meshRenderers.items()) addRenderer(*r, *placement++, out);
+    for (const Placement& placement : placements_) addRenderer(placement, out);
     for (ParticleSystem* p : registry.particleSystems.items()) addParticles(*p, out);
     for (TextLabel* label : registry.textLabels.items()) addLabel(*label, out);
     layoutOverlay(out);
@@ -244,32 +243,31 @@ DrawListBuilder::Bucket& DrawListBuilder::bucketFor(MeshId mesh, const Material*
     return buckets_[bucketIndexFor(mesh, material)];
 }
 
-void DrawListBuilder::countRenderer(MeshRenderer& renderer) {
+void DrawListBuilder::gatherRenderer(MeshRenderer& renderer) {
     const Material* material = materialFor(renderer);
-    // A crowd's members follow one another with one mesh and material: the last placement holds.
-    if (!placements_.empty() && material == lastCounted_.material &&
-        static_cast<int>(renderer.mesh) == lastCounted_.mesh) {
-        const Placement placement = placements_.back();
-        if (renderer.mesh != MeshKind::Figure) {
-            ++buckets_[placement.bucket].count;
-        } else {
-            buckets_[placement.bucket].count += kFigurePartCount - 1;
-            ++buckets_[placement.head].count;
-        }
-        placements_.push_back(placement);
-        return;
-    }
-    lastCounted_ = {material, static_cast<int>(renderer.mesh)};
+    const bool figure = renderer.mesh == MeshKind::Figure;
     Placement placement;
-    if (renderer.mesh != MeshKind::Figure) {
-        placement.bucket = static_cast<uint32_t>(bucketIndexFor(MeshFor(renderer.mesh), material));
-        ++buckets_[placement.bucket].count;
+    // A crowd's members follow one another with one mesh and material: the last buckets hold.
+    if (!placements_.empty() && material == lastGathered_.material &&
+        static_cast<int>(renderer.mesh) == lastGathered_.mesh) {
+        placement.bucket = placements_.back().bucket;
+        placement.head = placements_.back().head;
     } else {
-        placement.bucket = static_cast<uint32_t>(bucketIndexFor(MeshId::Box, material));
-        buckets_[placement.bucket].count += kFigurePartCount - 1;
-        placement.head = static_cast<uint32_t>(bucketIndexFor(MeshId::LowPolySphere, material));
-        ++buckets_[placement.head].count;
+        lastGathered_ = {material, static_cast<int>(renderer.mesh)};
+        placement.bucket =
+            static_cast<uint32_t>(bucketIndexFor(figure ? MeshId::Box : MeshFor(renderer.mesh), material));
+        if (figure) placement.head = static_cast<uint32_t>(bucketIndexFor(MeshId::LowPolySphere, material));
     }
+    if (figure) {
+        buckets_[placement.bucket].count += kFigurePartCount - 1;
+        ++buckets_[placement.head].count;
+        const FigureAnimation animation = ReadFigureAnimation(renderer);
+        placement.pose = &poseAt(animation.motion, animation.normalizedTime);
+    } else {
+        ++buckets_[placement.bucket].count;
+    }
+    placement.color = renderer.drawnColor().rgba();
+    placement.world = worldMatrixOf(renderer.transform());
     placements_.push_back(placement);
 }
 
@@ -297,16 +295,15 @@ const FigurePose& DrawListBuilder::poseAt(FigureMotion motion, float normalizedT
     return table.poses[k];
 }
 
-void DrawListBuilder::addRenderer(MeshRenderer& renderer, const Placement& placement, DrawList& out) {
-    const glm::vec4 color = renderer.drawnColor().rgba();
-    const glm::mat4 world = worldMatrixOf(renderer.transform());
+void DrawListBuilder::addRenderer(const Placement& placement, DrawList& out) {
+    const glm::vec4& color = placement.color;
+    const glm::mat4& world = placement.world;
     MeshInstance* instances = out.instances.data();
-    if (renderer.mesh != MeshKind::Figure) {
+    if (placement.pose == nullptr) {
         instances[buckets_[placement.bucket].next++] = {world, color};
         return;
     }
-    const FigureAnimation animation = ReadFigureAnimation(renderer);
-    const FigurePose& pose = poseAt(animation.motion, animation.normalizedTime);
+    const FigurePose& pose = *placement.pose;
     // The head is the one sphere; the other five parts are boxes, written side by side.
     Bucket& boxBucket = buckets_[placement.bucket];
     MeshInstance* boxes = instances + boxBucket.next;

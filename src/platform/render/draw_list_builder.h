@@ -42,15 +42,19 @@ private:
     };
 
     void setView(int width, int height, DrawList& out);
-    // Where a renderer's instances go, found by the counting pass for the writing pass: its
-    // bucket, and for a figure the bucket of its head.
+    // What a renderer draws, read from it in one pass (its object, transform and animator are
+    // touched once) for the pass that writes the instances in order: its bucket (for a figure,
+    // that of its box parts and that of its head), colour, world matrix and, for a figure, pose.
     struct Placement {
         uint32_t bucket = 0;
         uint32_t head = 0;
+        const FigurePose* pose = nullptr;  // null for a plain mesh
+        glm::vec4 color;
+        glm::mat4 world;
     };
 
-    void countRenderer(MeshRenderer& renderer);
-    void addRenderer(MeshRenderer& renderer, const Placement& placement, DrawList& out);
+    void gatherRenderer(MeshRenderer& renderer);
+    void addRenderer(const Placement& placement, DrawList& out);
     // The transform's localToWorldMatrix(), its parent's matrix kept for the next renderer.
     glm::mat4 worldMatrixOf(const Transform& transform);
     void addParticles(const ParticleSystem& system, DrawList& out);
@@ -88,7 +92,7 @@ private:
     struct {
         const Material* material = nullptr;
         int mesh = -1;                         // MeshKind
-    } lastCounted_;                            // what the last placement was found for
+    } lastGathered_;                           // what the last placement's buckets were found for
     const Transform* parentOfLast_ = nullptr;  // this frame's last parent and its matrix
     glm::mat4 parentWorld_{1.f};
     // Poses are made once per motion and phase: 256 phases a cycle are finer than the frames of
