@@ -70,7 +70,7 @@ void Transform::setForward(glm::vec3 direction) {
     setRotation(math::LookRotation(direction));
 }
 
-glm::mat4 Transform::localToWorldMatrix() const {
+glm::mat4 Transform::localMatrix() const {
     // Translation * rotation * scale, composed directly: the rotation's columns scaled, the
     // position as the last column (the same numbers the three-matrix product gives).
     glm::mat4 m = glm::mat4_cast(localRotation_);
@@ -78,6 +78,11 @@ glm::mat4 Transform::localToWorldMatrix() const {
     m[1] *= localScale_.y;
     m[2] *= localScale_.z;
     m[3] = glm::vec4(localPosition_, 1.f);
+    return m;
+}
+
+glm::mat4 Transform::localToWorldMatrix() const {
+    const glm::mat4 m = localMatrix();
     return parent_ ? math::AffineProduct(parent_->localToWorldMatrix(), m) : m;
 }
 

@@ -52,6 +52,8 @@ public:
     // Turns the transform so that its forward points along `direction` (world up kept).
     void setForward(glm::vec3 direction);
 
+    // Local position, rotation and scale as one matrix (to the parent's space).
+    glm::mat4 localMatrix() const;
     glm::mat4 localToWorldMatrix() const;
     glm::mat4 worldToLocalMatrix() const;
     glm::vec3 TransformPoint(glm::vec3 p) const;
