@@ -21,14 +21,16 @@ bool DocumentCache::stillCurrent(const Kept& kept, DocumentSources& sources, Dat
     return true;
 }
 
-std::unique_ptr<ObjectDocument> DocumentCache::Take(const std::filesystem::path& file, const std::string& label,
-                                                    DocumentSources& sources, DataErrors& errors) {
+std::unique_ptr<ObjectDocument> DocumentCache::Take(const std::filesystem::path& file,
+                                                    const std::string& label, DocumentSources& sources,
+                                                    DataErrors& errors) {
     std::shared_ptr<const Json> top = ReadParsed(sources.parsed, file, label, errors);
     auto it = kept_.find(file.native());
     if (it != kept_.end()) {
         Kept kept = std::move(it->second);
         kept_.erase(it);
-        if (top != nullptr && top == kept.top && kept.doc->file == label && stillCurrent(kept, sources, errors))
+        if (top != nullptr && top == kept.top && kept.doc->file == label &&
+            stillCurrent(kept, sources, errors))
             return std::move(kept.doc);
     }
     return ReadObjectDocumentFrom(std::move(top), label, false, sources, errors);
@@ -40,7 +42,8 @@ void DocumentCache::Keep(const std::filesystem::path& file, std::unique_ptr<Obje
     Kept kept;
     kept.top = doc->sources.front();
     kept.doc = std::move(doc);
-    for (const std::string& path : sources.lookupOrder) kept.templates.emplace_back(path, sources.templates.at(path));
+    for (const std::string& path : sources.lookupOrder)
+        kept.templates.emplace_back(path, sources.templates.at(path));
     kept_.insert_or_assign(file.native(), std::move(kept));
 }
 

@@ -6,7 +6,8 @@
 
 namespace engine {
 
-bool LoadLookups::FileExists(const std::filesystem::path& root, std::string_view path, std::string_view ending) {
+bool LoadLookups::FileExists(const std::filesystem::path& root, std::string_view path,
+                             std::string_view ending) {
     key_.assign(path);
     key_ += ending;
     if (auto it = files_.find(key_); it != files_.end()) return it->second;

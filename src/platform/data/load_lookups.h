@@ -5,10 +5,10 @@
 // again. A file that appears or goes while one load runs is seen by the next load.
 
 #include <filesystem>
-#include <unordered_map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 namespace engine {
 

@@ -19,7 +19,8 @@ namespace {
 constexpr const char* kScene = R"({ "objects": [
   { "name": "Top", "components": [ { "type": "Probe", "fields": { "Id": 10 } } ],
     "children": [ { "template": "Templates/Outer", "name": "Outer" } ] } ] })";
-constexpr const char* kOuter = R"({ "name": "Outer", "components": [ { "type": "Probe", "fields": { "Id": 20 } } ],
+constexpr const char* kOuter =
+    R"({ "name": "Outer", "components": [ { "type": "Probe", "fields": { "Id": 20 } } ],
   "children": [ { "template": "Templates/Inner", "name": "Inner" } ] })";
 constexpr const char* kInner = R"({ "name": "Inner", "components": [
   { "type": "Probe", "fields": { "Id": 30 } },
