@@ -67,9 +67,18 @@ void BM_LevelFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_LevelFrame)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// Loading the game scene (every level in it) as a level start does, unloading untimed.
+// The objects and components under `t`, itself included.
+void countTree(const engine::Transform& t, double& objects, double& components) {
+    objects += 1;
+    components += static_cast<double>(t.gameObject().components().size());
+    for (const engine::Transform* child : t.children()) countTree(*child, objects, components);
+}
+
+// Loading the game scene (every level in it) as a level start does, unloading untimed. The
+// counters give what one load makes, so a change of content can be told from a change of cost.
 void BM_LoadGameScene(benchmark::State& state) {
     GameRun run;
+    double objects = 0, components = 0;
     for (auto _ : state) {
         const engine::SceneLoadResult loaded = engine::SceneManager::LoadSceneNow(0);
         if (!loaded.ok()) {
@@ -77,10 +86,16 @@ void BM_LoadGameScene(benchmark::State& state) {
             return;
         }
         state.PauseTiming();
+        std::vector<engine::GameObject*> roots;
+        loaded.scene->GetRootGameObjects(roots);
+        objects = components = 0;
+        for (const engine::GameObject* root : roots) countTree(root->transform(), objects, components);
         run.world.DestroySceneNow(loaded.scene);
         run.world.Step(kFrame);
         state.ResumeTiming();
     }
+    state.counters["objects"] = objects;
+    state.counters["components"] = components;
 }
 BENCHMARK(BM_LoadGameScene)->Unit(benchmark::kMillisecond);
 

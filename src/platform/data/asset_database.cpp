@@ -5,6 +5,7 @@
 #include "platform/data/document_builder.h"
 #include "platform/data/field_codec.h"
 #include "platform/data/files.h"
+#include "platform/data/load_lookups.h"
 
 namespace engine {
 
@@ -14,8 +15,10 @@ AssetDatabase::~AssetDatabase() {
     Clear();
 }
 
-bool AssetDatabase::Exists(std::string_view path) const {
-    return IsSafeAssetPath(path) && files::Exists(AssetFile(root_, path, kAssetFileEnding));
+bool AssetDatabase::Exists(std::string_view path, LoadLookups* lookups) const {
+    if (!IsSafeAssetPath(path)) return false;
+    return lookups ? lookups->FileExists(root_, path, kAssetFileEnding)
+                   : files::Exists(AssetFile(root_, path, kAssetFileEnding));
 }
 
 void AssetDatabase::Clear() {
@@ -116,7 +119,7 @@ std::shared_ptr<Asset> AssetDatabase::read(std::string_view path, const Json& do
         if (templates_ != nullptr)
             ResolveTemplateRef(ref, *templates_, true, problems);
         else
-            problems.add(ref.site.file, "", ref.site.field, "templates cannot be loaded here");
+            problems.add(std::string(ref.site.file), "", ref.site.field, "templates cannot be loaded here");
     }
     return asset;
 }

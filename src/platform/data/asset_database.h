@@ -19,6 +19,7 @@
 
 namespace engine {
 
+class LoadLookups;
 class TemplateLibrary;
 
 class AssetDatabase {
@@ -37,8 +38,9 @@ public:
     AssetRef<T> Load(std::string_view path) {
         return std::dynamic_pointer_cast<T>(Load(path));
     }
-    // True when the asset file exists (and the path stays inside the asset folder).
-    bool Exists(std::string_view path) const;
+    // True when the asset file exists (and the path stays inside the asset folder); `lookups`
+    // answers for files already looked for in the same load.
+    bool Exists(std::string_view path, LoadLookups* lookups = nullptr) const;
     // Releases every asset the database holds.
     void Clear();
     size_t loadedCount() const { return loaded_.size(); }

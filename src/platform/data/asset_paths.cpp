@@ -13,16 +13,16 @@ bool EndsWith(std::string_view text, std::string_view ending) {
 
 bool IsSafeAssetPath(std::string_view path) {
     if (path.empty() || path.front() == '/') return false;
-    size_t start = 0;
-    while (start <= path.size()) {
-        const size_t slash = path.find('/', start);
-        const std::string_view segment =
-            path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
-        if (segment.empty() || segment == "." || segment == "..") return false;
-        for (char c : segment)
-            if (c == '\\' || c == ':' || c == '\0') return false;
-        if (slash == std::string_view::npos) break;
-        start = slash + 1;
+    size_t segmentStart = 0;
+    for (size_t i = 0; i <= path.size(); ++i) {
+        const char c = i == path.size() ? '/' : path[i];
+        if (c == '/') {
+            const std::string_view segment = path.substr(segmentStart, i - segmentStart);
+            if (segment.empty() || segment == "." || segment == "..") return false;
+            segmentStart = i + 1;
+        } else if (c == '\\' || c == ':' || c == '\0') {
+            return false;
+        }
     }
     return true;
 }

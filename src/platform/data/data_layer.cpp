@@ -21,7 +21,7 @@ DataLayer::DataLayer(World& world, std::filesystem::path assetRoot)
       settingsErrors_(),
       settings_(loadSettings(root_, settingsErrors_)),
       assets_(root_),
-      templates_(world, root_, assets_, settings_),
+      templates_(world, root_, assets_, settings_, &parsed_),
       copier_(world),
       scenes_(*this) {
     settingsErrors_.log();

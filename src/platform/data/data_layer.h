@@ -11,7 +11,9 @@
 // object inside one World build, sets the fields, then the references (forward ones too), so
 // Awake and OnEnable run once everything exists, in file order. Templates are built once into
 // hidden live objects and copied with Instantiate, which goes through the same declarations.
-// Data assets are loaded once per path and shared. By-name calls (SendMessage, Invoke, response
+// Data assets are loaded once per path and shared. Scene and template files are parsed once and
+// kept while their text is unchanged, and a scene's expanded document is kept while every file
+// it was read from is (docs/engine.md, "Loading a scene again"). By-name calls (SendMessage, Invoke, response
 // lists) find methods through the declarations too.
 //
 // Install one data layer per World, right after making it (the app and test fixtures do):
@@ -29,6 +31,7 @@
 #include "platform/data/asset_paths.h"
 #include "platform/data/data_errors.h"
 #include "platform/data/object_copier.h"
+#include "platform/data/parsed_files.h"
 #include "platform/data/project_settings.h"
 #include "platform/data/scene_director.h"
 #include "platform/data/template_library.h"
@@ -54,6 +57,8 @@ public:
     AssetDatabase& assets() { return assets_; }
     TemplateLibrary& templates() { return templates_; }
     SceneDirector& scenes() { return scenes_; }
+    // Scene and template files parsed once and kept while their text is unchanged.
+    ParsedFiles& parsedFiles() { return parsed_; }
 
     // Loads the active scene again from files read anew: the built templates and the loaded data
     // assets go first, so what a designer edited takes effect (`laneclash --watch`). The project
@@ -69,6 +74,7 @@ private:
     std::filesystem::path root_;
     DataErrors settingsErrors_;  // Before settings_: reading the settings fills it.
     ProjectSettings settings_;
+    ParsedFiles parsed_;
     AssetDatabase assets_;
     TemplateLibrary templates_;
     ObjectCopier copier_;

@@ -8,9 +8,7 @@ namespace engine {
 namespace {
 
 void refError(const PendingRef& ref, std::string message, DataErrors& errors) {
-    DataError e = ref.site;
-    e.message = std::move(message);
-    errors.add(std::move(e));
+    errors.add(ref.site.error(std::move(message)));
 }
 
 bool needsComponent(const PendingRef& ref) {
@@ -69,10 +67,14 @@ void DocumentBuilder::decodeComponents(ObjectSpec& node, bool write, std::vector
     ctx.errors = &errors;
     ctx.assets = &assets_;
     ctx.refs = &refs;
+    ctx.lookups = &lookups_;
     const FileScope* pathScope = nullptr;
-    std::string objectPath;
+    std::string_view objectPath;
     for (ComponentSpec& component : node.components) {
         void* self = write ? static_cast<Object*>(component.built) : nullptr;
+        // The component as the type declaring a field, cast once per declaring type.
+        const TypeInfo* castTo = nullptr;
+        void* cast = nullptr;
         // The fields as written, template and instance overrides merged.
         const auto authored = [&](std::string_view name) -> const Json* {
             for (const FieldSpec& f : component.fields)
@@ -81,7 +83,7 @@ void DocumentBuilder::decodeComponents(ObjectSpec& node, bool write, std::vector
         };
         for (const FieldSpec& field : component.fields) {
             if (field.scope != pathScope) {
-                objectPath = doc_.pathIn(node, *field.scope);
+                objectPath = doc_.pathOf(node, *field.scope);
                 pathScope = field.scope;
             }
             ctx.file = field.scope->file;
@@ -89,16 +91,28 @@ void DocumentBuilder::decodeComponents(ObjectSpec& node, bool write, std::vector
             ctx.scope = field.scope;
             ctx.path.push(component.type->name);
             ctx.path.push(field.field->name);
-            const FieldRules rules = RulesFor(*field.field, authored);
-            DecodeValue(*field.value, *field.field->type, self ? FieldAddress(*field.field, self) : nullptr,
-                        ctx, &rules);
+            const FieldRules* rules = &field.field->rules;
+            FieldRules conditional;
+            if (rules->required && !rules->whenField.empty()) {
+                conditional = RulesFor(*field.field, authored);
+                rules = &conditional;
+            }
+            void* destination = nullptr;
+            if (self != nullptr) {
+                if (field.field->owner != castTo) {
+                    castTo = field.field->owner;
+                    cast = castTo->cast ? castTo->cast(static_cast<Object*>(self)) : self;
+                }
+                destination = cast ? field.field->address(cast) : nullptr;
+            }
+            DecodeValue(*field.value, *field.field->type, destination, ctx, rules);
             ctx.path.pop();
             ctx.path.pop();
         }
         // A required field nobody wrote is reported where the component was added.
         if (!write) {
             if (component.scope != pathScope) {
-                objectPath = doc_.pathIn(node, *component.scope);
+                objectPath = doc_.pathOf(node, *component.scope);
                 pathScope = component.scope;
             }
             ctx.file = component.scope->file;
@@ -114,6 +128,7 @@ void DocumentBuilder::decodeComponents(ObjectSpec& node, bool write, std::vector
 void DocumentBuilder::check(DataErrors& errors) {
     ReadGuarded(doc_.file, errors, [&] {
         std::vector<PendingRef> refs;
+        refs.reserve(doc_.referenceCount);
         std::vector<ObjectSpec*> stack(doc_.roots.rbegin(), doc_.roots.rend());
         while (!stack.empty()) {
             ObjectSpec* node = stack.back();
@@ -121,6 +136,7 @@ void DocumentBuilder::check(DataErrors& errors) {
             decodeComponents(*node, false, refs, errors);
             stack.insert(stack.end(), node->children.rbegin(), node->children.rend());
         }
+        doc_.referenceCount = refs.size();
         resolve(refs, false, errors);
     });
 }
@@ -128,7 +144,7 @@ void DocumentBuilder::check(DataErrors& errors) {
 void DocumentBuilder::resolve(std::vector<PendingRef>& refs, bool write, DataErrors& errors) {
     for (PendingRef& ref : refs) {
         if (!ref.ref.templatePath.empty()) {
-            ResolveTemplateRef(ref, templates_, write, errors);
+            ResolveTemplateRef(ref, templates_, write, errors, &lookups_);
             continue;
         }
         const FileScope& scope = *static_cast<const FileScope*>(ref.scope);
@@ -155,9 +171,10 @@ void DocumentBuilder::resolve(std::vector<PendingRef>& refs, bool write, DataErr
     }
 }
 
-void ResolveTemplateRef(const PendingRef& ref, TemplateLibrary& templates, bool write, DataErrors& errors) {
+void ResolveTemplateRef(const PendingRef& ref, TemplateLibrary& templates, bool write, DataErrors& errors,
+                        LoadLookups* lookups) {
     const std::string& path = ref.ref.templatePath;
-    if (!templates.Exists(path)) {
+    if (!templates.Exists(path, lookups)) {
         refError(ref,
                  "no template \"" + path + "\" (" + path + std::string(kTemplateFileEnding) + " not found)",
                  errors);
@@ -222,6 +239,7 @@ std::vector<GameObject*> DocumentBuilder::build(
     const std::function<void(const std::vector<GameObject*>&)>& created) {
     world.BeginBuild();
     std::vector<PendingRef> refs;
+    refs.reserve(doc_.referenceCount);
     std::vector<GameObject*> roots;
     roots.reserve(doc_.roots.size());
     for (ObjectSpec* root : doc_.roots) roots.push_back(create(world, *root, parent, refs, errors));

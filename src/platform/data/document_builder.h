@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/data/field_codec.h"
+#include "platform/data/load_lookups.h"
 #include "platform/data/object_document.h"
 
 namespace engine {
@@ -37,6 +38,7 @@ private:
     ObjectDocument& doc_;
     AssetDatabase& assets_;
     TemplateLibrary& templates_;
+    LoadLookups lookups_;  // Shared by checking and building.
 };
 
 // Binds a resolved reference into its slot: `object` for object, transform and call-target
@@ -46,6 +48,7 @@ void BindReference(const PendingRef& ref, GameObject* object, Component* compone
 Component* ComponentFor(const PendingRef& ref, GameObject& object);
 // Resolves a reference into a template (building the template on first use), binding it when
 // `write` is set; a reference that names nothing is an error at its site.
-void ResolveTemplateRef(const PendingRef& ref, TemplateLibrary& templates, bool write, DataErrors& errors);
+void ResolveTemplateRef(const PendingRef& ref, TemplateLibrary& templates, bool write, DataErrors& errors,
+                        LoadLookups* lookups = nullptr);
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "platform/core/math.h"
 #include "platform/data/asset_paths.h"
 #include "platform/data/object_document.h"
+#include "platform/data/parsed_files.h"
 #include "platform/data/project_settings.h"
 
 namespace engine {
@@ -60,6 +61,30 @@ std::string ObjectDocument::pathIn(const ObjectSpec& node, const FileScope& scop
         out += (*it == scope.root && !scope.rootName.empty()) ? scope.rootName : (*it)->name;
     }
     return out;
+}
+
+const TemplateSource& LookUpTemplate(DocumentSources& sources, const std::string& path, DataErrors& errors) {
+    if (auto it = sources.templates.find(path); it != sources.templates.end()) return it->second;
+    TemplateSource& source = sources.templates.try_emplace(path).first->second;
+    sources.lookupOrder.push_back(path);
+    const std::filesystem::path file = AssetFile(sources.assetRoot, path, kTemplateFileEnding);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) return source;
+    if (!ResolvesInside(sources.assetRoot, file)) {
+        source.state = TemplateSource::State::Outside;
+        source.outside = OutsideAssetFolderMessage(sources.assetRoot, file);
+        return source;
+    }
+    source.label = FileLabel(sources.assetRoot, file);
+    source.json = ReadParsed(sources.parsed, file, source.label, errors);
+    source.state = source.json ? TemplateSource::State::Read : TemplateSource::State::Unreadable;
+    return source;
+}
+
+const std::string& ObjectDocument::pathOf(ObjectSpec& node, const FileScope& scope) const {
+    for (const auto& [at, path] : node.paths)
+        if (at == &scope) return path;
+    return node.paths.emplace_back(&scope, pathIn(node, scope)).second;
 }
 
 namespace {
@@ -156,15 +181,6 @@ private:
         return node;
     }
 
-    std::shared_ptr<const Json> templateFile(const std::string& path, const std::filesystem::path& file) {
-        if (auto it = sources_.templateFiles.find(path); it != sources_.templateFiles.end())
-            return it->second;
-        std::optional<Json> parsed = ReadJsonFile(file, FileLabel(sources_.assetRoot, file), errors_);
-        auto shared = parsed ? std::make_shared<const Json>(std::move(*parsed)) : nullptr;
-        sources_.templateFiles.emplace(path, shared);
-        return shared;
-    }
-
     ObjectSpec* readInstance(const Json& j, ObjectSpec* parent, FileScope& outer,
                              const std::string& parentPath) {
         const Json& templateKey = j["template"];
@@ -188,27 +204,28 @@ private:
             error(outer, site, "template", "template instances form a cycle: " + cycle + path);
             return nullptr;
         }
-        const std::filesystem::path file = AssetFile(sources_.assetRoot, path, kTemplateFileEnding);
-        std::error_code ec;
-        if (!std::filesystem::is_regular_file(file, ec)) {
-            error(outer, site, "template",
-                  "no template \"" + path + "\" (" + path + std::string(kTemplateFileEnding) + " not found)");
-            return nullptr;
+        const TemplateSource& source = LookUpTemplate(sources_, path, errors_);
+        switch (source.state) {
+            case TemplateSource::State::Missing:
+                error(outer, site, "template",
+                      "no template \"" + path + "\" (" + path + std::string(kTemplateFileEnding) +
+                          " not found)");
+                return nullptr;
+            case TemplateSource::State::Outside:
+                error(outer, site, "template", "template \"" + path + "\": " + source.outside);
+                return nullptr;
+            case TemplateSource::State::Unreadable:
+                return nullptr;  // Its problem is listed under the template's own file.
+            case TemplateSource::State::Read:
+                break;
         }
-        if (!ResolvesInside(sources_.assetRoot, file)) {
-            error(outer, site, "template",
-                  "template \"" + path + "\": " + OutsideAssetFolderMessage(sources_.assetRoot, file));
-            return nullptr;
-        }
-        std::shared_ptr<const Json> source = templateFile(path, file);
-        if (!source) return nullptr;  // Its problem is listed under the template's own file.
-        doc_.sources.push_back(source);
+        if (doc_.sources.empty() || doc_.sources.back() != source.json) doc_.sources.push_back(source.json);
 
         FileScope& scope = doc_.scopes.emplace_back();
-        scope.file = FileLabel(sources_.assetRoot, file);
+        scope.file = source.label;
         scope.templatePath = path;
         stack_.push_back(path);
-        ObjectSpec* root = readTemplateRoot(*source, scope);
+        ObjectSpec* root = readTemplateRoot(*source.json, scope);
         stack_.pop_back();
         if (root == nullptr) return nullptr;
         // Hang the instance where it belongs.
@@ -427,9 +444,14 @@ std::unique_ptr<ObjectDocument> readDocument(std::shared_ptr<const Json> source,
 std::unique_ptr<ObjectDocument> ReadObjectDocument(const std::filesystem::path& file, std::string label,
                                                    bool isTemplate, DocumentSources& sources,
                                                    DataErrors& errors, std::string_view templatePath) {
-    std::optional<Json> parsed = ReadJsonFile(file, label, errors);
-    return readDocument(parsed ? std::make_shared<const Json>(std::move(*parsed)) : nullptr, std::move(label),
-                        isTemplate, templatePath, sources, errors);
+    std::shared_ptr<const Json> parsed = ReadParsed(sources.parsed, file, label, errors);
+    return readDocument(std::move(parsed), std::move(label), isTemplate, templatePath, sources, errors);
+}
+
+std::unique_ptr<ObjectDocument> ReadObjectDocumentFrom(std::shared_ptr<const Json> parsed, std::string label,
+                                                       bool isTemplate, DocumentSources& sources,
+                                                       DataErrors& errors, std::string_view templatePath) {
+    return readDocument(std::move(parsed), std::move(label), isTemplate, templatePath, sources, errors);
 }
 
 std::unique_ptr<ObjectDocument> ReadObjectDocumentText(std::string_view text, std::string label,

@@ -4,10 +4,12 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <unordered_map>
 
 #include "platform/core/math.h"
 #include "platform/data/asset_database.h"
 #include "platform/data/asset_paths.h"
+#include "platform/data/load_lookups.h"
 
 namespace engine {
 
@@ -15,7 +17,10 @@ std::string ValuePath::text() const {
     std::string out;
     for (const Part& p : parts_) {
         if (p.isIndex) {
-            out += "[" + std::to_string(p.index) + "]";
+            char digits[24];
+            out += '[';
+            out.append(digits, std::to_chars(digits, digits + sizeof digits, p.index).ptr);
+            out += ']';
         } else {
             if (!out.empty()) out += '.';
             out += p.name;
@@ -24,14 +29,16 @@ std::string ValuePath::text() const {
     return out;
 }
 
-DataError DecodeContext::site() const {
-    return DataError{std::string(file), std::string(object), path.text(), {}};
+DataError RefSite::error(std::string message) const {
+    return DataError{std::string(file), std::string(object), field, std::move(message)};
+}
+
+RefSite DecodeContext::site() const {
+    return RefSite{file, object, path.text()};
 }
 
 void DecodeContext::error(std::string message) {
-    DataError e = site();
-    e.message = std::move(message);
-    errors->add(std::move(e));
+    errors->add(DataError{std::string(file), std::string(object), path.text(), std::move(message)});
 }
 
 void* FieldAddress(const FieldInfo& field, void* self) {
@@ -48,6 +55,17 @@ namespace {
 
 const TypeRegistry& registry() {
     return TypeRegistry::get();
+}
+
+// The registered type a value of `type` refers to or stores (components, assets, records),
+// looked up by its C++ type once per value type and thread: a load asks at every such field.
+// Only a type found is remembered, so one registered later is found then.
+const TypeInfo* targetOf(const ValueType& type) {
+    thread_local std::unordered_map<const ValueType*, const TypeInfo*> known;
+    if (auto it = known.find(&type); it != known.end()) return it->second;
+    const TypeInfo* found = registry().find(*type.targetType);
+    if (found != nullptr) known.emplace(&type, found);
+    return found;
 }
 
 bool readFloats(const Json& v, size_t n, float* out) {
@@ -201,7 +219,7 @@ bool decodeReference(const Json& v, const ValueType& type, void* dst, DecodeCont
         return false;
     }
     if (type.kind == FieldKind::Component) {
-        const TypeInfo* fieldType = registry().find(*type.targetType);
+        const TypeInfo* fieldType = targetOf(type);
         if (!pending.ref.component.empty()) {
             const TypeInfo* named = registry().find(pending.ref.component);
             if (named == nullptr || named->kind != TypeKind::Component) {
@@ -233,24 +251,35 @@ bool decodeReference(const Json& v, const ValueType& type, void* dst, DecodeCont
 
 // Loads the asset data names by `path`, checked to be a `wanted` (any asset when null); null,
 // with the problem told, when the path is unsafe, names no asset, or the asset is broken or of
-// another type.
-std::shared_ptr<Asset> loadNamedAsset(const std::string& path, const TypeInfo* wanted, DecodeContext& ctx) {
-    if (!IsSafeAssetPath(path)) {
-        ctx.error("asset path \"" + path + "\" must be a relative path inside the asset folder");
-        return nullptr;
+// another type. `actualType` receives the asset's registered type. An asset found once is
+// found again without asking the database and the file system within the same load.
+std::shared_ptr<Asset> loadNamedAsset(const std::string& path, const TypeInfo* wanted, DecodeContext& ctx,
+                                      const TypeInfo** actualType = nullptr) {
+    std::shared_ptr<Asset> asset;
+    const TypeInfo* actual = nullptr;
+    if (const LoadLookups::FoundAsset* found = ctx.lookups ? ctx.lookups->foundAsset(path) : nullptr) {
+        asset = found->asset;
+        actual = found->type;
+    } else {
+        if (!IsSafeAssetPath(path)) {
+            ctx.error("asset path \"" + path + "\" must be a relative path inside the asset folder");
+            return nullptr;
+        }
+        if (!ctx.assets->Exists(path, ctx.lookups)) {
+            ctx.error("no asset \"" + path + "\" (" + path + std::string(kAssetFileEnding) + " not found)");
+            return nullptr;
+        }
+        const size_t before = ctx.errors->size();
+        asset = ctx.assets->Load(path, *ctx.errors);
+        if (!asset) {
+            // The asset's own file names its problems; say it here only if it did not.
+            if (ctx.errors->size() == before) ctx.error("asset \"" + path + "\" has problems");
+            return nullptr;
+        }
+        actual = registry().typeOf(*asset);
+        if (ctx.lookups) ctx.lookups->rememberAsset(path, {asset, actual});
     }
-    if (!ctx.assets->Exists(path)) {
-        ctx.error("no asset \"" + path + "\" (" + path + std::string(kAssetFileEnding) + " not found)");
-        return nullptr;
-    }
-    const size_t before = ctx.errors->size();
-    std::shared_ptr<Asset> asset = ctx.assets->Load(path, *ctx.errors);
-    if (!asset) {
-        // The asset's own file names its problems; say it here only if it did not.
-        if (ctx.errors->size() == before) ctx.error("asset \"" + path + "\" has problems");
-        return nullptr;
-    }
-    const TypeInfo* actual = registry().typeOf(*asset);
+    if (actualType) *actualType = actual;
     if (wanted != nullptr && (actual == nullptr || !actual->isA(*wanted))) {
         ctx.error("asset \"" + path + "\" is a " + (actual ? actual->name : std::string("?")) + ", not a " +
                   wanted->name);
@@ -268,7 +297,7 @@ bool decodeAsset(const Json& v, const ValueType& type, void* dst, DecodeContext&
         ctx.error("expected an asset path or null, got " + Describe(v));
         return false;
     }
-    const TypeInfo* wanted = registry().find(*type.targetType);
+    const TypeInfo* wanted = targetOf(type);
     std::shared_ptr<Asset> asset = loadNamedAsset(v.get_ref<const std::string&>(), wanted, ctx);
     if (!asset) return false;
     if (wanted == nullptr && *type.targetType != typeid(Asset)) {
@@ -487,19 +516,11 @@ bool decodeCall(const Json& v, ArgKind listArg, BoundCall* call, DecodeContext& 
         }
         const std::string* path = stringAt("asset");
         if (path == nullptr) return false;
-        if (!IsSafeAssetPath(*path)) {
-            ctx.error("asset path \"" + *path + "\" must be a relative path inside the asset folder");
-            return false;
-        }
-        if (!ctx.assets->Exists(*path)) {
-            ctx.error("no asset \"" + *path + "\" (" + *path + std::string(kAssetFileEnding) + " not found)");
-            return false;
-        }
-        const size_t before = ctx.errors->size();
-        std::shared_ptr<Asset> asset = ctx.assets->Load(*path, *ctx.errors);
-        const TypeInfo* type = asset ? registry().typeOf(*asset) : nullptr;
+        const TypeInfo* type = nullptr;
+        std::shared_ptr<Asset> asset = loadNamedAsset(*path, nullptr, ctx, &type);
+        if (!asset) return false;
         if (type == nullptr) {
-            if (ctx.errors->size() == before) ctx.error("asset \"" + *path + "\" has problems");
+            ctx.error("asset \"" + *path + "\" has problems");
             return false;
         }
         if (!bindMethod(type, *method, argument, dynamic, listArg, arg, call, ctx)) return false;
@@ -607,6 +628,10 @@ FieldRules RulesFor(const FieldInfo& field, const std::function<const Json*(std:
 void CheckRequiredFieldsWritten(const TypeInfo& type,
                                 const std::function<const Json*(std::string_view)>& authored,
                                 DecodeContext& ctx) {
+    bool anyRequired = false;  // Most types require nothing: no need to list their fields.
+    for (const TypeInfo* t = &type; t != nullptr && !anyRequired; t = t->base)
+        for (const FieldInfo& f : t->fields) anyRequired = anyRequired || f.rules.required;
+    if (!anyRequired) return;
     for (const FieldInfo* field : type.allFields()) {
         if (!field->rules.required || authored(field->name) != nullptr) continue;
         if (!RulesFor(*field, authored).required) continue;
@@ -702,7 +727,7 @@ bool DecodeValue(const Json& v, const ValueType& type, void* dst, DecodeContext&
         case FieldKind::Asset:
             return decodeAsset(v, type, dst, ctx);
         case FieldKind::Record: {
-            const TypeInfo* record = registry().find(*type.targetType);
+            const TypeInfo* record = targetOf(type);
             if (record == nullptr) {
                 ctx.error("the record type of this field is not registered");
                 return false;

@@ -20,6 +20,7 @@
 namespace engine {
 
 class AssetDatabase;
+class LoadLookups;
 
 // Where inside a component, asset or record a value sits: "Gate.entries[2].delay".
 class ValuePath {
@@ -47,6 +48,15 @@ struct AuthoredRef {
     std::string component;  // Named component type; empty for the field's own type.
 };
 
+// Where a reference is written, for the message if it names nothing. The file and object name
+// text that outlives the load's references (the document's scopes and object paths).
+struct RefSite {
+    std::string_view file;
+    std::string_view object;
+    std::string field;
+    DataError error(std::string message) const;
+};
+
 // A reference waiting for its objects to exist.
 struct PendingRef {
     // Field: a reference field. CallTarget: the object a bound call acts on. CallArgument: the
@@ -60,21 +70,24 @@ struct PendingRef {
     const TypeInfo* component = nullptr;  // The component the target must carry, if any.
     bool anyComponent = false;            // A Ref<Component> field: any component will do.
     const void* scope = nullptr;          // The file scope the path is relative to.
-    DataError site;                       // Where it is written (message empty).
+    RefSite site;                         // Where it is written.
 };
 
 struct DecodeContext {
     DataErrors* errors = nullptr;
     AssetDatabase* assets = nullptr;
     std::vector<PendingRef>* refs = nullptr;
-    std::string_view file;    // Label of the file being read.
-    std::string_view object;  // Object path in that file; empty in data assets.
+    // Label of the file being read, and the object path in that file (empty in data assets); both
+    // must outlive the references read (see RefSite).
+    std::string_view file;
+    std::string_view object;
     const void* scope = nullptr;
-    bool sceneRefsAllowed = true;  // Data assets may only reference templates.
+    bool sceneRefsAllowed = true;    // Data assets may only reference templates.
+    LoadLookups* lookups = nullptr;  // What this load has looked up already; null: ask each time.
     ValuePath path;
 
     void error(std::string message);
-    DataError site() const;
+    RefSite site() const;
 };
 
 // Reads `value` as a value of `type`, into `destination` unless it is null, holding it to

@@ -23,6 +23,7 @@
 
 namespace engine {
 
+class ParsedFiles;
 struct ObjectSpec;
 struct ProjectSettings;
 
@@ -60,6 +61,9 @@ struct ObjectSpec {
     ObjectSpec* parent = nullptr;
     const FileScope* scope = nullptr;  // Where the object was written.
     GameObject* built = nullptr;
+    // Its path as written in the scopes asked so far (see ObjectDocument::pathOf); the texts stay
+    // where they are while the document lives.
+    std::deque<std::pair<const FileScope*, std::string>> paths;
 };
 
 class ObjectDocument {
@@ -75,6 +79,12 @@ public:
     static ObjectSpec* findBelow(ObjectSpec& root, std::string_view path);
     // The path of `node` as written in `scope`, for messages.
     std::string pathIn(const ObjectSpec& node, const FileScope& scope) const;
+    // The same, worked out once per node and scope: a kept document is checked and built on
+    // every load.
+    const std::string& pathOf(ObjectSpec& node, const FileScope& scope) const;
+
+    // References the last check of the document found, to size the list up front.
+    size_t referenceCount = 0;
 
     // Storage (stable addresses).
     std::deque<ObjectSpec> objects;
@@ -82,14 +92,30 @@ public:
     std::vector<std::shared_ptr<const Json>> sources;
 };
 
-// What reading a document needs: the asset folder, the settings (tags, layers) and parsed
-// template files, shared between the documents of one load.
+// A template file as one load found it, looked up once however many instances name it.
+struct TemplateSource {
+    enum class State : uint8_t { Missing, Outside, Unreadable, Read };
+    State state = State::Missing;
+    std::string label;    // How messages name the file.
+    std::string outside;  // Outside: the problem message.
+    std::shared_ptr<const Json> json;
+};
+
+// What reading a document needs: the asset folder, the settings (tags, layers), the parsed
+// files kept between loads (optional) and the template files met so far, shared between the
+// documents of one load.
 struct DocumentSources {
     std::filesystem::path assetRoot;
     const ProjectSettings* settings = nullptr;
-    std::map<std::string, std::shared_ptr<const Json>, std::less<>> templateFiles;
-    std::map<std::string, bool, std::less<>> missingTemplates;
+    ParsedFiles* parsed = nullptr;
+    std::map<std::string, TemplateSource, std::less<>> templates;  // By template path.
+    std::vector<std::string> lookupOrder;                          // Template paths, first looked up first.
 };
+
+// The template file `path` names, looked for, checked and read on its first lookup in `sources`
+// (a file that cannot be read or parsed is reported then, under its own name), after that as
+// found then.
+const TemplateSource& LookUpTemplate(DocumentSources& sources, const std::string& path, DataErrors& errors);
 
 // Reads a scene file ({"objects": [...]}) or a template file (one root object; `templatePath` is
 // its asset path, so that an instance of itself is caught as a cycle). Problems go to `errors`;
@@ -97,6 +123,11 @@ struct DocumentSources {
 std::unique_ptr<ObjectDocument> ReadObjectDocument(const std::filesystem::path& file, std::string label,
                                                    bool isTemplate, DocumentSources& sources,
                                                    DataErrors& errors, std::string_view templatePath = {});
+// The same from a file already parsed (null: it could not be read, and that is reported).
+std::unique_ptr<ObjectDocument> ReadObjectDocumentFrom(std::shared_ptr<const Json> parsed, std::string label,
+                                                       bool isTemplate, DocumentSources& sources,
+                                                       DataErrors& errors,
+                                                       std::string_view templatePath = {});
 // The same from text already in memory.
 std::unique_ptr<ObjectDocument> ReadObjectDocumentText(std::string_view text, std::string label,
                                                        bool isTemplate, DocumentSources& sources,

@@ -4,9 +4,15 @@
 #include "platform/data/asset_paths.h"
 #include "platform/data/data_layer.h"
 #include "platform/data/document_builder.h"
+#include "platform/data/document_cache.h"
 #include "platform/data/files.h"
 
 namespace engine {
+
+SceneDirector::SceneDirector(DataLayer& layer)
+    : layer_(layer), documents_(std::make_unique<DocumentCache>()) {}
+
+SceneDirector::~SceneDirector() = default;
 
 std::vector<Scene*> SceneDirector::loaded() const {
     std::vector<Scene*> out;
@@ -24,7 +30,7 @@ Scene* SceneDirector::firstWithBuildIndex(int buildIndex) const {
 
 DataErrors SceneDirector::check(const std::filesystem::path& file) const {
     DataErrors errors;
-    DocumentSources sources{layer_.assetRoot(), &layer_.settings(), {}, {}};
+    DocumentSources sources{layer_.assetRoot(), &layer_.settings(), &layer_.parsedFiles(), {}, {}};
     std::unique_ptr<ObjectDocument> doc =
         ReadObjectDocument(file, FileLabel(layer_.assetRoot(), file), false, sources, errors);
     DocumentBuilder(*doc, layer_.assets(), layer_.templates()).check(errors);
@@ -96,14 +102,16 @@ SceneLoadResult SceneDirector::loadFrom(const std::filesystem::path& file, std::
         result.errors.log();
         return result;
     }
-    DocumentSources sources{layer_.assetRoot(), &layer_.settings(), {}, {}};
-    std::unique_ptr<ObjectDocument> doc = ReadObjectDocument(file, label, false, sources, result.errors);
+    DocumentSources sources{layer_.assetRoot(), &layer_.settings(), &layer_.parsedFiles(), {}, {}};
+    std::unique_ptr<ObjectDocument> doc = documents_->Take(file, label, sources, result.errors);
+    const bool readClean = result.errors.empty();
     DocumentBuilder builder(*doc, layer_.assets(), layer_.templates());
     builder.check(result.errors);
     if (!result.errors.empty()) {
         Log::Error("scene " + label + " is not loaded: it has " + std::to_string(result.errors.size()) +
                    " problem(s)");
         result.errors.log();
+        documents_->Keep(file, std::move(doc), sources, readClean);
         return result;
     }
 
@@ -116,6 +124,7 @@ SceneLoadResult SceneDirector::loadFrom(const std::filesystem::path& file, std::
     const int handle = scene->handle();
     world.SetActiveScene(scene);
     builder.build(world, nullptr, result.errors);
+    documents_->Keep(file, std::move(doc), sources, readClean);
     result.errors.log();  // Only what checking cannot foresee (a template that refers to itself).
     if (Scene* previous = world.sceneByHandle(keepHandle);
         previous != nullptr && mode == LoadSceneMode::Additive)

@@ -3,6 +3,7 @@
 // and notifies listeners. SceneManager (scene_manager.h) is the static face game code uses.
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,10 +14,12 @@
 namespace engine {
 
 class DataLayer;
+class DocumentCache;
 
 class SceneDirector {
 public:
-    explicit SceneDirector(DataLayer& layer) : layer_(layer) {}
+    explicit SceneDirector(DataLayer& layer);
+    ~SceneDirector();
 
     SceneLoadResult load(int buildIndex, LoadSceneMode mode);
     SceneLoadResult load(std::string_view name, LoadSceneMode mode);
@@ -43,6 +46,7 @@ private:
     Scene* firstWithBuildIndex(int buildIndex) const;
 
     DataLayer& layer_;
+    std::unique_ptr<DocumentCache> documents_;  // Scene documents kept between loads.
 };
 
 }  // namespace engine

@@ -4,15 +4,18 @@
 #include "platform/data/asset_paths.h"
 #include "platform/data/document_builder.h"
 #include "platform/data/files.h"
+#include "platform/data/load_lookups.h"
 
 namespace engine {
 
 TemplateLibrary::TemplateLibrary(World& world, std::filesystem::path root, AssetDatabase& assets,
-                                 const ProjectSettings& settings)
-    : world_(world), root_(std::move(root)), assets_(assets), settings_(settings) {}
+                                 const ProjectSettings& settings, ParsedFiles* parsed)
+    : world_(world), root_(std::move(root)), assets_(assets), settings_(settings), parsed_(parsed) {}
 
-bool TemplateLibrary::Exists(std::string_view path) const {
-    return IsSafeAssetPath(path) && files::Exists(AssetFile(root_, path, kTemplateFileEnding));
+bool TemplateLibrary::Exists(std::string_view path, LoadLookups* lookups) const {
+    if (!IsSafeAssetPath(path)) return false;
+    return lookups ? lookups->FileExists(root_, path, kTemplateFileEnding)
+                   : files::Exists(AssetFile(root_, path, kTemplateFileEnding));
 }
 
 Transform& TemplateLibrary::holder() {
@@ -58,7 +61,7 @@ GameObject* TemplateLibrary::Get(std::string_view path, DataErrors& errors, bool
     entry.building = true;
 
     DataErrors problems;
-    DocumentSources sources{root_, &settings_, {}, {}};
+    DocumentSources sources{root_, &settings_, parsed_, {}, {}};
     std::unique_ptr<ObjectDocument> doc = ReadObjectDocument(file, label, true, sources, problems, path);
     DocumentBuilder builder(*doc, assets_, *this);
     if (problems.empty() && !doc->roots.empty()) builder.check(problems);

@@ -16,12 +16,14 @@
 namespace engine {
 
 class AssetDatabase;
+class LoadLookups;
+class ParsedFiles;
 struct ProjectSettings;
 
 class TemplateLibrary {
 public:
     TemplateLibrary(World& world, std::filesystem::path root, AssetDatabase& assets,
-                    const ProjectSettings& settings);
+                    const ProjectSettings& settings, ParsedFiles* parsed = nullptr);
     TemplateLibrary(const TemplateLibrary&) = delete;
     TemplateLibrary& operator=(const TemplateLibrary&) = delete;
 
@@ -31,7 +33,8 @@ public:
     GameObject* Get(std::string_view path, DataErrors& errors, bool* building = nullptr);
     // The same, writing problems to the log.
     GameObject* Get(std::string_view path);
-    bool Exists(std::string_view path) const;
+    // `lookups` answers for files already looked for in the same load.
+    bool Exists(std::string_view path, LoadLookups* lookups = nullptr) const;
     // The path of a template root, or empty.
     std::string PathOf(const GameObject& root) const;
     // True for objects inside a template (under the holder).
@@ -53,6 +56,7 @@ private:
     std::filesystem::path root_;
     AssetDatabase& assets_;
     const ProjectSettings& settings_;
+    ParsedFiles* parsed_;
     std::map<std::string, Entry, std::less<>> entries_;
     Ref<GameObject> holder_;
     int holderScene_ = 0;
