@@ -18,6 +18,9 @@ constexpr btScalar kMargin = 0.05f;
 constexpr btScalar kPredictedSteps = 4;
 // Node pairs the pair pass may hold pending per tree before its stack grows (16 bytes each).
 constexpr int kPairStackSize = 4096;
+// Spheres up to this radius are found on their layer's grid; a larger one (an area trigger) would
+// make every cell that large, so it stays in the tree of other shapes.
+constexpr btScalar kLargestGridRadius = 1;
 
 // A tree places a new leaf by walking down towards the closer child, and a tie goes to the second
 // child, so colliders created on top of each other (a crowd's new members all start at its
@@ -48,6 +51,9 @@ struct LayeredBroadphase::Proxy final : btBroadphaseProxy {
         : btBroadphaseProxy(aabbMin, aabbMax, userPtr, group, mask) {}
     btDbvtNode* leaf = nullptr;  // Null once destroyed.
     int layer = 0;
+    int gridIndex = -1;           // In its layer's small spheres; -1 when it is not one.
+    int staleIndex = -1;          // In its layer's list of small spheres whose leaf lags their box.
+    btVector3 lastMove{0, 0, 0};  // Of its box's centre, at its last box update.
     // For a sphere (its centre and radius) and a box (its pose and half extents): where its
     // object stood at the last box update (the box follows every move of its object).
     enum class Kind : uint8_t { Other, Sphere, Box };
@@ -73,6 +79,8 @@ struct LayeredBroadphase::Proxy final : btBroadphaseProxy {
                 kind = Kind::Other;
         }
     }
+    bool small() const { return kind == Kind::Sphere && radius <= kLargestGridRadius; }
+    SphereGrid::Sphere sphere() const { return {pose.getOrigin(), radius}; }
 };
 
 namespace {
@@ -119,6 +127,13 @@ struct LayeredBroadphase::PairCollector final : btDbvt::ICollide {
         if (!pairs.needsBroadphaseCollision(pa, pb)) return;
         ++sphereTests;
         if (!Overlap(*pa, *pb)) return;
+        spheres.push_back({static_cast<const btCollisionObject*>(pa->m_clientObject),
+                           static_cast<const btCollisionObject*>(pb->m_clientObject)});
+    }
+    // Two small spheres found overlapping on a grid: listed if the filter lets them touch.
+    void Touching(Proxy* pa, Proxy* pb) {
+        if (pa->m_uniqueId > pb->m_uniqueId) std::swap(pa, pb);
+        if (!pairs.needsBroadphaseCollision(pa, pb)) return;
         spheres.push_back({static_cast<const btCollisionObject*>(pa->m_clientObject),
                            static_cast<const btCollisionObject*>(pb->m_clientObject)});
     }
@@ -188,7 +203,8 @@ btBroadphaseProxy* LayeredBroadphase::createProxy(const btVector3& aabbMin, cons
     proxy->m_uniqueId = nextId_++;
     proxy->layer = LayerOf(collisionFilterGroup);
     proxy->readShape();
-    btDbvt& tree = trees_[static_cast<size_t>(proxy->layer)];
+    if (proxy->small()) addToGrid(*proxy);
+    btDbvt& tree = treeOf(*proxy);
     // The pair pass keeps its pending node pairs on the tree's own stack, which would otherwise
     // grow inside the first steps that walk the tree.
     if (tree.m_stkStack.capacity() < kPairStackSize) tree.m_stkStack.reserve(kPairStackSize);
@@ -197,9 +213,45 @@ btBroadphaseProxy* LayeredBroadphase::createProxy(const btVector3& aabbMin, cons
     return proxy;
 }
 
+btDbvt& LayeredBroadphase::treeOf(const Proxy& proxy) {
+    const auto layer = static_cast<size_t>(proxy.layer);
+    return proxy.gridIndex >= 0 ? sphereTrees_[layer] : trees_[layer];
+}
+
+void LayeredBroadphase::addToGrid(Proxy& proxy) {
+    LayerSpheres& layer = spheres_[static_cast<size_t>(proxy.layer)];
+    proxy.gridIndex = static_cast<int>(layer.proxies.size());
+    layer.proxies.push_back(&proxy);
+    layer.spheres.push_back(proxy.sphere());
+    // Made here, with the collider, so that no step grows the grid or the stale list.
+    layer.grid.reserve(layer.spheres.capacity());
+    layer.stale.reserve(layer.spheres.capacity());
+}
+
+void LayeredBroadphase::removeFromGrid(Proxy& proxy) {
+    LayerSpheres& layer = spheres_[static_cast<size_t>(proxy.layer)];
+    const auto index = static_cast<size_t>(proxy.gridIndex);
+    Proxy* last = layer.proxies.back();
+    layer.proxies[index] = last;
+    layer.spheres[index] = layer.spheres.back();
+    last->gridIndex = static_cast<int>(index);
+    layer.proxies.pop_back();
+    layer.spheres.pop_back();
+    proxy.gridIndex = -1;
+    if (proxy.staleIndex >= 0) {
+        const auto at = static_cast<size_t>(proxy.staleIndex);
+        Proxy* lastStale = layer.stale.back();
+        layer.stale[at] = lastStale;
+        lastStale->staleIndex = static_cast<int>(at);
+        layer.stale.pop_back();
+        proxy.staleIndex = -1;
+    }
+}
+
 void LayeredBroadphase::destroyProxy(btBroadphaseProxy* base, btDispatcher* dispatcher) {
     auto* proxy = static_cast<Proxy*>(base);
-    trees_[static_cast<size_t>(proxy->layer)].remove(proxy->leaf);
+    treeOf(*proxy).remove(proxy->leaf);
+    if (proxy->gridIndex >= 0) removeFromGrid(*proxy);
     proxy->leaf = nullptr;
     destroyed_.push_back(proxy);
     dispatcher_ = dispatcher;
@@ -212,13 +264,53 @@ void LayeredBroadphase::setAabb(btBroadphaseProxy* base, const btVector3& aabbMi
     proxy->m_aabbMin = aabbMin;
     proxy->m_aabbMax = aabbMax;
     proxy->readShape();
-    btDbvt& tree = trees_[static_cast<size_t>(proxy->layer)];
     btDbvtVolume box = btDbvtVolume::FromMM(aabbMin, aabbMax);
-    if (Intersect(proxy->leaf->volume, box))
+    if (proxy->small() != (proxy->gridIndex >= 0)) {
+        // Its shape changed kind or size: it moves to the other tree, placed afresh.
+        treeOf(*proxy).remove(proxy->leaf);
+        if (proxy->gridIndex >= 0)
+            removeFromGrid(*proxy);
+        else
+            addToGrid(*proxy);
+        proxy->leaf = treeOf(*proxy).insert(box, proxy);
+        SpreadTies(proxy->leaf);
+        return;
+    }
+    proxy->lastMove = moved;
+    if (proxy->gridIndex >= 0) {
+        // Its leaf follows when a ray, a box query or a pair with another shape needs it.
+        LayerSpheres& layer = spheres_[static_cast<size_t>(proxy->layer)];
+        layer.spheres[static_cast<size_t>(proxy->gridIndex)] = proxy->sphere();
+        if (proxy->staleIndex < 0) {
+            proxy->staleIndex = static_cast<int>(layer.stale.size());
+            layer.stale.push_back(proxy);
+        }
+        return;
+    }
+    placeLeaf(trees_[static_cast<size_t>(proxy->layer)], *proxy);
+}
+
+void LayeredBroadphase::placeLeaf(btDbvt& tree, Proxy& proxy) {
+    btDbvtVolume box = btDbvtVolume::FromMM(proxy.m_aabbMin, proxy.m_aabbMax);
+    if (Intersect(proxy.leaf->volume, box))
         // Only when the box leaves its fattened one, which reaches ahead along the last move.
-        tree.update(proxy->leaf, box, moved * kPredictedSteps, kMargin);
+        tree.update(proxy.leaf, box, proxy.lastMove * kPredictedSteps, kMargin);
     else
-        tree.update(proxy->leaf, box);  // A jump: placed afresh.
+        tree.update(proxy.leaf, box);  // A jump: placed afresh.
+}
+
+void LayeredBroadphase::refreshSphereTree(int layerIndex) {
+    LayerSpheres& layer = spheres_[static_cast<size_t>(layerIndex)];
+    btDbvt& tree = sphereTrees_[static_cast<size_t>(layerIndex)];
+    for (Proxy* proxy : layer.stale) {
+        placeLeaf(tree, *proxy);
+        proxy->staleIndex = -1;
+    }
+    layer.stale.clear();
+}
+
+void LayeredBroadphase::refreshSphereTrees() {
+    for (int layer = 0; layer < LayerMatrix::kLayerCount; ++layer) refreshSphereTree(layer);
 }
 
 void LayeredBroadphase::getAabb(btBroadphaseProxy* proxy, btVector3& aabbMin, btVector3& aabbMax) const {
@@ -229,39 +321,81 @@ void LayeredBroadphase::getAabb(btBroadphaseProxy* proxy, btVector3& aabbMin, bt
 void LayeredBroadphase::rayTest(const btVector3& rayFrom, const btVector3& rayTo,
                                 btBroadphaseRayCallback& rayCallback, const btVector3& aabbMin,
                                 const btVector3& aabbMax) {
+    refreshSphereTrees();
     RayVisitor visitor(rayCallback);
-    for (const btDbvt& tree : trees_) {
-        if (tree.empty()) continue;
-        tree.rayTestInternal(tree.m_root, rayFrom, rayTo, rayCallback.m_rayDirectionInverse,
-                             rayCallback.m_signs, rayCallback.m_lambda_max, aabbMin, aabbMax, rayStack_,
-                             visitor);
-    }
+    for (const auto* trees : {&trees_, &sphereTrees_})
+        for (const btDbvt& tree : *trees) {
+            if (tree.empty()) continue;
+            tree.rayTestInternal(tree.m_root, rayFrom, rayTo, rayCallback.m_rayDirectionInverse,
+                                 rayCallback.m_signs, rayCallback.m_lambda_max, aabbMin, aabbMax, rayStack_,
+                                 visitor);
+        }
 }
 
 void LayeredBroadphase::aabbTest(const btVector3& aabbMin, const btVector3& aabbMax,
                                  btBroadphaseAabbCallback& callback) {
+    refreshSphereTrees();
     BoxVisitor visitor(callback);
     const btDbvtVolume box = btDbvtVolume::FromMM(aabbMin, aabbMax);
-    for (const btDbvt& tree : trees_)
-        if (!tree.empty()) tree.collideTV(tree.m_root, box, visitor);
+    for (const auto* trees : {&trees_, &sphereTrees_})
+        for (const btDbvt& tree : *trees)
+            if (!tree.empty()) tree.collideTV(tree.m_root, box, visitor);
 }
 
 void LayeredBroadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
     dispatcher_ = dispatcher;
+    ++step_;
     touchingSpheres_.clear();
     PairCollector collector(pairs_, touchingSpheres_);
+    for (btDbvt& tree : trees_)
+        if (!tree.empty()) tree.optimizeIncremental(1);
+    for (LayerSpheres& layer : spheres_) layer.gridBuilt = false;
+    // Each pair of proxies is met once: other shapes with other shapes, small spheres with other
+    // shapes (both ways round between two layers) on the trees, small spheres with small spheres
+    // on the grids.
+    const auto collide = [&collector](btDbvt& a, btDbvt& b) {
+        if (!a.empty() && !b.empty()) a.collideTTpersistentStack(a.m_root, b.m_root, collector);
+    };
     for (int a = 0; a < LayerMatrix::kLayerCount; ++a) {
-        btDbvt& treeA = trees_[static_cast<size_t>(a)];
-        if (treeA.empty()) continue;
-        treeA.optimizeIncremental(1);
+        const auto la = static_cast<size_t>(a);
         for (int b = a; b < LayerMatrix::kLayerCount; ++b) {
-            const btDbvt& treeB = trees_[static_cast<size_t>(b)];
-            if (treeB.empty() || !layers_.collide(a, b)) continue;
-            treeA.collideTTpersistentStack(treeA.m_root, treeB.m_root, collector);
+            if (!layers_.collide(a, b)) continue;
+            const auto lb = static_cast<size_t>(b);
+            collide(trees_[la], trees_[lb]);
+            collideSpheresWithOthers(a, b, collector);
+            if (a != b) collideSpheresWithOthers(b, a, collector);
+            collideSpheres(a, b, collector);
         }
     }
     sphereTests_ = collector.sphereTests;
     dropStalePairs(dispatcher);
+}
+
+void LayeredBroadphase::collideSpheresWithOthers(int spheres, int others, PairCollector& collector) {
+    btDbvt& sphereTree = sphereTrees_[static_cast<size_t>(spheres)];
+    btDbvt& otherTree = trees_[static_cast<size_t>(others)];
+    if (sphereTree.empty() || otherTree.empty()) return;
+    refreshSphereTree(spheres);
+    if (sphereOptimized_[static_cast<size_t>(spheres)] != step_) {
+        sphereTree.optimizeIncremental(1);
+        sphereOptimized_[static_cast<size_t>(spheres)] = step_;
+    }
+    sphereTree.collideTTpersistentStack(sphereTree.m_root, otherTree.m_root, collector);
+}
+
+void LayeredBroadphase::collideSpheres(int a, int b, PairCollector& collector) {
+    LayerSpheres& from = spheres_[static_cast<size_t>(a)];
+    LayerSpheres& to = spheres_[static_cast<size_t>(b)];
+    if (from.spheres.empty() || to.spheres.empty()) return;
+    if (!to.gridBuilt) {
+        to.grid.build(to.spheres.data(), to.spheres.size());
+        to.gridBuilt = true;
+    }
+    // A layer's own pairs once each: sphere i meets only the spheres after it.
+    for (size_t i = 0; i < from.spheres.size(); ++i)
+        collector.sphereTests += to.grid.overlapping(from.spheres[i], a == b ? i + 1 : 0, [&](size_t j) {
+            collector.Touching(from.proxies[i], to.proxies[j]);
+        });
 }
 
 void LayeredBroadphase::dropStalePairs(btDispatcher* dispatcher) {
@@ -282,16 +416,19 @@ void LayeredBroadphase::dropStalePairs(btDispatcher* dispatcher) {
 }
 
 void LayeredBroadphase::getBroadphaseAabb(btVector3& aabbMin, btVector3& aabbMax) const {
+    // Bullet declares this const; the sphere trees' leaves catch up with their boxes first.
+    const_cast<LayeredBroadphase*>(this)->refreshSphereTrees();
     bool any = false;
     btDbvtVolume all;
-    for (const btDbvt& tree : trees_) {
-        if (tree.empty()) continue;
-        if (!any)
-            all = tree.m_root->volume;
-        else
-            Merge(all, tree.m_root->volume, all);
-        any = true;
-    }
+    for (const auto* trees : {&trees_, &sphereTrees_})
+        for (const btDbvt& tree : *trees) {
+            if (tree.empty()) continue;
+            if (!any)
+                all = tree.m_root->volume;
+            else
+                Merge(all, tree.m_root->volume, all);
+            any = true;
+        }
     if (!any) {
         aabbMin = aabbMax = btVector3(0, 0, 0);
         return;

@@ -14,6 +14,10 @@
 // trigger spheres thus costs no pair-cache insertions and removals, no manifolds and no allocations as its
 // members come and go. Every other pair goes through the pair cache and Bullet's narrow phase.
 //
+// Small spheres (a crowd's members) have trees of their own, for ray and box queries and for pairs
+// with other shapes; pairs of two small spheres are found on a grid of each layer's small spheres
+// instead (sphere_grid.h), whose cost stays the same per sphere however densely a crowd packs.
+//
 // Internal to the physics module (Bullet types in the interface): include it only from sources.
 
 #include <BulletCollision/BroadphaseCollision/btBroadphaseInterface.h>
@@ -26,6 +30,7 @@
 #include <vector>
 
 #include "platform/physics/layer_matrix.h"
+#include "platform/physics/sphere_grid.h"
 
 namespace engine {
 
@@ -79,12 +84,39 @@ private:
         // Sizes the pair array and its hash table for `pairs` pairs.
         void reserve(int pairs);
     };
+    // A layer's small spheres, side by side for the grid, and the grid built from them in the
+    // current pair pass (if any pair of layers needed it).
+    struct LayerSpheres {
+        std::vector<Proxy*> proxies;
+        std::vector<SphereGrid::Sphere> spheres;
+        SphereGrid grid;
+        bool gridBuilt = false;
+        std::vector<Proxy*> stale;  // Moved since their leaf was last placed.
+    };
     // Removes pairs of destroyed proxies, of boxes apart and of layers that may not touch, then
     // frees the destroyed proxies.
     void dropStalePairs(btDispatcher* dispatcher);
+    btDbvt& treeOf(const Proxy& proxy);
+    void addToGrid(Proxy& proxy);
+    void removeFromGrid(Proxy& proxy);
+    // Lists the touching pairs of layer a's small spheres with layer b's (a's own pairs once when
+    // a == b), through b's grid.
+    void collideSpheres(int a, int b, PairCollector& collector);
+    // Pairs of one layer's small spheres with another's other shapes, through their trees.
+    void collideSpheresWithOthers(int spheres, int others, PairCollector& collector);
+    // A leaf follows its box (in its tree), reaching ahead along its last move.
+    static void placeLeaf(btDbvt& tree, Proxy& proxy);
+    // The leaves of small spheres are placed only when a query or a pair pass needs them: a crowd
+    // that meets only another crowd never touches its tree while it runs.
+    void refreshSphereTree(int layer);
+    void refreshSphereTrees();
 
     const LayerMatrix& layers_;
-    std::array<btDbvt, LayerMatrix::kLayerCount> trees_;
+    std::array<btDbvt, LayerMatrix::kLayerCount> trees_;        // Every proxy but small spheres.
+    std::array<btDbvt, LayerMatrix::kLayerCount> sphereTrees_;  // Small spheres.
+    std::array<LayerSpheres, LayerMatrix::kLayerCount> spheres_;
+    std::array<uint64_t, LayerMatrix::kLayerCount> sphereOptimized_{};  // The pass each was last tidied in.
+    uint64_t step_ = 0;                                                 // Pair passes made.
     PairCache pairs_;
     std::vector<Proxy*> destroyed_;
     std::vector<SpherePair> touchingSpheres_;
