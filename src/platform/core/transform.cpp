@@ -81,9 +81,18 @@ glm::mat4 Transform::localMatrix() const {
     return m;
 }
 
-glm::mat4 Transform::localToWorldMatrix() const {
+const glm::mat4& Transform::localToWorldMatrix() const {
+    if (worldMatrixValid_) return worldMatrix_;
     const glm::mat4 m = localMatrix();
-    return parent_ ? math::AffineProduct(parent_->localToWorldMatrix(), m) : m;
+    worldMatrix_ = parent_ ? math::AffineProduct(parent_->localToWorldMatrix(), m) : m;
+    worldMatrixValid_ = true;
+    return worldMatrix_;
+}
+
+void Transform::invalidateWorldMatrix() {
+    if (!worldMatrixValid_) return;
+    worldMatrixValid_ = false;
+    for (Transform* child : children_) child->invalidateWorldMatrix();
 }
 
 glm::mat4 Transform::worldToLocalMatrix() const {
@@ -159,7 +168,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         auto safeDiv = [](float a, float b) { return b == 0.f ? 0.f : a / b; };
         setLocalScale({safeDiv(s.x, ps.x), safeDiv(s.y, ps.y), safeDiv(s.z, ps.z)});
     }
-    ++version_;
+    changed();  // A new parent chain is a change even when no local value moved.
     // Moving under an inactive parent (or out from under one) changes the active hierarchy.
     gameObject().onHierarchyActiveChanged(wasActive);
 }
@@ -174,6 +183,7 @@ void Transform::detachFromParent() {
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = nullptr;
+    invalidateWorldMatrix();
 }
 
 Transform* Transform::GetChild(int index) const {
