@@ -36,6 +36,7 @@ namespace engine {
 class GameObject;
 class Transform;
 class Collider;
+class Script;
 class Collider2D;
 struct TypeInfo;
 
@@ -69,8 +70,13 @@ public:
     // True when enabled and the object is active in the hierarchy.
     bool isActiveAndEnabled() const;
 
+    // This component as a script, or null: what a dynamic_cast would give, without walking the
+    // type's bases (contact delivery and the lifecycle ask it of every component).
+    Script* asScript();
+
 protected:
     Component() = default;
+    bool isScript_ = false;  // Set by Script's constructor.
 
 private:
     friend class GameObject;
@@ -86,6 +92,8 @@ using Behaviour = Component;
 
 class Script : public Component {
 public:
+    Script() { isScript_ = true; }
+
     virtual void Start() {}
     virtual void FixedUpdate() {}
     virtual void Update() {}
@@ -116,5 +124,9 @@ private:
     int updateSlot_ = -1;  // Index in the world's script list while live.
     int startSlot_ = -1;   // Index in the world's list of scripts waiting for Start.
 };
+
+inline Script* Component::asScript() {
+    return isScript_ ? static_cast<Script*>(this) : nullptr;
+}
 
 }  // namespace engine

@@ -241,7 +241,7 @@ void World::awakeAndEnable(Component& c) {
 void World::enableComponent(Component& c) {
     if (c.enabledLive_) return;
     c.enabledLive_ = true;
-    if (auto* s = dynamic_cast<Script*>(&c)) {
+    if (auto* s = c.asScript()) {
         s->updateSlot_ = static_cast<int>(scripts_.add(s));
         if (!s->started_) s->startSlot_ = static_cast<int>(pendingStart_.add(s));
     }
@@ -251,7 +251,7 @@ void World::enableComponent(Component& c) {
 void World::disableComponent(Component& c) {
     if (!c.enabledLive_) return;
     c.enabledLive_ = false;
-    if (auto* s = dynamic_cast<Script*>(&c)) {
+    if (auto* s = c.asScript()) {
         if (s->updateSlot_ >= 0) scripts_.removeAt(static_cast<size_t>(s->updateSlot_));
         s->updateSlot_ = -1;
         if (s->startSlot_ >= 0) pendingStart_.removeAt(static_cast<size_t>(s->startSlot_));
@@ -277,7 +277,7 @@ void World::deactivate(GameObject& object) {
     if (!object.built_) return;
     for (size_t i = 0; i < object.components_.size(); ++i) {
         Component& c = *object.components_[i];
-        if (auto* s = dynamic_cast<Script*>(&c)) StopRoutines(*s);
+        if (auto* s = c.asScript()) StopRoutines(*s);
         disableComponent(c);
     }
     for (size_t i = 0; i < object.transform_->children_.size(); ++i) {
@@ -303,7 +303,7 @@ void World::runPendingStarts() {
 
 void World::destroyComponentNow(Component& c) {
     GameObject& owner = c.gameObject();
-    if (auto* s = dynamic_cast<Script*>(&c)) {
+    if (auto* s = c.asScript()) {
         StopRoutines(*s);
         CancelInvokes(*s);
     }
@@ -321,7 +321,7 @@ void World::destroyObjectNow(GameObject& object) {
         destroyObjectNow(object.transform_->children_.back()->gameObject());
     if (object.built_ && object.activeInHierarchy()) deactivate(object);
     for (auto& c : object.components_) {
-        if (auto* s = dynamic_cast<Script*>(c.get())) {
+        if (auto* s = c->asScript()) {
             StopRoutines(*s);
             CancelInvokes(*s);
         }

@@ -28,7 +28,7 @@ void DeliverToScripts(const Ref<GameObject>& target, const Ref<C>& other, void (
         if (object == nullptr) return;
         const auto& components = object->components();
         if (i >= components.size()) return;
-        auto* script = dynamic_cast<Script*>(components[i].get());
+        auto* script = components[i]->asScript();
         if (script == nullptr) continue;
         C* otherCollider = other.get();
         if (otherCollider == nullptr) return;
