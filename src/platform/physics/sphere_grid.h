@@ -66,14 +66,14 @@ private:
 
     size_t count_ = 0;
     btScalar side_ = 1, inverseSide_ = 1, largestRadius_ = 0;
-    uint32_t mask_ = 0;               // Slots in the table - 1 (a power of two).
-    std::vector<uint32_t> first_;     // Per slot, its first entry in order_; one more at the end.
+    uint32_t mask_ = 0;            // Slots in the table - 1 (a power of two).
+    std::vector<uint32_t> first_;  // Per slot, its first entry in order_; one more at the end.
     // The spheres slot by slot: their indices, cells (slots may share cells) and shapes.
     std::vector<uint32_t> order_;
     std::vector<Cell> orderCells_;
     std::vector<Sphere> orderSpheres_;
-    std::vector<Cell> cells_;         // Per sphere, its cell.
-    std::vector<uint32_t> slots_;     // Per sphere, its slot.
+    std::vector<Cell> cells_;      // Per sphere, its cell.
+    std::vector<uint32_t> slots_;  // Per sphere, its slot.
 };
 
 template <class Visit>

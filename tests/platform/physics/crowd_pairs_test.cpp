@@ -86,9 +86,9 @@ protected:
 TEST_F(CrowdPairsTest, ReportedPairsAreExactlyTheOverlappingOnes) {
     struct Case {
         const char* name;
-        float spread;   // Side of the square the members stand in.
-        float centreX;  // Of that square.
-        float bigShare; // Share of members whose radius is above any crowd member's.
+        float spread;    // Side of the square the members stand in.
+        float centreX;   // Of that square.
+        float bigShare;  // Share of members whose radius is above any crowd member's.
     };
     const Case cases[] = {
         {"a crowd running into another", 12, 0, 0},
@@ -101,7 +101,8 @@ TEST_F(CrowdPairsTest, ReportedPairsAreExactlyTheOverlappingOnes) {
         for (const int layer : {kCrowdA, kCrowdB, kMob})
             for (int i = 0; i < 120; ++i) {
                 const float big = next() < c.bigShare ? 1.f + 2.f * next() : 0.f;
-                add(layer, {c.centreX + (next() - 0.5f) * c.spread, 0.05f * next(), (next() - 0.5f) * c.spread},
+                add(layer,
+                    {c.centreX + (next() - 0.5f) * c.spread, 0.05f * next(), (next() - 0.5f) * c.spread},
                     big > 0 ? big : 0.15f + 0.2f * next());
             }
         step();
@@ -135,10 +136,12 @@ TEST_F(CrowdPairsTest, ASphereThatGrowsPastTheCrowdSizesKeepsItsContacts) {
     EXPECT_EQ(sorted(take()), (Journal{"grower enter near", "near enter grower"}));
     grower->GetComponent<engine::SphereCollider>()->radius = 2.5f;
     step();
-    EXPECT_EQ(sorted(take()), (Journal{"far enter grower", "grower enter far", "grower stay near", "near stay grower"}));
+    EXPECT_EQ(sorted(take()),
+              (Journal{"far enter grower", "grower enter far", "grower stay near", "near stay grower"}));
     grower->GetComponent<engine::SphereCollider>()->radius = 0.25f;
     step();
-    EXPECT_EQ(sorted(take()), (Journal{"far exit grower", "grower exit far", "grower stay near", "near stay grower"}));
+    EXPECT_EQ(sorted(take()),
+              (Journal{"far exit grower", "grower exit far", "grower stay near", "near stay grower"}));
 }
 
 TEST_F(CrowdPairsTest, ARaySeesACrowdMemberWhereItStandsNow) {
@@ -149,8 +152,7 @@ TEST_F(CrowdPairsTest, ARaySeesACrowdMemberWhereItStandsNow) {
         step();
     }
     engine::RaycastHit hit;
-    EXPECT_FALSE(Physics::Linecast({10, 5, 0}, {10, -5, 0}, 1 << kCrowdA, hit))
-        << "where it started";
+    EXPECT_FALSE(Physics::Linecast({10, 5, 0}, {10, -5, 0}, 1 << kCrowdA, hit)) << "where it started";
     ASSERT_TRUE(Physics::Linecast({10, 5, 10}, {10, -5, 10}, 1 << kCrowdA, hit));
     EXPECT_EQ(hit.gameObject(), runner);
     EXPECT_NEAR(hit.point.y, 0.25f, 1e-3f);
