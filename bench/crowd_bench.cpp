@@ -46,6 +46,9 @@ struct Match {
         level->PlayerController = leader("Player", true, -10.f, members, colliders);
         level->AIController = leader("Opponent", false, 10.f, members, colliders);
         level->IsReachedToEnd = true;
+        // The colliders take their trigger flag and radius now, as the members of a level have
+        // them from their template before they join, not in the fight's first frame.
+        physics.SyncTransforms();
         world.Step(kFrame);  // Starts run
     }
     ~Match() {

@@ -316,7 +316,12 @@ void ThrowBot::beforeFrame(uint64_t, engine::ScriptedInput& pointer) {
             aim_ = pixel;
             press_ = Pixel(kPress);
             const float slip = kSlipPixels * (1.f - skill_) * ScreenSize().y / 960.f;
-            slip_ = glm::round(glm::vec2(gaussian(), gaussian()) * slip);
+            // One draw a statement: the order in which a call's arguments are evaluated is the
+            // compiler's choice (GCC takes them last to first on x86-64, first to last on ARM),
+            // so two draws in one call would swap the axes between the two. y is drawn first.
+            const float slipY = gaussian();
+            const float slipX = gaussian();
+            slip_ = glm::round(glm::vec2(slipX, slipY) * slip);
             pointer.press(press_).nextFrame();
             step_ = Step::Dragging;
             stepFrames_ = 0;

@@ -3,6 +3,7 @@
 #include "core/game_state.h"
 #include "core/game_state_payload.h"
 #include "match/collegue.h"
+#include "match/match_tally.h"
 #include "match/player_controller.h"
 #include "persistence/game_manager.h"
 #include "platform/core/log.h"
@@ -28,6 +29,7 @@ void StopFollowing(PlayerController* leader) {
 
 void LevelController::Awake() {
     Instance = this;
+    MatchTally::Current();  // made now, so that the match's first death allocates nothing
 }
 
 void LevelController::Start() {

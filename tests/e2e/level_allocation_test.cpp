@@ -1,7 +1,8 @@
 // A shipped level allocates nothing on the heap in a steady frame (the physics library's
 // allocations counted too): while the crowds run, while the player aims (finger down and
-// dragging, the arc redrawn every frame) and while a thrown ball flies. Frames in which objects
-// are made (members joining at a gate, a new ball after a throw) are not steady and not counted.
+// dragging, the arc redrawn every frame), while a thrown ball flies and while the crowds fight
+// at the end. Frames in which objects are made (members joining at a gate, a new ball after a
+// throw, a death effect) are not steady and not counted.
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -72,6 +73,34 @@ TEST_F(LevelAllocationTest, SteadyFramesOfRunningAimingAndThrowingAllocateNothin
     for (const std::string& a : StepCounting(40, "throwing")) allocating.push_back(a);
     EXPECT_TRUE(allocating.empty()) << ::testing::PrintToString(allocating);
     EXPECT_FALSE(level->IsGameEnd);
+}
+
+// The final fight from the moment both crowds attack: the members turn and close in, touching
+// pairs die one for one. Frames in which a death effect is copied make objects and are not
+// counted; the frame that ends the match (the dance, the end screens, the save) is none of the
+// fight's.
+TEST_F(LevelAllocationTest, FightFramesThatMakeNoObjectAllocateNothing) {
+    SaveLoad::Save<int>(SaveKeys::_level.Key, 2);
+    Load();
+    ASSERT_FALSE(HasFatalFailure());
+    TapToPlay();
+    ASSERT_TRUE(RunUntil([&] { return player->IsAttack && opponent->IsAttack; }, 60.f));
+
+    std::vector<std::string> allocating;
+    int counted = 0;
+    for (int frame = 0; !level->IsGameEnd && frame < 1500; ++frame) {
+        const std::vector<uint64_t> ids = Ids();
+        const uint64_t before = engine::AllocationCount();
+        step();
+        const uint64_t made = engine::AllocationCount() - before;
+        if (level->IsGameEnd || MadeObjects(ids)) continue;
+        ++counted;
+        if (made != 0)
+            allocating.push_back("fight frame " + std::to_string(frame) + ": " + std::to_string(made));
+    }
+    ASSERT_TRUE(level->IsGameEnd) << "the fight ends the match";
+    EXPECT_GT(counted, 20) << "most frames of the fight kill no one";
+    EXPECT_TRUE(allocating.empty()) << ::testing::PrintToString(allocating);
 }
 
 }  // namespace

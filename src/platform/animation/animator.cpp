@@ -216,9 +216,11 @@ void Animator::Step(float dt) {
         enter(next);
     }
 
-    const AnimatorStateInfo info = infoOf(current_);
-    const auto& list = behaviours_[current_];
-    for (size_t i = 0; i < list.size(); ++i) list[i]->OnStateUpdate(*this, info);
+    // Most states have no behaviours: skip building the state's info for nobody.
+    if (const auto& list = behaviours_[current_]; !list.empty()) {
+        const AnimatorStateInfo info = infoOf(current_);
+        for (size_t i = 0; i < list.size(); ++i) list[i]->OnStateUpdate(*this, info);
+    }
     stepping_ = false;
 }
 

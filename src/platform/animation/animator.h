@@ -55,6 +55,8 @@ public:
 
     // The current state; empty before the first step.
     const std::string& currentStateName() const;
+    // The current state as its controller lists it; null before the first step.
+    const AnimatorState* currentState() const { return stateAt(current_); }
     uint32_t currentStateHash() const { return StringToHash(currentStateName()); }
     bool IsInState(std::string_view state) const { return current_ >= 0 && currentStateName() == state; }
     // Seconds in the current state / its clip length; grows past 1 (see AnimatorStateInfo).

@@ -81,8 +81,12 @@ std::string MonkeyDriver::hostileText() {
             for (char& c : bytes) c = static_cast<char>(below(256));
             return bytes;
         }
-        case 1:  // Longer than any entry holds.
-            return std::string(static_cast<size_t>(200 + below(400)), static_cast<char>('0' + below(10)));
+        case 1: {  // Longer than any entry holds.
+            // One draw a statement, the digit first: the order in which a call's arguments are
+            // evaluated is the compiler's choice and differs between x86-64 and ARM.
+            const char digit = static_cast<char>('0' + below(10));
+            return std::string(static_cast<size_t>(200 + below(400)), digit);
+        }
         case 2:  // Emoji and other characters of more than one byte.
             return "\xf0\x9f\x98\x80\xe2\x82\xac" + std::to_string(below(30));
         default:
@@ -136,7 +140,10 @@ void MonkeyDriver::drag(ScriptedInput& pointer) {
     pointer.press(at).nextFrame();
     const int steps = 1 + below(30);
     for (int i = 0; i < steps; ++i) {
-        at += glm::vec2(between(-60.f, 60.f), between(-40.f, 120.f));
+        // y is drawn before x, in statements of their own (see hostileText).
+        const float dy = between(-40.f, 120.f);
+        const float dx = between(-60.f, 60.f);
+        at += glm::vec2(dx, dy);
         pointer.moveTo(at).nextFrame();
     }
     if (below(8) == 0)

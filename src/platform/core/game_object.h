@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/core/component.h"
@@ -18,6 +19,17 @@ class Scene;
 class World;
 
 enum class SendMessageOptions { RequireReceiver, DontRequireReceiver };
+
+// `component` as a T, or null. A final component type is matched by its exact dynamic type: one
+// type comparison where a dynamic_cast walks every base class of the component it fails on, and
+// per-frame passes ask each object for several types.
+template <class T>
+T* ComponentAs(Component* component) {
+    if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>)
+        return typeid(*component) == typeid(T) ? static_cast<T*>(component) : nullptr;
+    else
+        return dynamic_cast<T*>(component);
+}
 
 class GameObject final : public Object {
 public:
@@ -62,13 +74,13 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = ComponentAs<T>(c.get())) return t;
         return nullptr;
     }
     template <class T>
     void GetComponents(std::vector<T*>& out) const {
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = ComponentAs<T>(c.get())) out.push_back(t);
     }
     // Depth-first over this object and its descendants; inactive ones only if asked.
     template <class T>

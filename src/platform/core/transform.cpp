@@ -70,7 +70,7 @@ void Transform::setForward(glm::vec3 direction) {
     setRotation(math::LookRotation(direction));
 }
 
-glm::mat4 Transform::localToWorldMatrix() const {
+glm::mat4 Transform::localMatrix() const {
     // Translation * rotation * scale, composed directly: the rotation's columns scaled, the
     // position as the last column (the same numbers the three-matrix product gives).
     glm::mat4 m = glm::mat4_cast(localRotation_);
@@ -78,7 +78,21 @@ glm::mat4 Transform::localToWorldMatrix() const {
     m[1] *= localScale_.y;
     m[2] *= localScale_.z;
     m[3] = glm::vec4(localPosition_, 1.f);
-    return parent_ ? math::AffineProduct(parent_->localToWorldMatrix(), m) : m;
+    return m;
+}
+
+const glm::mat4& Transform::localToWorldMatrix() const {
+    if (worldMatrixValid_) return worldMatrix_;
+    const glm::mat4 m = localMatrix();
+    worldMatrix_ = parent_ ? math::AffineProduct(parent_->localToWorldMatrix(), m) : m;
+    worldMatrixValid_ = true;
+    return worldMatrix_;
+}
+
+void Transform::invalidateWorldMatrix() {
+    if (!worldMatrixValid_) return;
+    worldMatrixValid_ = false;
+    for (Transform* child : children_) child->invalidateWorldMatrix();
 }
 
 glm::mat4 Transform::worldToLocalMatrix() const {
@@ -154,7 +168,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         auto safeDiv = [](float a, float b) { return b == 0.f ? 0.f : a / b; };
         setLocalScale({safeDiv(s.x, ps.x), safeDiv(s.y, ps.y), safeDiv(s.z, ps.z)});
     }
-    ++version_;
+    changed();  // A new parent chain is a change even when no local value moved.
     // Moving under an inactive parent (or out from under one) changes the active hierarchy.
     gameObject().onHierarchyActiveChanged(wasActive);
 }
@@ -169,6 +183,7 @@ void Transform::detachFromParent() {
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = nullptr;
+    invalidateWorldMatrix();
 }
 
 Transform* Transform::GetChild(int index) const {

@@ -1,6 +1,7 @@
 #pragma once
 // Transform: position, rotation and scale relative to the parent, with an ordered child list.
-// World values are computed from the parent chain on demand. Positions in world units, angles in
+// World values are computed from the parent chain on demand; the local-to-world matrix is kept
+// once computed, until this transform or one above it changes. Positions in world units, angles in
 // degrees; Euler angles turn about Z, then X, then Y and read back in [0, 360).
 
 #include <glm/glm.hpp>
@@ -21,17 +22,17 @@ public:
     glm::vec3 localPosition() const { return localPosition_; }
     void setLocalPosition(glm::vec3 p) {
         localPosition_ = p;
-        ++version_;
+        changed();
     }
     glm::quat localRotation() const { return localRotation_; }
     void setLocalRotation(glm::quat q) {
         localRotation_ = glm::normalize(q);
-        ++version_;
+        changed();
     }
     glm::vec3 localScale() const { return localScale_; }
     void setLocalScale(glm::vec3 s) {
         localScale_ = s;
-        ++version_;
+        changed();
     }
     glm::vec3 localEulerAngles() const;
     void setLocalEulerAngles(glm::vec3 degrees);
@@ -52,7 +53,10 @@ public:
     // Turns the transform so that its forward points along `direction` (world up kept).
     void setForward(glm::vec3 direction);
 
-    glm::mat4 localToWorldMatrix() const;
+    // Local position, rotation and scale as one matrix (to the parent's space).
+    glm::mat4 localMatrix() const;
+    // Kept between calls: recomputed only after a change of this transform or an ancestor.
+    const glm::mat4& localToWorldMatrix() const;
     glm::mat4 worldToLocalMatrix() const;
     glm::vec3 TransformPoint(glm::vec3 p) const;
     glm::vec3 InverseTransformPoint(glm::vec3 p) const;
@@ -92,6 +96,11 @@ private:
     friend class World;
     void detachFromParent();
     void setSceneOfTree(Scene* scene);
+    void changed() {
+        ++version_;
+        if (worldMatrixValid_) invalidateWorldMatrix();
+    }
+    void invalidateWorldMatrix();
 
     glm::vec3 localPosition_{0.f};
     glm::quat localRotation_{1.f, 0.f, 0.f, 0.f};
@@ -99,6 +108,10 @@ private:
     Transform* parent_ = nullptr;  // Both ends of a parent link are kept in step by SetParent.
     std::vector<Transform*> children_;
     uint32_t version_ = 0;
+    // The cached local-to-world matrix. A transform's cache is valid only while its parent's is,
+    // so a subtree whose root is invalid is invalid all through and invalidation stops there.
+    mutable glm::mat4 worldMatrix_{1.f};
+    mutable bool worldMatrixValid_ = false;
 };
 
 }  // namespace engine

@@ -116,6 +116,9 @@ void World::destroySlots() {
 GameObject* World::CreateGameObject(std::string name, Transform* parent) {
     auto* object = new GameObject(*this, std::move(name));
     object->worldIndex_ = objects_.add(object);
+    // The queue has room for every object to be destroyed in one frame: it grows here, with the
+    // object list, never in the frame that destroys (a crowd losing many members at once).
+    if (destroyQueue_.capacity() < objects_.capacity()) destroyQueue_.reserve(objects_.capacity());
     if (parent != nullptr) {
         object->scene_ = parent->gameObject().scene_;
         object->transform_->parent_ = parent;
@@ -148,16 +151,32 @@ void World::EndBuild() {
     if (--buildDepth_ > 0) return;
     // Mark everything built first, so that hooks see a complete hierarchy, then run the
     // lifecycle root-first in creation order. A root of the batch is an object whose parent
-    // was built before it (or that has none).
-    std::vector<GameObject*> batch;
+    // was built before it (or that has none). The hooks may build again (a copy made in Awake),
+    // so the batch and its roots live in lists of their own, taken from spares that keep their
+    // room: a copy made in a frame after the first allocates no list here.
+    std::vector<GameObject*> batch = takeSpareList();
     batch.swap(built_);
-    std::vector<GameObject*> roots;
+    std::vector<GameObject*> roots = takeSpareList();
     for (GameObject* o : batch)
         if (o->transform().parent() == nullptr || o->transform().parent()->gameObject().built_)
             roots.push_back(o);
     for (GameObject* o : batch) o->built_ = true;
     for (GameObject* o : roots)
         if (o->activeInHierarchy()) activate(*o);
+    returnSpareList(std::move(batch));
+    returnSpareList(std::move(roots));
+}
+
+std::vector<GameObject*> World::takeSpareList() {
+    if (spareLists_.empty()) return {};
+    std::vector<GameObject*> list = std::move(spareLists_.back());
+    spareLists_.pop_back();
+    return list;
+}
+
+void World::returnSpareList(std::vector<GameObject*> list) {
+    list.clear();
+    spareLists_.push_back(std::move(list));
 }
 
 void World::markDestroy(GameObject& object) {

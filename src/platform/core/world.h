@@ -247,6 +247,8 @@ private:
     void destroyComponentNow(Component& c);
     void compactLists();
     void markDestroy(GameObject& object);
+    std::vector<GameObject*> takeSpareList();
+    void returnSpareList(std::vector<GameObject*> list);
 
     struct OwnedSlot {
         virtual ~OwnedSlot() = default;
@@ -271,6 +273,8 @@ private:
 
     HoleList<GameObject*> objects_;   // Owning (deleted in destroyObjectNow); creation order.
     std::vector<GameObject*> built_;  // Objects made during the current build.
+    // Emptied lists that keep their room, for EndBuild's batches (one pair per nested build).
+    std::vector<std::vector<GameObject*>> spareLists_;
     int buildDepth_ = 0;
     std::vector<std::unique_ptr<Scene>> scenes_;
     Scene* activeScene_ = nullptr;

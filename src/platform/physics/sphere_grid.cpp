@@ -33,7 +33,7 @@ void SphereGrid::build(const Sphere* spheres, size_t count) {
     count_ = count;
     largestRadius_ = 0;
     for (size_t i = 0; i < count; ++i) largestRadius_ = std::max(largestRadius_, spheres[i].radius);
-    side_ = std::max(2 * largestRadius_, kSmallestSide);
+    side_ = std::max(largestRadius_, kSmallestSide);
     inverseSide_ = 1 / side_;
 
     const size_t slots = SlotsFor(count);

@@ -26,8 +26,9 @@ public:
     // Makes room for `count` spheres, so that building a grid of that many allocates nothing.
     void reserve(size_t count);
 
-    // Bins `count` spheres; the cells' side is twice the largest radius, so a sphere of the same
-    // size only ever meets spheres of its own and the eight cells around it.
+    // Bins `count` spheres in cells as wide as the largest radius: a sphere of that size meets
+    // spheres of the 5 x 5 cells around its own, which in a packed crowd tests fewer spheres than
+    // cells twice as wide (3 x 3 of them) would.
     void build(const Sphere* spheres, size_t count);
 
     // Calls visit(i) for each sphere i >= `first` of the last build that overlaps `s` (centres

@@ -115,11 +115,15 @@ void DrawListBuilder::build(int width, int height, DrawList& out) {
     if (out.glyphs.capacity() < glyphRoom) out.glyphs.reserve(glyphRoom);
     if (out.overlay.capacity() < glyphRoom) out.overlay.reserve(glyphRoom);
 
-    for (MeshRenderer* r : registry.meshRenderers.items()) countRenderer(*r);
+    placements_.clear();
+    if (placements_.capacity() < registry.meshRenderers.alive())
+        placements_.reserve(registry.meshRenderers.alive());
+    parentOfLast_ = nullptr;
+    for (MeshRenderer* r : registry.meshRenderers.items()) gatherRenderer(*r);
     for (ParticleSystem* p : registry.particleSystems.items())
         if (!p->particles().empty()) bucketFor(MeshId::Box, materialOf(*p)).count += p->particles().size();
     placeBuckets(out);
-    for (MeshRenderer* r : registry.meshRenderers.items()) addRenderer(*r, out);
+    for (const Placement& placement : placements_) addRenderer(placement, out);
     for (ParticleSystem* p : registry.particleSystems.items()) addParticles(*p, out);
     for (TextLabel* label : registry.textLabels.items()) addLabel(*label, out);
     layoutOverlay(out);
@@ -216,11 +220,11 @@ const Material* DrawListBuilder::materialFor(MeshRenderer& renderer) {
     return defaultMaterial_.get();
 }
 
-DrawListBuilder::Bucket& DrawListBuilder::bucketFor(MeshId mesh, const Material* material) {
+size_t DrawListBuilder::bucketIndexFor(MeshId mesh, const Material* material) {
     const size_t m = static_cast<size_t>(mesh);
     if (lastBucket_[m] >= 0) {
-        Bucket& last = buckets_[static_cast<size_t>(lastBucket_[m])];
-        if (last.material == material) return last;
+        const auto last = static_cast<size_t>(lastBucket_[m]);
+        if (buckets_[last].material == material) return last;
     }
     const uint64_t key = (static_cast<uint64_t>(mesh) << 32) | material->id().generation;
     size_t i = 0;
@@ -232,17 +236,50 @@ DrawListBuilder::Bucket& DrawListBuilder::bucketFor(MeshId mesh, const Material*
         buckets_[i].material = material;
     }
     lastBucket_[m] = static_cast<int>(i);
-    return buckets_[i];
+    return i;
 }
 
-void DrawListBuilder::countRenderer(MeshRenderer& renderer) {
+DrawListBuilder::Bucket& DrawListBuilder::bucketFor(MeshId mesh, const Material* material) {
+    return buckets_[bucketIndexFor(mesh, material)];
+}
+
+void DrawListBuilder::gatherRenderer(MeshRenderer& renderer) {
     const Material* material = materialFor(renderer);
-    if (renderer.mesh != MeshKind::Figure) {
-        ++bucketFor(MeshFor(renderer.mesh), material).count;
-        return;
+    const bool figure = renderer.mesh == MeshKind::Figure;
+    Placement placement;
+    // A crowd's members follow one another with one mesh and material: the last buckets hold.
+    if (!placements_.empty() && material == lastGathered_.material &&
+        static_cast<int>(renderer.mesh) == lastGathered_.mesh) {
+        placement.bucket = placements_.back().bucket;
+        placement.head = placements_.back().head;
+    } else {
+        lastGathered_ = {material, static_cast<int>(renderer.mesh)};
+        placement.bucket =
+            static_cast<uint32_t>(bucketIndexFor(figure ? MeshId::Box : MeshFor(renderer.mesh), material));
+        if (figure) placement.head = static_cast<uint32_t>(bucketIndexFor(MeshId::LowPolySphere, material));
     }
-    bucketFor(MeshId::Box, material).count += kFigurePartCount - 1;
-    ++bucketFor(MeshId::LowPolySphere, material).count;
+    if (figure) {
+        buckets_[placement.bucket].count += kFigurePartCount - 1;
+        ++buckets_[placement.head].count;
+        const FigureAnimation animation = ReadFigureAnimation(renderer);
+        placement.pose = &poseAt(animation.motion, animation.normalizedTime);
+    } else {
+        ++buckets_[placement.bucket].count;
+    }
+    placement.color = renderer.drawnColor().rgba();
+    placement.world = worldMatrixOf(renderer.transform());
+    placements_.push_back(placement);
+}
+
+glm::mat4 DrawListBuilder::worldMatrixOf(const Transform& transform) {
+    const Transform* parent = transform.parent();
+    if (parent == nullptr) return transform.localMatrix();
+    // Crowd members share their leader: its matrix is made once for a run of them.
+    if (parent != parentOfLast_) {
+        parentOfLast_ = parent;
+        parentWorld_ = parent->localToWorldMatrix();
+    }
+    return math::AffineProduct(parentWorld_, transform.localMatrix());
 }
 
 const FigurePose& DrawListBuilder::poseAt(FigureMotion motion, float normalizedTime) {
@@ -258,33 +295,34 @@ const FigurePose& DrawListBuilder::poseAt(FigureMotion motion, float normalizedT
     return table.poses[k];
 }
 
-void DrawListBuilder::addRenderer(MeshRenderer& renderer, DrawList& out) {
-    const Material* material = materialFor(renderer);
-    const glm::vec4 color = renderer.drawnColor().rgba();
-    const glm::mat4 world = renderer.transform().localToWorldMatrix();
+void DrawListBuilder::addRenderer(const Placement& placement, DrawList& out) {
+    const glm::vec4& color = placement.color;
+    const glm::mat4& world = placement.world;
     MeshInstance* instances = out.instances.data();
-    if (renderer.mesh != MeshKind::Figure) {
-        instances[bucketFor(MeshFor(renderer.mesh), material).next++] = {world, color};
+    if (placement.pose == nullptr) {
+        instances[buckets_[placement.bucket].next++] = {world, color};
         return;
     }
-    const FigureAnimation animation = ReadFigureAnimation(renderer);
-    const FigurePose& pose = poseAt(animation.motion, animation.normalizedTime);
+    const FigurePose& pose = *placement.pose;
     // The head is the one sphere; the other five parts are boxes, written side by side.
-    MeshInstance* boxes = instances + bucketFor(MeshId::Box, material).next;
-    bucketFor(MeshId::Box, material).next += kFigurePartCount - 1;
-    MeshInstance& head = instances[bucketFor(MeshId::LowPolySphere, material).next++];
+    Bucket& boxBucket = buckets_[placement.bucket];
+    MeshInstance* boxes = instances + boxBucket.next;
+    boxBucket.next += kFigurePartCount - 1;
+    MeshInstance& head = instances[buckets_[placement.head].next++];
     // Two tones of the side's colour: the legs a shade darker, the head a little lighter, so the
     // figure's shape reads even in a packed crowd.
     const glm::vec4 legs{glm::vec3(color) * kFigureLegShade, color.a};
     const glm::vec4 face{glm::mix(glm::vec3(color), glm::vec3(1.f), kFigureHeadTint), color.a};
-    for (int p = 0; p < kFigurePartCount; ++p) {
-        const auto part = static_cast<FigurePart>(p);
-        MeshInstance& to = part == FigurePart::Head ? head : *boxes++;
-        to.model = math::AffineProduct(world, pose.parts[static_cast<size_t>(p)]);
-        to.color = part == FigurePart::Head                                      ? face
-                   : part == FigurePart::LeftLeg || part == FigurePart::RightLeg ? legs
-                                                                                 : color;
-    }
+    auto place = [&](MeshInstance& to, FigurePart part, const glm::vec4& tone) {
+        to.model = math::AffineProduct(world, pose[part]);
+        to.color = tone;
+    };
+    place(boxes[0], FigurePart::Torso, color);
+    place(head, FigurePart::Head, face);
+    place(boxes[1], FigurePart::LeftArm, color);
+    place(boxes[2], FigurePart::RightArm, color);
+    place(boxes[3], FigurePart::LeftLeg, legs);
+    place(boxes[4], FigurePart::RightLeg, legs);
 }
 
 void DrawListBuilder::addParticles(const ParticleSystem& system, DrawList& out) {

@@ -20,6 +20,7 @@ struct RenderRegistry;
 struct RenderSettings;
 class ParticleSystem;
 class TextLabel;
+class Transform;
 
 class DrawListBuilder {
 public:
@@ -41,8 +42,21 @@ private:
     };
 
     void setView(int width, int height, DrawList& out);
-    void countRenderer(MeshRenderer& renderer);
-    void addRenderer(MeshRenderer& renderer, DrawList& out);
+    // What a renderer draws, read from it in one pass (its object, transform and animator are
+    // touched once) for the pass that writes the instances in order: its bucket (for a figure,
+    // that of its box parts and that of its head), colour, world matrix and, for a figure, pose.
+    struct Placement {
+        uint32_t bucket = 0;
+        uint32_t head = 0;
+        const FigurePose* pose = nullptr;  // null for a plain mesh
+        glm::vec4 color;
+        glm::mat4 world;
+    };
+
+    void gatherRenderer(MeshRenderer& renderer);
+    void addRenderer(const Placement& placement, DrawList& out);
+    // The transform's localToWorldMatrix(), its parent's matrix kept for the next renderer.
+    glm::mat4 worldMatrixOf(const Transform& transform);
     void addParticles(const ParticleSystem& system, DrawList& out);
     void addLabel(const TextLabel& label, DrawList& out);
     // The camera-facing labels: placed on the screen, faded, cleared of badges and the interface.
@@ -64,6 +78,7 @@ private:
     // The figure's pose at the phase nearest `normalizedTime` among kPosePhases a cycle.
     const FigurePose& poseAt(FigureMotion motion, float normalizedTime);
 
+    size_t bucketIndexFor(MeshId mesh, const Material* material);
     Bucket& bucketFor(MeshId mesh, const Material* material);
 
     RenderRegistry& registry_;
@@ -73,6 +88,13 @@ private:
     size_t bucketsUsed_ = 0;
     std::array<int, kMeshCount> lastBucket_{};  // per mesh, the bucket used last (a fast path)
     std::vector<size_t> order_;                 // bucket indices by key
+    std::vector<Placement> placements_;         // per mesh renderer, in the registry's order
+    struct {
+        const Material* material = nullptr;
+        int mesh = -1;                         // MeshKind
+    } lastGathered_;                           // what the last placement's buckets were found for
+    const Transform* parentOfLast_ = nullptr;  // this frame's last parent and its matrix
+    glm::mat4 parentWorld_{1.f};
     // Poses are made once per motion and phase: 256 phases a cycle are finer than the frames of
     // any cycle the game plays (a run cycle lasts about 40 frames).
     static constexpr int kPosePhases = 256;

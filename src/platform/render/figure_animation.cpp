@@ -10,19 +10,20 @@ namespace engine {
 
 FigureAnimation ReadFigureAnimation(const MeshRenderer& renderer) {
     const GameObject& object = renderer.gameObject();
-    const bool lost = renderer.animator_.id() && !renderer.animator_;
+    const Animator* animator = renderer.animator_.get();
+    const bool lost = animator == nullptr && renderer.animator_.id();
     if (lost || renderer.animatorLookupComponents_ != object.components().size()) {
         renderer.animator_ = object.GetComponent<Animator>();
         renderer.animatorLookupComponents_ = object.components().size();
+        animator = renderer.animator_.get();
     }
-    const Animator* animator = renderer.animator_.get();
-    if (animator == nullptr || animator->currentStateName().empty())
-        return {renderer.figureMotion(), renderer.figureTime()};
+    const AnimatorState* state = animator != nullptr ? animator->currentState() : nullptr;
+    if (state == nullptr || state->name.empty()) return {renderer.figureMotion(), renderer.figureTime()};
 
-    const AnimatorStateInfo state = animator->GetCurrentAnimatorStateInfo();
     // A state that does not loop holds its last pose.
-    const float t = state.loop ? state.normalizedTime : std::min(state.normalizedTime, 0.999f);
-    return {FigureMotionFromState(state.name), t};
+    const float time = animator->normalizedTime();
+    const float t = state->loop ? time : std::min(time, 0.999f);
+    return {FigureMotionFromState(state->name), t};
 }
 
 }  // namespace engine

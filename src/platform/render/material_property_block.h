@@ -33,8 +33,8 @@ private:
         Color color;
     };
     int indexOf(std::string_view property) const;  // -1 when absent
+    int count_ = 0;                                // first: a renderer without overrides reads only this
     std::array<Entry, kCapacity> entries_{};
-    int count_ = 0;
 };
 
 }  // namespace engine

@@ -18,13 +18,9 @@ void MeshRenderer::setSharedMaterial(AssetRef<Material> material) {
         sharedMaterials_.front() = std::move(material);
 }
 
-Material* MeshRenderer::drawnMaterial() const {
-    return sharedMaterials_.empty() ? nullptr : sharedMaterials_.back().get();
-}
-
 Color MeshRenderer::drawnColor() const {
     Color c;
-    if (overrides_.TryGetColor(Material::kMainColor, c)) return c;
+    if (!overrides_.isEmpty() && overrides_.TryGetColor(Material::kMainColor, c)) return c;
     const Material* m = drawnMaterial();
     return m ? m->color : Color::White();
 }

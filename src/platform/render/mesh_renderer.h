@@ -49,7 +49,9 @@ public:
     // Replaces slot 0 (adding it to an empty list).
     void setSharedMaterial(AssetRef<Material> material);
     // The material this renderer draws with (its last slot), or null.
-    Material* drawnMaterial() const;
+    Material* drawnMaterial() const {
+        return sharedMaterials_.empty() ? nullptr : sharedMaterials_.back().get();
+    }
 
     // Replaces this renderer's overrides with a copy of `block` (an empty block clears them).
     void SetPropertyBlock(const MaterialPropertyBlock& block) { overrides_ = block; }
@@ -81,15 +83,16 @@ private:
     template <class>
     friend class ComponentList;
 
+    // What each frame reads first, side by side; the overrides' entries follow.
     std::vector<AssetRef<Material>> sharedMaterials_;
-    MaterialPropertyBlock overrides_;
     FigureMotion figureMotion_ = FigureMotion::Idle;
     float figureTime_ = 0.f;
     bool warnedEmptySlot_ = false;
+    int listSlot_ = -1;
     // The Animator found on the object, looked up again when its component count changes.
     mutable Ref<Animator> animator_;
     mutable size_t animatorLookupComponents_ = static_cast<size_t>(-1);
-    int listSlot_ = -1;
+    MaterialPropertyBlock overrides_;
 };
 
 }  // namespace engine

@@ -12,6 +12,8 @@ struct Marker : Script {
     int id = 0;
 };
 struct Special : Marker {};
+struct SealedMarker final : Marker {};
+struct Sealed final : Script {};
 
 class LookupTest : public testing_support::WorldTest {
 protected:
@@ -54,6 +56,29 @@ TEST_F(LookupTest, ChildrenAreSearchedDepthFirstAndInactiveOnesOnlyWhenAsked) {
     a->SetActive(false);
     EXPECT_EQ(a->GetComponentInChildren<Marker>(), nullptr) << "an inactive object finds nothing by default";
     EXPECT_EQ(a->GetComponentInChildren<Marker>(true)->id, 1);
+}
+
+// Final types are matched by their exact type, the others through their bases; both must find
+// the same components a cast would.
+TEST_F(LookupTest, FinalAndBaseTypesFindTheComponentsACastWould) {
+    GameObject* o = world.CreateGameObject("mixed");
+    mark(o, 5);
+    auto* sealedMarker = o->AddComponent<SealedMarker>();
+    sealedMarker->id = 6;
+    auto* firstSealed = o->AddComponent<Sealed>();
+    auto* secondSealed = o->AddComponent<Sealed>();
+
+    EXPECT_EQ(o->GetComponent<SealedMarker>(), sealedMarker) << "a plain Marker before it is no SealedMarker";
+    EXPECT_EQ(o->GetComponent<Sealed>(), firstSealed);
+    std::vector<Sealed*> sealed;
+    o->GetComponents(sealed);
+    EXPECT_EQ(sealed, (std::vector<Sealed*>{firstSealed, secondSealed}));
+    std::vector<Marker*> markers;
+    o->GetComponents(markers);
+    EXPECT_EQ(ids(markers), (std::vector<int>{5, 6})) << "a final type is still found by its base";
+    EXPECT_EQ(o->GetComponent<Transform>(), &o->transform());
+    EXPECT_EQ(a->GetComponent<Sealed>(), nullptr);
+    EXPECT_EQ(a->GetComponent<SealedMarker>(), nullptr);
 }
 
 TEST_F(LookupTest, ParentsAreSearchedFromTheObjectUp) {

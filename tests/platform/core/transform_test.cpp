@@ -57,6 +57,58 @@ TEST_F(TransformTest, ReparentingKeepsOrDropsTheWorldPose) {
     expectNear(c.position(), {5, 0, 3});
 }
 
+// The matrix is kept between reads; each change above a transform that has been read must reach it,
+// so each case reads the leaf first, changes something and compares the leaf with a point carried
+// through the parent chain by hand.
+TEST_F(TransformTest, KeptWorldMatrixFollowsEveryChangeAboveIt) {
+    struct Case {
+        const char* change;
+        void (*apply)(Transform& top, Transform& middle, Transform& leaf, Transform& other);
+    };
+    const Case cases[] = {
+        {"top moves",
+         [](Transform& top, Transform&, Transform&, Transform&) {
+             top.setPosition({3, 1, 0});
+         }},
+        {"top turns",
+         [](Transform& top, Transform&, Transform&, Transform&) { top.setRotation(math::Euler(0, 90, 0)); }},
+        {"middle scales",
+         [](Transform&, Transform& middle, Transform&, Transform&) {
+             middle.setLocalScale({2, 1, 3});
+         }},
+        {"leaf moves",
+         [](Transform&, Transform&, Transform& leaf, Transform&) {
+             leaf.Translate({0, 0, 4});
+         }},
+        {"middle moves under another parent, local values kept",
+         [](Transform&, Transform& middle, Transform&, Transform& other) {
+             middle.SetParent(&other, false);
+         }},
+        {"middle leaves its parent, local values kept",
+         [](Transform&, Transform& middle, Transform&, Transform&) { middle.SetParent(nullptr, false); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        Transform& top = make("top");
+        top.setPosition({0, 0, 5});
+        Transform& middle = make("middle", &top);
+        middle.setLocalPosition({1, 0, 0});
+        middle.setLocalRotation(math::Euler(0, 0, 30));
+        Transform& leaf = make("leaf", &middle);
+        leaf.setLocalPosition({0, 2, 0});
+        Transform& other = make("other");
+        other.setPosition({-7, 0, 0});
+        other.setRotation(math::Euler(45, 0, 0));
+
+        (void)leaf.localToWorldMatrix();
+        c.apply(top, middle, leaf, other);
+        const glm::vec3 point{0.5f, -1, 2};
+        expectNear(glm::vec3(leaf.localToWorldMatrix() * glm::vec4(point, 1.f)), leaf.TransformPoint(point));
+        expectNear(glm::vec3(middle.localToWorldMatrix() * glm::vec4(point, 1.f)),
+                   middle.TransformPoint(point));
+    }
+}
+
 TEST_F(TransformTest, TranslateMovesAlongOwnAxesByDefault) {
     Transform& t = make("t");
     t.setRotation(math::Euler(0, 90, 0));

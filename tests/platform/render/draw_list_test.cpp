@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/render/material_property_block.h"
 #include "platform/render/text_label.h"
@@ -183,6 +184,53 @@ TEST_F(DrawListTest, RendererIsPlacedByItsWorldTransform) {
     const glm::mat4& model = frame().instances.at(0).model;
     EXPECT_FLOAT_EQ(model[3].x, 12.f);
     EXPECT_FLOAT_EQ(model[0].x, 2.f);
+}
+
+// Figures of two leaders enabled in turn, with a plain box between them: each figure's parts
+// follow its own world matrix, frame after frame, as its leader moves.
+TEST_F(DrawListTest, FiguresOfAlternatingParentsFollowTheirOwnTransforms) {
+    addCamera();
+    engine::GameObject* lane = world.CreateGameObject("Lane");
+    lane->transform().setPosition({0, 1, 5});
+    lane->transform().setEulerAngles({0, 30, 0});
+    lane->transform().setLocalScale({1.5f, 1.5f, 1.5f});
+    engine::GameObject* a = world.CreateGameObject("LeaderA");
+    engine::GameObject* b = world.CreateGameObject("LeaderB", &lane->transform());
+    a->transform().setPosition({-2, 0, 0});
+    b->transform().setLocalPosition({2, 0, 0});
+    const auto crowd = material({0, 0, 1, 1}, "Crowd");
+    std::vector<engine::MeshRenderer*> figures;
+    for (engine::GameObject* leader : {a, a, b, b, a}) {
+        engine::MeshRenderer* r = addRenderer(MeshKind::Figure, crowd, &leader->transform(), "Member");
+        r->transform().setLocalPosition({0.3f * static_cast<float>(figures.size()), 0, 0.5f});
+        r->transform().setLocalEulerAngles({0, 15.f * static_cast<float>(figures.size()), 0});
+        r->setFigureMotion(engine::FigureMotion::Idle, 0.f);
+        figures.push_back(r);
+        if (figures.size() == 2) addRenderer(MeshKind::Sphere, material(Color::White(), "Other"));
+    }
+    engine::FigurePose pose;
+    engine::PoseFigure(engine::FigureMotion::Idle, 0.f, pose);
+
+    for (const glm::vec3 leaderAt : {glm::vec3{-2, 0, 0}, glm::vec3{-3, 0, 4}}) {
+        a->transform().setPosition(leaderAt);
+        const engine::DrawList& list = frame();
+        const auto boxes =
+            std::find_if(list.batches.begin(), list.batches.end(), [&](const engine::Batch& batch) {
+                return batch.mesh == engine::MeshId::Box && batch.material == crowd.get();
+            });
+        ASSERT_NE(boxes, list.batches.end());
+        ASSERT_EQ(boxes->count, figures.size() * (engine::kFigurePartCount - 1));
+        for (size_t i = 0; i < figures.size(); ++i) {
+            // Each figure's five boxes in enable order, the torso first.
+            const glm::mat4& torso =
+                list.instances.at(boxes->first + i * (engine::kFigurePartCount - 1)).model;
+            const glm::mat4 expected =
+                figures[i]->transform().localToWorldMatrix() * pose[engine::FigurePart::Torso];
+            for (int c = 0; c < 4; ++c)
+                for (int r = 0; r < 4; ++r)
+                    EXPECT_NEAR(torso[c][r], expected[c][r], 1e-5f) << "figure " << i << " column " << c;
+        }
+    }
 }
 
 TEST_F(DrawListTest, SkyAndFogComeFromTheRenderSettings) {
