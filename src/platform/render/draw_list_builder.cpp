@@ -118,7 +118,6 @@ void DrawListBuilder::build(int width, int height, DrawList& out) {
     placements_.clear();
     if (placements_.capacity() < registry.meshRenderers.alive())
         placements_.reserve(registry.meshRenderers.alive());
-    parentOfLast_ = nullptr;
     for (MeshRenderer* r : registry.meshRenderers.items()) gatherRenderer(*r);
     for (ParticleSystem* p : registry.particleSystems.items())
         if (!p->particles().empty()) bucketFor(MeshId::Box, materialOf(*p)).count += p->particles().size();
@@ -267,19 +266,8 @@ void DrawListBuilder::gatherRenderer(MeshRenderer& renderer) {
         ++buckets_[placement.bucket].count;
     }
     placement.color = renderer.drawnColor().rgba();
-    placement.world = worldMatrixOf(renderer.transform());
+    placement.world = renderer.transform().localToWorldMatrix();
     placements_.push_back(placement);
-}
-
-glm::mat4 DrawListBuilder::worldMatrixOf(const Transform& transform) {
-    const Transform* parent = transform.parent();
-    if (parent == nullptr) return transform.localMatrix();
-    // Crowd members share their leader: its matrix is made once for a run of them.
-    if (parent != parentOfLast_) {
-        parentOfLast_ = parent;
-        parentWorld_ = parent->localToWorldMatrix();
-    }
-    return math::AffineProduct(parentWorld_, transform.localMatrix());
 }
 
 const FigurePose& DrawListBuilder::poseAt(FigureMotion motion, float normalizedTime) {

@@ -20,7 +20,6 @@ struct RenderRegistry;
 struct RenderSettings;
 class ParticleSystem;
 class TextLabel;
-class Transform;
 
 class DrawListBuilder {
 public:
@@ -55,8 +54,6 @@ private:
 
     void gatherRenderer(MeshRenderer& renderer);
     void addRenderer(const Placement& placement, DrawList& out);
-    // The transform's localToWorldMatrix(), its parent's matrix kept for the next renderer.
-    glm::mat4 worldMatrixOf(const Transform& transform);
     void addParticles(const ParticleSystem& system, DrawList& out);
     void addLabel(const TextLabel& label, DrawList& out);
     // The camera-facing labels: placed on the screen, faded, cleared of badges and the interface.
@@ -91,10 +88,8 @@ private:
     std::vector<Placement> placements_;         // per mesh renderer, in the registry's order
     struct {
         const Material* material = nullptr;
-        int mesh = -1;                         // MeshKind
-    } lastGathered_;                           // what the last placement's buckets were found for
-    const Transform* parentOfLast_ = nullptr;  // this frame's last parent and its matrix
-    glm::mat4 parentWorld_{1.f};
+        int mesh = -1;  // MeshKind
+    } lastGathered_;    // what the last placement's buckets were found for
     // Poses are made once per motion and phase: 256 phases a cycle are finer than the frames of
     // any cycle the game plays (a run cycle lasts about 40 frames).
     static constexpr int kPosePhases = 256;

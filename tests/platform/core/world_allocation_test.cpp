@@ -59,8 +59,8 @@ TEST_F(WorldAllocationTest, BuildsMadeWhileABuildActivatesEveryObjectOnce) {
         }
         world.EndBuild();
         const std::vector<std::string> expected{
-            "a",       "a.copy0", "a.copy0.child", "a.copy1", "a.copy1.child", "a.child",
-            "b",       "b.copy0", "b.copy0.child", "b.copy1", "b.copy1.child", "b.child",
+            "a", "a.copy0", "a.copy0.child", "a.copy1", "a.copy1.child", "a.child",
+            "b", "b.copy0", "b.copy0.child", "b.copy1", "b.copy1.child", "b.child",
         };
         EXPECT_EQ(g_awake, expected) << "round " << round;
         world.Clear();
