@@ -34,14 +34,20 @@ std::filesystem::path AssetFile(const std::filesystem::path& root, std::string_v
     return root / std::filesystem::path(name);
 }
 
+std::filesystem::path ResolvedBelow(const std::filesystem::path& resolvedRoot,
+                                    const std::filesystem::path& file) {
+    if (resolvedRoot.empty()) return {};
+    std::error_code ec;
+    const auto full = std::filesystem::weakly_canonical(file, ec);
+    if (ec) return {};
+    auto rel = full.lexically_relative(resolvedRoot);
+    return !rel.empty() && *rel.begin() != ".." ? rel : std::filesystem::path();
+}
+
 bool ResolvesInside(const std::filesystem::path& root, const std::filesystem::path& file) {
     std::error_code ec;
     const auto base = std::filesystem::weakly_canonical(root, ec);
-    if (ec) return false;
-    const auto full = std::filesystem::weakly_canonical(file, ec);
-    if (ec) return false;
-    const auto rel = full.lexically_relative(base);
-    return !rel.empty() && *rel.begin() != "..";
+    return !ec && !ResolvedBelow(base, file).empty();
 }
 
 std::string OutsideAssetFolderMessage(const std::filesystem::path& root, const std::filesystem::path& file) {
@@ -54,12 +60,8 @@ std::string OutsideAssetFolderMessage(const std::filesystem::path& root, const s
 std::string FileLabel(const std::filesystem::path& root, const std::filesystem::path& file) {
     std::error_code ec;
     const auto base = std::filesystem::weakly_canonical(root, ec);
-    const auto full = std::filesystem::weakly_canonical(file, ec);
-    if (!ec && !base.empty()) {
-        const auto rel = full.lexically_relative(base);
-        if (!rel.empty() && *rel.begin() != "..") return rel.generic_string();
-    }
-    return file.generic_string();
+    const auto below = ec ? std::filesystem::path() : ResolvedBelow(base, file);
+    return below.empty() ? file.generic_string() : below.generic_string();
 }
 
 std::string StemOf(const std::filesystem::path& file) {

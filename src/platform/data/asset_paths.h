@@ -33,6 +33,11 @@ std::filesystem::path AssetFile(const std::filesystem::path& root, std::string_v
 // `root`. The text of an asset path cannot leave the folder (IsSafeAssetPath), but a link inside
 // it can: every file data names is opened only after this check.
 bool ResolvesInside(const std::filesystem::path& root, const std::filesystem::path& file);
+// The path of `file`, every link resolved, below `resolvedRoot` (the asset folder with its links
+// resolved); empty when it lies outside or cannot be resolved. ResolvesInside and FileLabel in
+// one, for a caller that resolves the folder once for many files.
+std::filesystem::path ResolvedBelow(const std::filesystem::path& resolvedRoot,
+                                    const std::filesystem::path& file);
 // The problem message for a file that resolves outside the asset folder.
 std::string OutsideAssetFolderMessage(const std::filesystem::path& root, const std::filesystem::path& file);
 // How a file is named in messages: relative to the asset folder when inside it.

@@ -63,7 +63,7 @@ Component* ComponentFor(const PendingRef& ref, GameObject& object) {
 
 void DocumentBuilder::decodeComponents(ObjectSpec& node, bool write, std::vector<PendingRef>& refs,
                                        DataErrors& errors) {
-    DecodeContext ctx;
+    DecodeContext& ctx = context_;  // One for every object, so its value path is made once.
     ctx.errors = &errors;
     ctx.assets = &assets_;
     ctx.refs = &refs;
@@ -151,7 +151,8 @@ void DocumentBuilder::resolve(std::vector<PendingRef>& refs, bool write, DataErr
         ObjectSpec* target = doc_.find(scope, ref.ref.object);
         if (target == nullptr) {
             refError(ref,
-                     "no object \"" + ref.ref.object + "\" in this " + (scope.root ? "template" : "scene"),
+                     "no object \"" + std::string(ref.ref.object) + "\" in this " +
+                         (scope.root ? "template" : "scene"),
                      errors);
             continue;
         }
@@ -163,7 +164,8 @@ void DocumentBuilder::resolve(std::vector<PendingRef>& refs, bool write, DataErr
                     break;
                 }
             if (component == nullptr) {
-                refError(ref, "object \"" + ref.ref.object + "\" has no " + componentName(ref), errors);
+                refError(ref, "object \"" + std::string(ref.ref.object) + "\" has no " + componentName(ref),
+                         errors);
                 continue;
             }
         }
@@ -173,7 +175,7 @@ void DocumentBuilder::resolve(std::vector<PendingRef>& refs, bool write, DataErr
 
 void ResolveTemplateRef(const PendingRef& ref, TemplateLibrary& templates, bool write, DataErrors& errors,
                         LoadLookups* lookups) {
-    const std::string& path = ref.ref.templatePath;
+    const std::string path(ref.ref.templatePath);
     if (!templates.Exists(path, lookups)) {
         refError(ref,
                  "no template \"" + path + "\" (" + path + std::string(kTemplateFileEnding) + " not found)",
@@ -194,7 +196,8 @@ void ResolveTemplateRef(const PendingRef& ref, TemplateLibrary& templates, bool 
     if (!ref.ref.object.empty()) {
         Transform* t = root->transform().Find(ref.ref.object);
         if (t == nullptr) {
-            refError(ref, "no object \"" + ref.ref.object + "\" in template \"" + path + "\"", errors);
+            refError(ref, "no object \"" + std::string(ref.ref.object) + "\" in template \"" + path + "\"",
+                     errors);
             return;
         }
         object = &t->gameObject();
@@ -205,7 +208,7 @@ void ResolveTemplateRef(const PendingRef& ref, TemplateLibrary& templates, bool 
         if (component == nullptr) {
             refError(ref,
                      "template \"" + path + "\" has no " + componentName(ref) +
-                         (ref.ref.object.empty() ? "" : " on \"" + ref.ref.object + "\""),
+                         (ref.ref.object.empty() ? "" : " on \"" + std::string(ref.ref.object) + "\""),
                      errors);
             return;
         }

@@ -38,7 +38,8 @@ private:
     ObjectDocument& doc_;
     AssetDatabase& assets_;
     TemplateLibrary& templates_;
-    LoadLookups lookups_;  // Shared by checking and building.
+    LoadLookups lookups_;    // Shared by checking and building.
+    DecodeContext context_;  // Reused for every object.
 };
 
 // Binds a resolved reference into its slot: `object` for object, transform and call-target

@@ -70,12 +70,18 @@ const TemplateSource& LookUpTemplate(DocumentSources& sources, const std::string
     const std::filesystem::path file = AssetFile(sources.assetRoot, path, kTemplateFileEnding);
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) return source;
-    if (!ResolvesInside(sources.assetRoot, file)) {
+    // The asset folder's own resolved path is worked out once per load.
+    if (sources.resolvedRoot.empty()) {
+        sources.resolvedRoot = std::filesystem::weakly_canonical(sources.assetRoot, ec);
+        if (ec) sources.resolvedRoot.clear();
+    }
+    const std::filesystem::path below = ResolvedBelow(sources.resolvedRoot, file);
+    if (below.empty()) {
         source.state = TemplateSource::State::Outside;
         source.outside = OutsideAssetFolderMessage(sources.assetRoot, file);
         return source;
     }
-    source.label = FileLabel(sources.assetRoot, file);
+    source.label = below.generic_string();
     source.json = ReadParsed(sources.parsed, file, source.label, errors);
     source.state = source.json ? TemplateSource::State::Read : TemplateSource::State::Unreadable;
     return source;

@@ -154,7 +154,7 @@ bool readAuthoredRef(const Json& v, bool componentAllowed, AuthoredRef& out, boo
         return true;
     }
     if (v.is_string()) {
-        out.object = v.get<std::string>();
+        out.object = v.get_ref<const std::string&>();
         if (out.object.empty()) {
             ctx.error("an object path cannot be empty (use null for no reference)");
             return false;
@@ -223,7 +223,7 @@ bool decodeReference(const Json& v, const ValueType& type, void* dst, DecodeCont
         if (!pending.ref.component.empty()) {
             const TypeInfo* named = registry().find(pending.ref.component);
             if (named == nullptr || named->kind != TypeKind::Component) {
-                ctx.error("unknown component type \"" + pending.ref.component + "\"");
+                ctx.error("unknown component type \"" + std::string(pending.ref.component) + "\"");
                 return false;
             }
             if (fieldType != nullptr && !named->isA(*fieldType)) {
@@ -342,7 +342,7 @@ bool bindReferenceArgument(ArgKind kind, const std::type_info* argType, const Js
         if (!pending.ref.component.empty()) {
             const TypeInfo* named = registry().find(pending.ref.component);
             if (named == nullptr || named->kind != TypeKind::Component) {
-                ctx.error("unknown component type \"" + pending.ref.component + "\"");
+                ctx.error("unknown component type \"" + std::string(pending.ref.component) + "\"");
                 return false;
             }
             if (wanted != nullptr && !named->isA(*wanted)) {

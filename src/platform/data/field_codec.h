@@ -39,13 +39,14 @@ private:
     std::vector<Part> parts_;
 };
 
-// A reference as written in a file.
+// A reference as written in a file: views of the parsed file's text, which outlives the
+// references read from it.
 struct AuthoredRef {
-    std::string templatePath;  // Set for references into a template; empty inside the file.
+    std::string_view templatePath;  // Set for references into a template; empty inside the file.
     // Inside the file: a path from a root object ("Level/Gate 1"). Into a template: a path below
     // the template's root, empty for the root itself.
-    std::string object;
-    std::string component;  // Named component type; empty for the field's own type.
+    std::string_view object;
+    std::string_view component;  // Named component type; empty for the field's own type.
 };
 
 // Where a reference is written, for the message if it names nothing. The file and object name

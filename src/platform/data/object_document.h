@@ -109,6 +109,7 @@ struct DocumentSources {
     const ProjectSettings* settings = nullptr;
     ParsedFiles* parsed = nullptr;
     std::map<std::string, TemplateSource, std::less<>> templates;  // By template path.
+    std::filesystem::path resolvedRoot;                            // The asset folder, links resolved.
     std::vector<std::string> lookupOrder;                          // Template paths, first looked up first.
 };
 

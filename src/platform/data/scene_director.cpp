@@ -30,7 +30,7 @@ Scene* SceneDirector::firstWithBuildIndex(int buildIndex) const {
 
 DataErrors SceneDirector::check(const std::filesystem::path& file) const {
     DataErrors errors;
-    DocumentSources sources{layer_.assetRoot(), &layer_.settings(), &layer_.parsedFiles(), {}, {}};
+    DocumentSources sources{layer_.assetRoot(), &layer_.settings(), &layer_.parsedFiles(), {}, {}, {}};
     std::unique_ptr<ObjectDocument> doc =
         ReadObjectDocument(file, FileLabel(layer_.assetRoot(), file), false, sources, errors);
     DocumentBuilder(*doc, layer_.assets(), layer_.templates()).check(errors);
@@ -102,7 +102,7 @@ SceneLoadResult SceneDirector::loadFrom(const std::filesystem::path& file, std::
         result.errors.log();
         return result;
     }
-    DocumentSources sources{layer_.assetRoot(), &layer_.settings(), &layer_.parsedFiles(), {}, {}};
+    DocumentSources sources{layer_.assetRoot(), &layer_.settings(), &layer_.parsedFiles(), {}, {}, {}};
     std::unique_ptr<ObjectDocument> doc = documents_->Take(file, label, sources, result.errors);
     const bool readClean = result.errors.empty();
     DocumentBuilder builder(*doc, layer_.assets(), layer_.templates());

@@ -61,7 +61,7 @@ GameObject* TemplateLibrary::Get(std::string_view path, DataErrors& errors, bool
     entry.building = true;
 
     DataErrors problems;
-    DocumentSources sources{root_, &settings_, parsed_, {}, {}};
+    DocumentSources sources{root_, &settings_, parsed_, {}, {}, {}};
     std::unique_ptr<ObjectDocument> doc = ReadObjectDocument(file, label, true, sources, problems, path);
     DocumentBuilder builder(*doc, assets_, *this);
     if (problems.empty() && !doc->roots.empty()) builder.check(problems);

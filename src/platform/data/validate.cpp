@@ -74,7 +74,7 @@ void checkFile(DataLayer& layer, const std::filesystem::path& file, DataErrors& 
     if (EndsWith(name, kSceneFileEnding)) {
         errors.append(layer.scenes().check(file));
     } else if (EndsWith(name, kTemplateFileEnding)) {
-        DocumentSources sources{root, &layer.settings(), nullptr, {}, {}};
+        DocumentSources sources{root, &layer.settings(), nullptr, {}, {}, {}};
         const std::string path = assetPathOf(root, file, kTemplateFileEnding);
         std::unique_ptr<ObjectDocument> doc = ReadObjectDocument(file, label, true, sources, errors, path);
         DocumentBuilder(*doc, layer.assets(), layer.templates()).check(errors);
