@@ -1,6 +1,5 @@
 #include "platform/app/desktop/asset_watch.h"
 
-#include "platform/data/folder_snapshot.h"
 #include "platform/data/validate.h"
 
 namespace engine {
@@ -8,6 +7,7 @@ namespace engine {
 AssetWatch::AssetWatch(std::filesystem::path assetRoot, std::chrono::milliseconds interval)
     : root_(std::move(assetRoot)),
       interval_(interval),
+      started_(SnapshotFolder(root_)),
       thread_([this](std::stop_token stop) { run(stop); }) {}
 
 // The thread goes first (the last member): its stop request also ends the wait between looks.
@@ -22,8 +22,8 @@ std::optional<AssetWatch::Report> AssetWatch::take() {
 }
 
 void AssetWatch::run(std::stop_token stop) {
-    FolderSnapshot reported = SnapshotFolder(root_);  // What the game runs on.
-    FolderSnapshot last = reported;                   // The previous look.
+    FolderSnapshot reported = std::move(started_);  // What the game runs on.
+    FolderSnapshot last = reported;                 // The previous look.
     for (;;) {
         {
             std::unique_lock lock(mutex_);

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "platform/data/data_errors.h"
+#include "platform/data/folder_snapshot.h"
 
 namespace engine {
 
@@ -36,7 +37,8 @@ public:
         size_t checked = 0;                // Files the check read.
     };
 
-    // Starts watching `assetRoot` as it is now.
+    // Starts watching `assetRoot` as it is now: the folder is read before this returns, so a
+    // change made right after is seen.
     explicit AssetWatch(std::filesystem::path assetRoot, std::chrono::milliseconds interval = kInterval);
     ~AssetWatch();  // Stops the thread and waits for it (for a check under way to end).
     AssetWatch(const AssetWatch&) = delete;
@@ -51,6 +53,7 @@ private:
 
     std::filesystem::path root_;
     std::chrono::milliseconds interval_;
+    FolderSnapshot started_;  // The folder when the watch began; the thread takes it over.
     std::mutex mutex_;
     std::condition_variable_any wake_;
     std::optional<Report> report_;  // Guarded by mutex_.
