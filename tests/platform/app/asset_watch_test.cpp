@@ -16,7 +16,8 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(AssetWatchUnitTest, AChangeRightAfterTheStartIsReported) {
-    const fs::path folder = fs::temp_directory_path() / ("laneclash-watch-start-" + std::to_string(::getpid()));
+    const fs::path folder =
+        fs::temp_directory_path() / ("laneclash-watch-start-" + std::to_string(::getpid()));
     fs::remove_all(folder);
     fs::create_directories(folder);
     // The race lost was a matter of microseconds: try it many times.
