@@ -13,6 +13,7 @@
 #include "platform/physics/collider.h"
 
 void Collegue::Start() {
+    if (DeathParticle) world().ReserveCopies(*DeathParticle, kDeathEffectsReady);
     const LevelController* level = LevelController::Instance.get();
     if (!IsFollowingAnyOne || level == nullptr || !level->IsGamePlaying) AnimationName = "Idle";
     PlayAnimation(AnimationName);

@@ -53,6 +53,9 @@ public:
     void Rearrange() {}
 
     static constexpr float kRunSpeed = 10.f;  // (units / s)
+    // Death effects of one template made ahead when a member starts, so that the deaths of a
+    // fight reuse them instead of allocating: more than ever show at once in a shipped level.
+    static constexpr size_t kDeathEffectsReady = 32;
 
 private:
     bool canRun() const;

@@ -25,6 +25,14 @@ void LifeCycleActions::OnDisable() {
     if (ShowLifeCycleEvents[kDisable]) OnDisabledEvent.Invoke();
 }
 
+bool LifeCycleActions::ResetForReuse() {
+    OnStartEvent.RemoveAllListeners();
+    OnCreateEvent.RemoveAllListeners();
+    OnEnabledEvent.RemoveAllListeners();
+    OnDisabledEvent.RemoveAllListeners();
+    return true;
+}
+
 void LifeCycleActions::Declare(engine::TypeBuilder<LifeCycleActions>& type) {
     type.name("LifeCycleActions")
         .FIELD(OnStartEvent)

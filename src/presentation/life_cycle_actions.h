@@ -23,4 +23,6 @@ public:
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
+    // The authored lists are all its state but for their code listeners, which go.
+    bool ResetForReuse() override;
 };

@@ -1,8 +1,9 @@
 // A shipped level allocates nothing on the heap in a steady frame (the physics library's
 // allocations counted too): while the crowds run, while the player aims (finger down and
-// dragging, the arc redrawn every frame), while a thrown ball flies and while the crowds fight
-// at the end. Frames in which objects are made (members joining at a gate, a new ball after a
-// throw, a death effect) are not steady and not counted.
+// dragging, the arc redrawn every frame) and while a thrown ball flies; frames in which objects
+// are made there (members joining at a gate, a new ball after a throw) are not steady and not
+// counted. Every frame of the final fight counts, the deaths and their effects included: the
+// effects are made on spares made when the level started.
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -76,10 +77,9 @@ TEST_F(LevelAllocationTest, SteadyFramesOfRunningAimingAndThrowingAllocateNothin
 }
 
 // The final fight from the moment both crowds attack: the members turn and close in, touching
-// pairs die one for one. Frames in which a death effect is copied make objects and are not
-// counted; the frame that ends the match (the dance, the end screens, the save) is none of the
-// fight's.
-TEST_F(LevelAllocationTest, FightFramesThatMakeNoObjectAllocateNothing) {
+// pairs die one for one, each death showing its effect. The frame that ends the match (the
+// dance, the end screens, the save) is none of the fight's.
+TEST_F(LevelAllocationTest, EveryFightFrameAllocatesNothingDeathEffectsIncluded) {
     SaveLoad::Save<int>(SaveKeys::_level.Key, 2);
     Load();
     ASSERT_FALSE(HasFatalFailure());
@@ -87,19 +87,19 @@ TEST_F(LevelAllocationTest, FightFramesThatMakeNoObjectAllocateNothing) {
     ASSERT_TRUE(RunUntil([&] { return player->IsAttack && opponent->IsAttack; }, 60.f));
 
     std::vector<std::string> allocating;
-    int counted = 0;
+    int effectFrames = 0;
     for (int frame = 0; !level->IsGameEnd && frame < 1500; ++frame) {
         const std::vector<uint64_t> ids = Ids();
         const uint64_t before = engine::AllocationCount();
         step();
         const uint64_t made = engine::AllocationCount() - before;
-        if (level->IsGameEnd || MadeObjects(ids)) continue;
-        ++counted;
+        if (level->IsGameEnd) continue;
+        effectFrames += MadeObjects(ids);
         if (made != 0)
             allocating.push_back("fight frame " + std::to_string(frame) + ": " + std::to_string(made));
     }
     ASSERT_TRUE(level->IsGameEnd) << "the fight ends the match";
-    EXPECT_GT(counted, 20) << "most frames of the fight kill no one";
+    EXPECT_GT(effectFrames, 5) << "deaths over many frames of the fight show their effects";
     EXPECT_TRUE(allocating.empty()) << ::testing::PrintToString(allocating);
 }
 

@@ -56,6 +56,25 @@ TEST_F(KitTest, EachLifeCycleSwitchGuardsItsOwnList) {
     }
 }
 
+// A copy made on the storage of a destroyed one (the world keeps those for reuse) starts with
+// the authored lists only: the listeners code gave the old copy do not hear the new one.
+TEST_F(KitTest, ACopyMadeOnADestroyedOnesStorageKeepsNoneOfItsListeners) {
+    engine::GameObject* templates = world.CreateGameObject("Templates");
+    templates->SetActive(false);
+    engine::GameObject* original = world.CreateGameObject("Life", &templates->transform());
+    original->AddComponent<LifeCycleActions>()->ShowLifeCycleEvents = {false, false, true, false};
+    int heard = 0;
+    engine::GameObject* first = engine::Instantiate(*original);
+    first->GetComponent<LifeCycleActions>()->OnEnabledEvent.AddListener([&] { ++heard; });
+    engine::Destroy(first);
+    step();
+    engine::GameObject* second = engine::Instantiate(*original);
+    ASSERT_EQ(second, first) << "made on the destroyed copy's storage";
+    second->SetActive(false);
+    second->SetActive(true);
+    EXPECT_EQ(heard, 0);
+}
+
 TEST_F(KitTest, SceneActionsHearEverySceneLoadAndUnloadOnlyWhileEnabled) {
     ASSERT_TRUE(engine::SceneManager::LoadSceneNow(0).ok());
     auto* actions = world.CreateGameObject("Scenes")->AddComponent<SceneActions>();

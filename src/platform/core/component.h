@@ -74,6 +74,14 @@ public:
     // type's bases (contact delivery and the lifecycle ask it of every component).
     Script* asScript();
 
+    // Called on a destroyed copy that the world keeps for reuse (world.h, copies kept for
+    // reuse), after its OnDisable and OnDestroy, and on a spare made ahead: puts every member
+    // that is not an authored field back as a newly constructed component has it (the authored
+    // fields are copied from the original again when the spare is taken; the engine resets the
+    // lifecycle state), keeping or making the room its buffers need. Returns false when the
+    // type cannot be reset so (the default): copies holding it are then never reused.
+    virtual bool ResetForReuse() { return false; }
+
 protected:
     Component() = default;
     bool isScript_ = false;  // Set by Script's constructor.

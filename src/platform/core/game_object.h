@@ -120,6 +120,7 @@ private:
     Scene* scene_ = nullptr;
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
+    ObjectId copyOf_;  // The original this object was copied from by Instantiate, if any.
 };
 
 template <class T>

@@ -29,6 +29,7 @@ void NullReferenceRead(const void* handle) {
 }
 
 constinit thread_local ObjectRegistry::Table* ObjectRegistry::table_ = nullptr;
+constinit thread_local int ObjectRegistry::unregistered_ = 0;
 
 ObjectRegistry::Table& ObjectRegistry::table() {
     // Owned here and released when the thread ends; objects going after that find no table.
@@ -55,12 +56,12 @@ ObjectId ObjectRegistry::add(Object* object) {
 }
 
 void ObjectRegistry::remove(ObjectId id) {
-    if (resolve(id) == nullptr) return;
+    if (!id || resolve(id) == nullptr) return;
     table_->slots.remove(id.index);
     --table_->live;
 }
 
-Object::Object() : id_(ObjectRegistry::add(this)) {}
+Object::Object() : id_(ObjectRegistry::registering() ? ObjectRegistry::add(this) : ObjectId{}) {}
 
 Object::~Object() {
     ObjectRegistry::remove(id_);

@@ -36,6 +36,18 @@ public:
     // Number of live objects of this thread (for tests and diagnostics).
     static size_t liveCount() { return table_ != nullptr ? table_->live : 0; }
 
+    // While one of these lives on a thread, objects made there take no id: the spare copies a
+    // world keeps for reuse (world.h) are made this way, so that they use no slot and no
+    // generation until a copy takes them and the ids a run hands out stay the same.
+    class Unregistered {
+    public:
+        Unregistered() { ++unregistered_; }
+        ~Unregistered() { --unregistered_; }
+        Unregistered(const Unregistered&) = delete;
+        Unregistered& operator=(const Unregistered&) = delete;
+    };
+    static bool registering() { return unregistered_ == 0; }
+
 private:
     struct Slot {
         Object* object = nullptr;
@@ -49,6 +61,7 @@ private:
     static Table& table();
     // A plain pointer, so that resolving needs no thread-local initialisation check.
     static constinit thread_local Table* table_;
+    static constinit thread_local int unregistered_;
 };
 
 // Base of everything a handle can name.

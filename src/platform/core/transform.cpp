@@ -178,6 +178,17 @@ void Transform::setSceneOfTree(Scene* scene) {
     for (Transform* child : children_) child->setSceneOfTree(scene);
 }
 
+bool Transform::ResetForReuse() {
+    if (parent_ != nullptr || !children_.empty()) return false;
+    localPosition_ = glm::vec3(0.f);
+    localRotation_ = glm::quat(1.f, 0.f, 0.f, 0.f);
+    localScale_ = glm::vec3(1.f);
+    version_ = 0;
+    worldMatrix_ = glm::mat4(1.f);
+    worldMatrixValid_ = false;
+    return true;
+}
+
 void Transform::detachFromParent() {
     if (parent_ == nullptr) return;
     auto& siblings = parent_->children_;

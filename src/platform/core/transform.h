@@ -91,6 +91,10 @@ public:
     // Bumped on every local change of this transform (not of its parents).
     uint32_t version() const { return version_; }
 
+    // Back to a new transform's state (no parent, no children, identity pose), keeping the
+    // child list's room.
+    bool ResetForReuse() override;
+
 private:
     friend class GameObject;
     friend class World;

@@ -61,6 +61,8 @@ void World::Clear() {
     for (size_t i = 0; i < objects_.size(); ++i)
         if (objects_[i] != nullptr) destroyObjectNow(*objects_[i]);
     objects_.clear();
+    for (SpareSet& set : spareSets_) freeSpares(set);
+    spareSets_.clear();
     scripts_.clear();
     pendingStart_.clear();
     routines_.clear();
@@ -115,6 +117,12 @@ void World::destroySlots() {
 
 GameObject* World::CreateGameObject(std::string name, Transform* parent) {
     auto* object = new GameObject(*this, std::move(name));
+    enterObject(*object, parent);
+    return object;
+}
+
+void World::enterObject(GameObject& entered, Transform* parent) {
+    GameObject* object = &entered;
     object->worldIndex_ = objects_.add(object);
     // The queue has room for every object to be destroyed in one frame: it grows here, with the
     // object list, never in the frame that destroys (a crowd losing many members at once).
@@ -131,7 +139,6 @@ GameObject* World::CreateGameObject(std::string name, Transform* parent) {
     } else {
         object->built_ = true;
     }
-    return object;
 }
 
 GameObject* World::Instantiate(const GameObject& original, Transform* parent) {
@@ -139,7 +146,134 @@ GameObject* World::Instantiate(const GameObject& original, Transform* parent) {
         Log::Error("Instantiate of \"" + original.name() + "\": no object cloner installed");
         return nullptr;
     }
-    return cloner_->clone(original, parent);
+    GameObject* copy = cloner_->clone(original, parent);
+    if (copy != nullptr) copy->copyOf_ = original.id();
+    return copy;
+}
+
+// --- Copies kept for reuse -----------------------------------------------------------------
+
+World::SpareSet* World::spareSetOf(ObjectId original) {
+    for (SpareSet& set : spareSets_)
+        if (set.original == original) return &set;
+    return nullptr;
+}
+
+World::SpareSet& World::addSpareSet(ObjectId original) {
+    spareSets_.push_back(SpareSet{original, kSparesKept, {}});
+    SpareSet& set = spareSets_.back();
+    set.spares.reserve(set.kept);
+    return set;
+}
+
+size_t World::spareCount(const GameObject& original) const {
+    for (const SpareSet& set : spareSets_)
+        if (set.original == original.id()) return set.spares.size();
+    return 0;
+}
+
+bool World::sameComponents(const GameObject& a, const GameObject& b) {
+    if (a.components_.size() != b.components_.size()) return false;
+    for (size_t i = 0; i < a.components_.size(); ++i)
+        if (typeid(*a.components_[i]) != typeid(*b.components_[i])) return false;
+    return true;
+}
+
+bool World::resetAsSpare(GameObject& object) {
+    for (const auto& c : object.components_)
+        if (!c->ResetForReuse()) return false;
+    // Ids go in the order freeing the object would give them back (its components, then the
+    // object), so the registry hands out the same slots afterwards as if it had been freed.
+    for (const auto& c : object.components_) {
+        ObjectRegistry::remove(c->id_);
+        c->id_ = {};
+        c->destroyPending_ = false;
+        c->enabled_ = true;
+        c->awoken_ = false;
+        c->enabledLive_ = false;
+        if (Script* s = c->asScript()) {
+            s->started_ = false;
+            s->updateSlot_ = -1;
+            s->startSlot_ = -1;
+        }
+    }
+    ObjectRegistry::remove(object.id_);
+    object.id_ = {};
+    object.destroyPending_ = false;
+    object.tag_ = "Untagged";
+    object.layer_ = 0;
+    object.activeSelf_ = true;
+    object.built_ = false;
+    object.worldIndex_ = 0;
+    object.scene_ = nullptr;
+    object.copyOf_ = {};
+    return true;
+}
+
+bool World::keepAsSpare(GameObject& object) {
+    const auto* original = dynamic_cast<const GameObject*>(ObjectRegistry::resolve(object.copyOf_));
+    if (original == nullptr || !original->transform_->children_.empty()) return false;
+    SpareSet* set = spareSetOf(object.copyOf_);
+    if (set != nullptr && set->spares.size() >= set->kept) return false;
+    const ObjectId key = object.copyOf_;
+    if (!sameComponents(object, *original) || !resetAsSpare(object)) return false;
+    if (set == nullptr) set = &addSpareSet(key);
+    set->spares.push_back(&object);
+    return true;
+}
+
+void World::freeSpares(SpareSet& set) {
+    for (GameObject* spare : set.spares) delete spare;
+    set.spares.clear();
+}
+
+void World::dropSparesOf(ObjectId original) {
+    for (auto it = spareSets_.begin(); it != spareSets_.end(); ++it) {
+        if (it->original != original) continue;
+        freeSpares(*it);
+        spareSets_.erase(it);
+        return;
+    }
+}
+
+void World::ReserveCopies(const GameObject& original, size_t count) {
+    if (cloner_ == nullptr || count == 0 || !original.transform_->children_.empty()) return;
+    SpareSet* set = spareSetOf(original.id());
+    if (set == nullptr) set = &addSpareSet(original.id());
+    set->kept = std::max(set->kept, count);
+    set->spares.reserve(set->kept);
+    while (set->spares.size() < count) {
+        GameObject* spare = cloner_->makeSpare(original);
+        if (spare == nullptr) return;
+        if (!sameComponents(*spare, original) || !resetAsSpare(*spare)) {
+            delete spare;
+            return;
+        }
+        set->spares.push_back(spare);
+    }
+}
+
+GameObject* World::TakeSpare(const GameObject& original, Transform* parent) {
+    SpareSet* set = spareSetOf(original.id());
+    if (set == nullptr || set->spares.empty()) return nullptr;
+    GameObject* object = set->spares.back();
+    if (!sameComponents(*object, original)) {
+        // The original has gained or lost components since: its spares are of no use.
+        freeSpares(*set);
+        return nullptr;
+    }
+    set->spares.pop_back();
+    // The object first, then its components in order: the order a new copy takes its ids in.
+    object->id_ = ObjectRegistry::add(object);
+    for (const auto& c : object->components_) c->id_ = ObjectRegistry::add(c.get());
+    object->name_ = original.name();
+    enterObject(*object, parent);
+    return object;
+}
+
+GameObject* World::CreateSpareObject(std::string name) {
+    ObjectRegistry::Unregistered unregistered;
+    return new GameObject(*this, std::move(name));
 }
 
 void World::BeginBuild() {
@@ -314,7 +448,8 @@ void World::destroyComponentNow(Component& c) {
     if (it != list.end()) list.erase(it);
 }
 
-void World::destroyObjectNow(GameObject& object) {
+void World::destroyObjectNow(GameObject& object, bool mayKeep) {
+    if (!spareSets_.empty()) dropSparesOf(object.id());
     // Children go first, so each object's OnDestroy still sees its parent.
     object.destroyPending_ = true;
     while (!object.transform_->children_.empty())
@@ -335,6 +470,7 @@ void World::destroyObjectNow(GameObject& object) {
         objects_.removeAt(object.worldIndex_);
     }
     if (buildDepth_ > 0) std::erase(built_, &object);
+    if (mayKeep && object.copyOf_ && keepAsSpare(object)) return;
     delete &object;
 }
 
@@ -358,7 +494,7 @@ void World::destroyPending() {
         Object* o = ObjectRegistry::resolve(destroyQueue_[i]);
         if (o == nullptr) continue;
         if (auto* go = dynamic_cast<GameObject*>(o))
-            destroyObjectNow(*go);
+            destroyObjectNow(*go, true);
         else if (auto* c = dynamic_cast<Component*>(o))
             destroyComponentNow(*c);
     }

@@ -86,6 +86,11 @@ class ObjectCloner {
 public:
     virtual ~ObjectCloner() = default;
     virtual GameObject* clone(const GameObject& original, Transform* parent) = 0;
+    // A spare copy of `original` made ahead (World::ReserveCopies): an object from
+    // World::CreateSpareObject with the components a copy gets, made under
+    // ObjectRegistry::Unregistered, and the original's authored fields (so that its strings and
+    // lists have their room); no lifecycle runs. Null when the cloner makes none.
+    virtual GameObject* makeSpare(const GameObject& /*original*/) { return nullptr; }
 };
 
 size_t NewWorldSlotIndex();
@@ -152,6 +157,32 @@ public:
     // Copies a live object with its components and children; references inside the copy point
     // into the copy. Awake/OnEnable of the copy run inside this call.
     GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr);
+    // --- Copies kept for reuse ---
+    // A copy made by Instantiate, of an original without children, that is destroyed at a
+    // frame's end while its original lives is kept as a spare of that original instead of being
+    // freed, when every component of it can be reset (Component::ResetForReuse) and it still has
+    // its original's components. Its OnDisable and OnDestroy run as for any destruction and its
+    // ids are withdrawn: every Ref to it reads as absent, and stays so. The next Instantiate of
+    // that original takes a spare (the newest) and makes the copy on it exactly as on new
+    // storage: new ids, taken in the order a new copy takes them (so the ids of a run, and
+    // whatever is drawn from them, stay the same), the original's authored fields, then Awake,
+    // OnEnable and Start. A spare whose components no longer match its original's is freed.
+    // An original keeps at most max(kSparesKept, what ReserveCopies asked) spares; the rest are
+    // freed as before. Spares go with their original and with the world.
+    static constexpr size_t kSparesKept = 16;
+    // Makes spares of `original` now until it has `count`, and keeps that many from then on, so
+    // that the next `count` copies allocate nothing: call it outside the frames that must not
+    // allocate (at level start). Makes nothing for an original whose copies cannot be reused.
+    void ReserveCopies(const GameObject& original, size_t count);
+    size_t spareCount(const GameObject& original) const;
+    // For object cloners: a spare of `original` entered in the world as a newly created object
+    // is (under `parent`, built if a build is open), with new ids and its components attached
+    // but not yet set; null when there is none.
+    GameObject* TakeSpare(const GameObject& original, Transform* parent);
+    // For object cloners making a spare ahead: an object with no id, outside the world, owned by
+    // the caller until ReserveCopies takes it.
+    GameObject* CreateSpareObject(std::string name);
+
     // Destruction is deferred to the end of the frame (or `delaySeconds` of game time later).
     void Destroy(GameObject* object, float delaySeconds = 0.f);
     void Destroy(Component* component, float delaySeconds = 0.f);
@@ -243,7 +274,9 @@ private:
     void resumeRoutines(bool fixedPhase);
     void runDelayedCalls();
     void destroyPending();
-    void destroyObjectNow(GameObject& object);
+    // `mayKeep`: a copy may be kept as a spare (the end-of-frame destruction, not a clear).
+    void destroyObjectNow(GameObject& object, bool mayKeep = false);
+    void enterObject(GameObject& object, Transform* parent);
     void destroyComponentNow(Component& c);
     void compactLists();
     void markDestroy(GameObject& object);
@@ -305,6 +338,20 @@ private:
     std::vector<DelayedDestroy> delayedDestroys_;
     std::vector<ObjectId> destroyQueue_;
     std::vector<std::function<void()>> frameEndWork_;
+
+    struct SpareSet {
+        ObjectId original;
+        size_t kept = kSparesKept;        // The most spares kept.
+        std::vector<GameObject*> spares;  // Owning, unregistered; the newest last.
+    };
+    SpareSet* spareSetOf(ObjectId original);
+    SpareSet& addSpareSet(ObjectId original);
+    bool keepAsSpare(GameObject& object);
+    static bool resetAsSpare(GameObject& object);
+    static bool sameComponents(const GameObject& a, const GameObject& b);
+    static void freeSpares(SpareSet& set);
+    void dropSparesOf(ObjectId original);
+    std::vector<SpareSet> spareSets_;
 
     std::vector<System*> systems_;
     MethodDispatcher* dispatcher_ = nullptr;

@@ -1,8 +1,8 @@
 #include "platform/data/object_copier.h"
 
-#include <unordered_map>
+#include <algorithm>
+#include <functional>
 #include <utility>
-#include <vector>
 
 #include "platform/core/log.h"
 #include "platform/data/field_codec.h"
@@ -10,18 +10,20 @@
 
 namespace engine {
 
-namespace {
-
-using CopyMap = std::unordered_map<const Object*, Object*>;
-
-Object* mapped(Object* original, const CopyMap& map) {
-    auto it = map.find(original);
-    return it == map.end() ? original : it->second;
+Object* ObjectCopier::mapped(Object* original) const {
+    auto it = std::lower_bound(map_.begin(), map_.end(), original, [](const auto& entry, const Object* o) {
+        return std::less<const Object*>()(entry.first, o);
+    });
+    return it != map_.end() && it->first == original ? it->second : original;
 }
 
-void copyFields(const TypeInfo& type, const void* src, void* dst, const CopyMap& map);
+void ObjectCopier::copyFields(const TypeInfo& type, const void* src, void* dst) {
+    void* from = const_cast<void*>(src);  // Only read.
+    for (const FieldInfo* field : fieldsOf(type))
+        copyValue(*field->type, FieldAddress(*field, from), FieldAddress(*field, dst));
+}
 
-void copyValue(const ValueType& type, const void* src, void* dst, const CopyMap& map) {
+void ObjectCopier::copyValue(const ValueType& type, const void* src, void* dst) {
     switch (type.kind) {
         case FieldKind::Bool:
             *static_cast<bool*>(dst) = *static_cast<const bool*>(src);
@@ -53,21 +55,21 @@ void copyValue(const ValueType& type, const void* src, void* dst, const CopyMap&
         case FieldKind::Object:
         case FieldKind::Transform:
         case FieldKind::Component:
-            type.refSet(dst, mapped(type.refGet(src), map));
+            type.refSet(dst, mapped(type.refGet(src)));
             break;
         case FieldKind::Asset:
             type.assetSet(dst, type.assetGet(src));
             break;
         case FieldKind::Record:
             if (const TypeInfo* record = TypeRegistry::get().find(*type.targetType))
-                copyFields(*record, src, dst, map);
+                copyFields(*record, src, dst);
             break;
         case FieldKind::List: {
             const size_t n = type.listSize(src);
             type.listResize(dst, n);
             void* from = const_cast<void*>(src);  // Only read.
             for (size_t i = 0; i < n; ++i)
-                copyValue(*type.element, type.listAt(from, i), type.listAt(dst, i), map);
+                copyValue(*type.element, type.listAt(from, i), type.listAt(dst, i));
             break;
         }
         case FieldKind::Response: {
@@ -75,29 +77,22 @@ void copyValue(const ValueType& type, const void* src, void* dst, const CopyMap&
             ResponseListBase* to = type.response(dst);
             to->calls = from->calls;
             for (BoundCall& call : to->calls) {
-                call.target = static_cast<GameObject*>(mapped(call.target.get(), map));
-                call.objectArgument = mapped(call.objectArgument.get(), map);
+                call.target = static_cast<GameObject*>(mapped(call.target.get()));
+                call.objectArgument = mapped(call.objectArgument.get());
             }
             break;
         }
     }
 }
 
-void copyFields(const TypeInfo& type, const void* src, void* dst, const CopyMap& map) {
-    void* from = const_cast<void*>(src);  // Only read.
-    for (const FieldInfo* field : type.allFields())
-        copyValue(*field->type, FieldAddress(*field, from), FieldAddress(*field, dst), map);
+const std::vector<const FieldInfo*>& ObjectCopier::fieldsOf(const TypeInfo& type) {
+    auto it = fields_.find(&type);
+    if (it == fields_.end()) it = fields_.emplace(&type, type.allFields()).first;
+    return it->second;
 }
 
-struct CopiedComponent {
-    const TypeInfo* type;
-    const Component* original;
-    Component* copy;
-};
-
-GameObject* copyTree(World& world, const GameObject& original, Transform* parent, CopyMap& map,
-                     std::vector<CopiedComponent>& components) {
-    GameObject* copy = world.CreateGameObject(original.name(), parent);
+GameObject* ObjectCopier::copyTree(const GameObject& original, Transform* parent, GameObject* spare) {
+    GameObject* copy = spare != nullptr ? spare : world_.CreateGameObject(original.name(), parent);
     copy->setTag(original.tag());
     copy->setLayer(original.layer());
     copy->SetActive(original.activeSelf());
@@ -106,8 +101,10 @@ GameObject* copyTree(World& world, const GameObject& original, Transform* parent
     to.setLocalPosition(from.localPosition());
     to.setLocalRotation(from.localRotation());
     to.setLocalScale(from.localScale());
-    map[&original] = copy;
-    map[&from] = &to;
+    map_.emplace_back(&original, copy);
+    map_.emplace_back(&from, &to);
+    // A spare holds the components a copy gets, after its transform, in the original's order.
+    size_t spareComponent = 1;
     for (const auto& c : original.components()) {
         if (c.get() == &from) continue;
         const TypeInfo* type = TypeRegistry::get().find(typeid(*c));
@@ -116,30 +113,58 @@ GameObject* copyTree(World& world, const GameObject& original, Transform* parent
                        std::string(typeid(*c).name()) + " is left out");
             continue;
         }
-        Component* made = copy->AddComponent(type->createComponent());
+        Component* made = spare != nullptr ? spare->components()[spareComponent++].get()
+                                           : copy->AddComponent(type->createComponent());
         made->setEnabled(c->enabled());
-        map[c.get()] = made;
-        components.push_back({type, c.get(), made});
+        map_.emplace_back(c.get(), made);
+        components_.push_back({type, c.get(), made});
     }
-    for (const Transform* child : from.children()) copyTree(world, child->gameObject(), &to, map, components);
+    for (const Transform* child : from.children()) copyTree(child->gameObject(), &to, nullptr);
     return copy;
 }
 
-}  // namespace
+void ObjectCopier::copyAllFields() {
+    std::sort(map_.begin(), map_.end(),
+              [](const auto& a, const auto& b) { return std::less<const Object*>()(a.first, b.first); });
+    for (const CopiedComponent& c : components_)
+        copyFields(*c.type, static_cast<const Object*>(c.original), static_cast<Object*>(c.copy));
+}
 
 GameObject* ObjectCopier::clone(const GameObject& original, Transform* parent) {
     world_.BeginBuild();
-    CopyMap map;
-    std::vector<CopiedComponent> components;
-    GameObject* copy = copyTree(world_, original, parent, map, components);
+    map_.clear();
+    components_.clear();
+    GameObject* copy = copyTree(original, parent, world_.TakeSpare(original, parent));
     if (parent == nullptr) {
         copy->transform().setLocalPosition(original.transform().position());
         copy->transform().setLocalRotation(original.transform().rotation());
     }
-    for (const CopiedComponent& c : components)
-        copyFields(*c.type, static_cast<const Object*>(c.original), static_cast<Object*>(c.copy), map);
+    copyAllFields();
     world_.EndBuild();
     return copy;
+}
+
+GameObject* ObjectCopier::makeSpare(const GameObject& original) {
+    map_.clear();
+    components_.clear();
+    GameObject* spare = world_.CreateSpareObject(original.name());
+    {
+        ObjectRegistry::Unregistered unregistered;
+        for (const auto& c : original.components()) {
+            if (c.get() == &original.transform()) continue;
+            const TypeInfo* type = TypeRegistry::get().find(typeid(*c));
+            if (type == nullptr || type->createComponent == nullptr) continue;
+            Component* made = spare->AddComponent(type->createComponent());
+            map_.emplace_back(c.get(), made);
+            components_.push_back({type, c.get(), made});
+        }
+    }
+    map_.emplace_back(&original, spare);
+    map_.emplace_back(&original.transform(), &spare->transform());
+    // Copied now so that the spare's strings and lists have the room a copy needs; copied again
+    // when the spare is taken.
+    copyAllFields();
+    return spare;
 }
 
 }  // namespace engine

@@ -100,12 +100,10 @@ void DrawListBuilder::build(int width, int height, DrawList& out) {
     if (!out.hasCamera) return;
 
     // Room for every renderer that exists (a figure is six parts) and a full pool of every
-    // particle system, so showing pooled objects or a burst never grows the buffer in a frame.
-    size_t room = registry.meshRenderers.alive() * kFigurePartCount;
-    for (ParticleSystem* p : registry.particleSystems.items()) {
-        room += p->particles().capacity();
-        out.particleCount += p->particleCount();
-    }
+    // particle system that exists, so showing pooled objects or a burst never grows the buffer
+    // in a frame.
+    const size_t room = registry.meshRenderers.alive() * kFigurePartCount + registry.particleRoom;
+    for (ParticleSystem* p : registry.particleSystems.items()) out.particleCount += p->particleCount();
     if (out.instances.capacity() < room) out.instances.reserve(room);
     // Room for every label's glyphs, world and overlay alike, with a label's outline and backing:
     // a badge gaining a digit or a label coming on screen never grows the buffers in a frame.

@@ -43,7 +43,10 @@ float ParticleSystem::random01() {
 
 void ParticleSystem::ensurePool() {
     const size_t capacity = static_cast<size_t>(std::clamp(maxParticles, 0, kMaxPool));
-    if (particles_.capacity() < capacity) particles_.reserve(capacity);
+    if (particles_.capacity() >= capacity) return;
+    const size_t before = particles_.capacity();
+    particles_.reserve(capacity);
+    RenderRegistry::of(world()).particleRoom += particles_.capacity() - before;
 }
 
 void ParticleSystem::Play() {
@@ -164,8 +167,27 @@ void ParticleSystem::OnDisable() {
     particles_.clear();
 }
 
+bool ParticleSystem::ResetForReuse() {
+    if (listSlot_ >= 0) return false;  // still drawn: not disabled
+    particles_.clear();
+    playing_ = false;
+    burstDue_ = false;
+    playTime_ = 0.f;
+    awaitingEnd_ = false;
+    seeded_ = false;
+    rng_ = 0;
+    ensurePool();
+    return true;
+}
+
+ParticleSystem::ParticleSystem() {
+    if (World* world = World::currentOrNull()) RenderRegistry::of(*world).particleSystems.created();
+}
+
 ParticleSystem::~ParticleSystem() {
     if (listSlot_ >= 0) RenderRegistry::of(world()).particleSystems.remove(this);
+    if (particles_.capacity() > 0) RenderRegistry::of(world()).particleRoom -= particles_.capacity();
+    if (World* world = World::currentOrNull()) RenderRegistry::of(*world).particleSystems.destroyed();
 }
 
 void ParticleSystem::Declare(TypeBuilder<ParticleSystem>& type) {

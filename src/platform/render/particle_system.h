@@ -87,6 +87,10 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    // Back to a new emitter's state (no particles, not playing, its generator unseeded, so that
+    // it seeds from its new id), with the pool made for `maxParticles`.
+    bool ResetForReuse() override;
+    ParticleSystem();
     ~ParticleSystem() override;
 
 private:

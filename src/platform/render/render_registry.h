@@ -63,6 +63,9 @@ struct RenderRegistry {
     ComponentList<MeshRenderer> meshRenderers;
     ComponentList<ParticleSystem> particleSystems;
     ComponentList<TextLabel> textLabels;
+    // Particles the pools of every particle system that exists hold, enabled or not (a spare
+    // effect kept for reuse included), so the draw list has room for a burst of any of them.
+    size_t particleRoom = 0;
     // What the user interface shows this frame (screen pixels: min x, min y, max x, max y, origin
     // lower-left), written by the interface before the frame is drawn: camera-facing labels keep
     // clear of it.

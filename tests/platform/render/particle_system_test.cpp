@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <thread>
 #include <tuple>
+#include <vector>
 
 #include "platform/core/time.h"
 #include "platform/data/object_copier.h"
@@ -30,6 +32,29 @@ protected:
         o->SetActive(true);
         return p;
     }
+
+    // A death effect's template as the game keeps one (under an inactive holder), copied by the
+    // data layer's copier: a burst from one point that removes its object once it has ended.
+    engine::GameObject* deathEffectTemplate() {
+        engine::RegisterRenderTypes();
+        world.setObjectCloner(&copier);
+        engine::GameObject* templates = world.CreateGameObject("Templates");
+        templates->SetActive(false);
+        engine::GameObject* effectTemplate = world.CreateGameObject("DeathParticle", &templates->transform());
+        auto* t = effectTemplate->AddComponent<ParticleSystem>();
+        t->shapeRadius = 0.f;
+        t->startSpeed = 0.f;
+        t->stopAction = engine::ParticleStopAction::Destroy;
+        t->startLifetime = 0.1f;
+        t->duration = 0.1f;
+        return effectTemplate;
+    }
+    ~ParticleTest() override {
+        world.Clear();
+        world.setObjectCloner(nullptr);
+    }
+
+    engine::ObjectCopier copier{world};
 };
 
 TEST_F(ParticleTest, ABurstIsEmittedAgesAndDies) {
@@ -121,20 +146,8 @@ TEST_F(ParticleTest, ConfettiTakesItsColoursFromTheList) {
 }
 
 TEST_F(ParticleTest, PlayOnAwakeBurstsWhereTheEffectWasPutAfterCreation) {
-    // As a death effect is made: copied from a template (kept under an inactive holder), then
-    // moved into place.
-    engine::RegisterRenderTypes();
-    engine::ObjectCopier copier{world};
-    world.setObjectCloner(&copier);
-    engine::GameObject* templates = world.CreateGameObject("Templates");
-    templates->SetActive(false);
-    engine::GameObject* effectTemplate = world.CreateGameObject("DeathParticle", &templates->transform());
-    auto* t = effectTemplate->AddComponent<ParticleSystem>();
-    t->shapeRadius = 0.f;
-    t->startSpeed = 0.f;
-    t->stopAction = engine::ParticleStopAction::Destroy;
-    t->startLifetime = 0.1f;
-    t->duration = 0.1f;
+    // As a death effect is made: copied from a template, then moved into place.
+    engine::GameObject* effectTemplate = deathEffectTemplate();
 
     engine::GameObject* effect = world.Instantiate(*effectTemplate);
     ASSERT_NE(effect, nullptr);
@@ -150,8 +163,79 @@ TEST_F(ParticleTest, PlayOnAwakeBurstsWhereTheEffectWasPutAfterCreation) {
     engine::Ref<engine::GameObject> handle(effect);
     step(10);
     EXPECT_FALSE(handle);
-    world.Clear();
-    world.setObjectCloner(nullptr);
+}
+
+TEST_F(ParticleTest, AnEffectMadeOnADestroyedOnesStorageBurstsAsANewOne) {
+    engine::GameObject* effectTemplate = deathEffectTemplate();
+    effectTemplate->GetComponent<ParticleSystem>()->burstCount = 8;
+
+    // Destroyed mid-flight, its particles alive.
+    engine::GameObject* first = world.Instantiate(*effectTemplate);
+    step(1);
+    std::vector<float> firstSpins;
+    for (const engine::Particle& particle : first->GetComponent<ParticleSystem>()->particles())
+        firstSpins.push_back(particle.spinAngle);
+    ASSERT_EQ(firstSpins.size(), 8u);
+    world.Destroy(first);
+    step(1);
+
+    engine::GameObject* second = world.Instantiate(*effectTemplate);
+    ASSERT_EQ(second, first) << "made on the destroyed effect's storage";
+    second->transform().setPosition({-4, 1, 2});
+    auto* p = second->GetComponent<ParticleSystem>();
+    EXPECT_TRUE(p->isPlaying());
+    EXPECT_EQ(p->particleCount(), 0) << "none of the old effect's particles";
+    step(1);
+    ASSERT_EQ(p->particleCount(), 8) << "its own burst, where it was put";
+    EXPECT_NEAR(p->particles()[0].position.x, -4.f, 1e-4f);
+    std::vector<float> secondSpins;
+    for (const engine::Particle& particle : p->particles()) secondSpins.push_back(particle.spinAngle);
+    EXPECT_NE(secondSpins, firstSpins) << "not the old effect's burst again";
+
+    engine::Ref<engine::GameObject> handle(second);
+    step(10);
+    EXPECT_FALSE(handle) << "gone after its last particle, as a new effect is";
+}
+
+// The second effect of a run, made on the first one's storage or on new storage: the same
+// burst, particle for particle (each run on a thread of its own, whose ids start afresh).
+TEST_F(ParticleTest, AnEffectMadeOnADestroyedOnesStorageBurstsExactlyAsANewOneWould) {
+    engine::RegisterRenderTypes();
+    auto secondBurst = [](bool destroyFirst, bool& reused) {
+        std::vector<float> values;
+        std::thread([&] {
+            engine::World world;
+            engine::ObjectCopier copier{world};
+            world.setObjectCloner(&copier);
+            engine::GameObject* templates = world.CreateGameObject("Templates");
+            templates->SetActive(false);
+            engine::GameObject* effectTemplate = world.CreateGameObject("Effect", &templates->transform());
+            effectTemplate->AddComponent<ParticleSystem>()->stopAction = engine::ParticleStopAction::Destroy;
+            engine::GameObject* first = world.Instantiate(*effectTemplate);
+            first->GetComponent<ParticleSystem>()->Simulate(0.02f);
+            if (destroyFirst) world.Destroy(first);
+            world.Step(0.02f);
+            engine::GameObject* second = world.Instantiate(*effectTemplate);
+            reused = second == first;
+            auto* p = second->GetComponent<ParticleSystem>();
+            p->Simulate(0.02f);
+            p->Simulate(0.05f);
+            for (const engine::Particle& particle : p->particles())
+                values.insert(values.end(), {particle.position.x, particle.position.y, particle.position.z,
+                                             particle.spinAngle, particle.size});
+            world.Clear();
+            world.setObjectCloner(nullptr);
+        }).join();
+        return values;
+    };
+    bool reused = false;
+    bool alongside = false;
+    const std::vector<float> onSpare = secondBurst(true, reused);
+    const std::vector<float> onNew = secondBurst(false, alongside);
+    ASSERT_TRUE(reused);
+    ASSERT_FALSE(alongside);
+    ASSERT_FALSE(onNew.empty());
+    EXPECT_EQ(onSpare, onNew);
 }
 
 TEST_F(ParticleTest, PausedWithTheTimeScale) {
