@@ -53,8 +53,9 @@ public:
     void Rearrange() {}
 
     static constexpr float kRunSpeed = 10.f;  // (units / s)
-    // Death effects of one template made ahead when a member starts, so that the deaths of a
-    // fight reuse them instead of allocating: more than ever show at once in a shipped level.
+    // Death effects of one template the engine makes ahead when a member starts, so that the
+    // deaths of a fight make their effects without allocating: about twice the most that show
+    // at once in a shipped level's fight (15 of a crowd).
     static constexpr size_t kDeathEffectsReady = 32;
 
 private:

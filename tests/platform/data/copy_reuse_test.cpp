@@ -107,9 +107,9 @@ TEST_F(CopyReuseTest, ACopyMadeOnASpareHasNewIdsAndHandlesToTheDestroyedOneStayA
     EXPECT_EQ(second->id().generation, before + 1);
     EXPECT_EQ(second->transform().id().generation, before + 2);
     EXPECT_EQ(second->GetComponent<Keeper>()->id().generation, before + 3);
-    for (const Object* old : {static_cast<const Object*>(firstObject.get()),
-                              static_cast<const Object*>(firstKeeper.get()),
-                              static_cast<const Object*>(firstTransform.get())})
+    for (const Object* old :
+         {static_cast<const Object*>(firstObject.get()), static_cast<const Object*>(firstKeeper.get()),
+          static_cast<const Object*>(firstTransform.get())})
         EXPECT_EQ(old, nullptr);
     EXPECT_NE(Ref<GameObject>(second).id(), firstObject.id());
 
