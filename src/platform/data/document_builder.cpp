@@ -235,6 +235,8 @@ GameObject* DocumentBuilder::create(World& world, ObjectSpec& node, Transform* p
     t.setLocalRotation(node.rotation);
     t.setLocalScale(node.scale);
     node.built = object;
+    object->reserveComponents(node.components.size() + 1);
+    t.reserveChildren(node.children.size());
     for (ComponentSpec& entry : node.components) {
         Component* c = object->AddComponent(entry.type->createComponent());
         c->setEnabled(entry.enabled);
