@@ -58,11 +58,6 @@ public:
         ASAN_POISON_MEMORY_REGION(reinterpret_cast<char*>(frame) + sizeof(FreeFrame),
                                   ClassSize(c) - sizeof(FreeFrame));
     }
-    size_t ready(size_t c) const {
-        size_t n = 0;
-        for (const FreeFrame* f = free_[c]; f != nullptr; f = f->next) ++n;
-        return n;
-    }
     bool prepared = false;
 
 private:
@@ -84,8 +79,10 @@ Pool::~Pool() {
 
 void* Allocate(size_t size) {
     const size_t c = ClassOf(size);
-    if (c == kClasses || t_closed) return ::operator new(size);
-    if (void* frame = t_pool.take(c)) return frame;
+    if (c == kClasses) return ::operator new(size);
+    if (!t_closed)
+        if (void* frame = t_pool.take(c)) return frame;
+    // Always the whole class, as the frame may end in another thread's pool.
     return ::operator new(ClassSize(c));
 }
 
@@ -103,11 +100,6 @@ void Prepare() {
     t_pool.prepared = true;
     for (size_t c = 0; c < kClasses; ++c)
         for (int i = 0; i < kStock; ++i) t_pool.give(c, ::operator new(ClassSize(c)));
-}
-
-size_t Ready(size_t size) {
-    const size_t c = ClassOf(size);
-    return c == kClasses || t_closed ? 0 : t_pool.ready(c);
 }
 
 }  // namespace engine::routine_frames

@@ -23,8 +23,5 @@ void* Allocate(size_t size);
 void Release(void* frame, size_t size) noexcept;
 // Fills the calling thread's pool with its starting stock; later calls do nothing.
 void Prepare();
-// Frames the calling thread's pool holds ready for a routine of `size` bytes (0 when such a
-// frame is not pooled).
-size_t Ready(size_t size);
 
 }  // namespace engine::routine_frames

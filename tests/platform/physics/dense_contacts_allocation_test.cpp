@@ -32,7 +32,8 @@ protected:
             for (int column = 0; column < kColumns; ++column) {
                 engine::GameObject* o = world.CreateGameObject("member");
                 o->setLayer(layer);
-                o->transform().setPosition({0.4f * static_cast<float>(column) + offset, 0.f, static_cast<float>(row)});
+                o->transform().setPosition(
+                    {0.4f * static_cast<float>(column) + offset, 0.f, static_cast<float>(row)});
                 auto* c = o->AddComponent<engine::SphereCollider>();
                 c->radius = kRadius;
                 c->isTrigger = true;
@@ -58,7 +59,8 @@ TEST_F(DenseContactsAllocationTest, TheStepOfABurstOfThousandsOfPairsAllocatesNo
 
     // Layer B steps away and back: every pair exits, then enters again.
     for (float dx : {50.f, -50.f}) {
-        for (engine::GameObject* o : b_) o->transform().setPosition(o->transform().position() + glm::vec3(dx, 0.f, 0.f));
+        for (engine::GameObject* o : b_)
+            o->transform().setPosition(o->transform().position() + glm::vec3(dx, 0.f, 0.f));
         const uint64_t moved = engine::AllocationCount();
         step();
         EXPECT_EQ(engine::AllocationCount() - moved, 0u) << "moved by " << dx;
