@@ -21,6 +21,7 @@
 #include "persistence/save_load.h"
 #include "platform/app/engine_systems.h"
 #include "platform/app/register_engine_types.h"
+#include "platform/core/allocation_counter.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/world.h"
@@ -78,9 +79,11 @@ void countTree(const engine::Transform& t, double& objects, double& components) 
 // counters give what one load makes, so a change of content can be told from a change of cost.
 void BM_LoadGameScene(benchmark::State& state) {
     GameRun run;
-    double objects = 0, components = 0;
+    double objects = 0, components = 0, allocations = 0;
     for (auto _ : state) {
+        const uint64_t allocationsBefore = engine::AllocationCount();
         const engine::SceneLoadResult loaded = engine::SceneManager::LoadSceneNow(0);
+        allocations = static_cast<double>(engine::AllocationCount() - allocationsBefore);
         if (!loaded.ok()) {
             state.SkipWithError(loaded.errors.text().c_str());
             return;
@@ -96,6 +99,7 @@ void BM_LoadGameScene(benchmark::State& state) {
     }
     state.counters["objects"] = objects;
     state.counters["components"] = components;
+    state.counters["allocations"] = allocations;  // Of the last load.
 }
 BENCHMARK(BM_LoadGameScene)->Unit(benchmark::kMillisecond);
 

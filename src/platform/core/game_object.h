@@ -92,6 +92,9 @@ public:
     T* GetComponentInParent() const;
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // Room for `count` components in all, the transform included, so that adding them one by one
+    // grows the list once (the data loader knows how many an object gets).
+    void reserveComponents(size_t count) { components_.reserve(count); }
 
     // By-name message to every component of this object that has a bindable method of that name
     // (one taking the value's kind, else one taking nothing). Logs an error naming the object and

@@ -79,6 +79,8 @@ public:
     int childCount() const { return static_cast<int>(children_.size()); }
     Transform* GetChild(int index) const;
     const std::vector<Transform*>& children() const { return children_; }
+    // Room for `count` children, so that making them one by one grows the list once.
+    void reserveChildren(size_t count) { children_.reserve(count); }
     // Finds a descendant by a slash-separated path of child names ("Body/Hat").
     Transform* Find(std::string_view path) const;
     int GetSiblingIndex() const;

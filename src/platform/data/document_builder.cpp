@@ -68,6 +68,10 @@ void DocumentBuilder::decodeComponents(ObjectSpec& node, bool write, std::vector
     ctx.assets = &assets_;
     ctx.refs = &refs;
     ctx.lookups = &lookups_;
+    // Building follows a check that found nothing wrong; a check of a document checked before
+    // looks again only at what lies outside it.
+    ctx.documentChecked = write || doc_.checked;
+    const bool outsideOnly = !write && doc_.checked;
     const FileScope* pathScope = nullptr;
     std::string_view objectPath;
     for (ComponentSpec& component : node.components) {
@@ -82,6 +86,7 @@ void DocumentBuilder::decodeComponents(ObjectSpec& node, bool write, std::vector
             return nullptr;
         };
         for (const FieldSpec& field : component.fields) {
+            if (outsideOnly && !ReadsOutside(*field.field->type)) continue;
             if (field.scope != pathScope) {
                 objectPath = doc_.pathOf(node, *field.scope);
                 pathScope = field.scope;
@@ -110,7 +115,7 @@ void DocumentBuilder::decodeComponents(ObjectSpec& node, bool write, std::vector
             ctx.path.pop();
         }
         // A required field nobody wrote is reported where the component was added.
-        if (!write) {
+        if (!write && !outsideOnly) {
             if (component.scope != pathScope) {
                 objectPath = doc_.pathOf(node, *component.scope);
                 pathScope = component.scope;
@@ -126,6 +131,8 @@ void DocumentBuilder::decodeComponents(ObjectSpec& node, bool write, std::vector
 }
 
 void DocumentBuilder::check(DataErrors& errors) {
+    const size_t before = errors.size();
+    const bool full = !doc_.checked;
     ReadGuarded(doc_.file, errors, [&] {
         std::vector<PendingRef> refs;
         refs.reserve(doc_.referenceCount);
@@ -136,9 +143,10 @@ void DocumentBuilder::check(DataErrors& errors) {
             decodeComponents(*node, false, refs, errors);
             stack.insert(stack.end(), node->children.rbegin(), node->children.rend());
         }
-        doc_.referenceCount = refs.size();
+        if (full) doc_.referenceCount = refs.size();
         resolve(refs, false, errors);
     });
+    if (full && errors.size() == before) doc_.checked = true;
 }
 
 void DocumentBuilder::resolve(std::vector<PendingRef>& refs, bool write, DataErrors& errors) {
@@ -227,6 +235,8 @@ GameObject* DocumentBuilder::create(World& world, ObjectSpec& node, Transform* p
     t.setLocalRotation(node.rotation);
     t.setLocalScale(node.scale);
     node.built = object;
+    object->reserveComponents(node.components.size() + 1);
+    t.reserveChildren(node.children.size());
     for (ComponentSpec& entry : node.components) {
         Component* c = object->AddComponent(entry.type->createComponent());
         c->setEnabled(entry.enabled);

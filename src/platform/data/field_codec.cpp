@@ -68,6 +68,16 @@ const TypeInfo* targetOf(const ValueType& type) {
     return found;
 }
 
+// Reading a reference into the checked document that binds nothing (a check) has nothing to do;
+// one that binds needs no site, since it cannot fail.
+bool skipsDocumentRef(const AuthoredRef& ref, const void* destination, const DecodeContext& ctx) {
+    return ctx.documentChecked && ref.templatePath.empty() && destination == nullptr;
+}
+
+void setSite(PendingRef& pending, const DecodeContext& ctx) {
+    if (!ctx.documentChecked || !pending.ref.templatePath.empty()) pending.site = ctx.site();
+}
+
 bool readFloats(const Json& v, size_t n, float* out) {
     if (!v.is_array() || v.size() != n) return false;
     for (size_t i = 0; i < n; ++i) {
@@ -240,11 +250,12 @@ bool decodeReference(const Json& v, const ValueType& type, void* dst, DecodeCont
             return false;
         }
     }
+    if (skipsDocumentRef(pending.ref, dst, ctx)) return true;
     pending.slot = PendingRef::Slot::Field;
     pending.type = &type;
     pending.destination = dst;
     pending.scope = ctx.scope;
-    pending.site = ctx.site();
+    setSite(pending, ctx);
     ctx.refs->push_back(std::move(pending));
     return true;
 }
@@ -354,20 +365,21 @@ bool bindReferenceArgument(ArgKind kind, const std::type_info* argType, const Js
         pending.component = wanted;
         pending.anyComponent = wanted == nullptr;
     }
+    if (call) call->referenceArgument = kind;
+    if (skipsDocumentRef(pending.ref, call, ctx)) return true;
     pending.slot = PendingRef::Slot::CallArgument;
     pending.argument = kind;
     pending.destination = call;
     pending.scope = ctx.scope;
-    pending.site = ctx.site();
+    setSite(pending, ctx);
     ctx.refs->push_back(std::move(pending));
-    if (call) call->referenceArgument = kind;
     return true;
 }
 
 // Picks the overload of `method` a call binds to and converts its fixed argument.
 bool bindMethod(const TypeInfo* type, std::string_view method, const Json* argument, bool dynamic,
                 ArgKind listArg, MessageArg& out, BoundCall* call, DecodeContext& ctx) {
-    const std::string owner = type ? type->name : "GameObject";
+    const std::string_view owner = type ? std::string_view(type->name) : std::string_view("GameObject");
     std::vector<ArgKind> overloads;
     std::vector<const std::type_info*> argTypes;
     if (type == nullptr) {
@@ -382,12 +394,13 @@ bool bindMethod(const TypeInfo* type, std::string_view method, const Json* argum
                 }
     }
     if (overloads.empty()) {
-        ctx.error(owner + " has no bindable method \"" + std::string(method) +
+        ctx.error(std::string(owner) + " has no bindable method \"" + std::string(method) +
                   "\" (bindable: " + (type ? methodNames(*type) : std::string("SetActive")) + ")");
         return false;
     }
-    const std::string kinds = type ? methodKinds(*type, method) : "bool";
-    const std::string name = owner + "." + std::string(method);
+    // For messages only: most calls bind without one.
+    const auto kinds = [&] { return type ? methodKinds(*type, method) : std::string("bool"); };
+    const auto name = [&] { return std::string(owner) + "." + std::string(method); };
     if (dynamic) {
         if (argument != nullptr) {
             ctx.error("a call is either \"dynamic\" or has an \"argument\", not both");
@@ -399,7 +412,7 @@ bool bindMethod(const TypeInfo* type, std::string_view method, const Json* argum
         }
         for (ArgKind k : overloads)
             if (compatible(k, listArg)) return true;
-        ctx.error(name + " takes " + kinds + ", not the " + ArgKindName(listArg) + " this list passes");
+        ctx.error(name() + " takes " + kinds() + ", not the " + ArgKindName(listArg) + " this list passes");
         return false;
     }
     if (argument == nullptr) {
@@ -409,9 +422,9 @@ bool bindMethod(const TypeInfo* type, std::string_view method, const Json* argum
                 return true;
             }
         if (overloads.front() == ArgKind::Payload)
-            ctx.error(name + " takes the raiser's payload: set \"dynamic\": true");
+            ctx.error(name() + " takes the raiser's payload: set \"dynamic\": true");
         else
-            ctx.error(name + " takes " + kinds + ": give it an \"argument\"");
+            ctx.error(name() + " takes " + kinds() + ": give it an \"argument\"");
         return false;
     }
     ArgKind given = ArgKind::None;
@@ -464,7 +477,7 @@ bool bindMethod(const TypeInfo* type, std::string_view method, const Json* argum
             return true;
         }
     }
-    ctx.error(name + " takes " + kinds + ", got " + Describe(*argument));
+    ctx.error(name() + " takes " + kinds() + ", got " + Describe(*argument));
     return false;
 }
 
@@ -568,10 +581,10 @@ bool decodeCall(const Json& v, ArgKind listArg, BoundCall* call, DecodeContext& 
     pending.destination = call;
     pending.component = type;
     pending.scope = ctx.scope;
-    pending.site = ctx.site();
+    if (read) setSite(pending, ctx);
     ctx.path.pop();
     if (!read) return false;
-    ctx.refs->push_back(std::move(pending));
+    if (!skipsDocumentRef(pending.ref, call, ctx)) ctx.refs->push_back(std::move(pending));
     return ok;
 }
 
@@ -641,8 +654,37 @@ void CheckRequiredFieldsWritten(const TypeInfo& type,
     }
 }
 
+bool ReadsOutside(const ValueType& type) {
+    switch (type.kind) {
+        case FieldKind::Object:
+        case FieldKind::Transform:
+        case FieldKind::Component:  // A reference may name a template.
+        case FieldKind::Asset:
+        case FieldKind::Response:  // A call may act on an asset, a template or pass one.
+            return true;
+        case FieldKind::List:
+            return ReadsOutside(*type.element);
+        case FieldKind::Record: {
+            // Answered once per record type and thread; a record type under its own question (one
+            // that holds itself) counts as reading outside until answered.
+            thread_local std::unordered_map<const ValueType*, bool> known;
+            if (auto it = known.find(&type); it != known.end()) return it->second;
+            const TypeInfo* record = targetOf(type);
+            if (record == nullptr) return true;  // Reading it reports that; let it.
+            known[&type] = true;
+            bool reads = false;
+            for (const FieldInfo* field : record->allFields()) reads = reads || ReadsOutside(*field->type);
+            known[&type] = reads;
+            return reads;
+        }
+        default:
+            return false;
+    }
+}
+
 bool DecodeValue(const Json& v, const ValueType& type, void* dst, DecodeContext& ctx,
                  const FieldRules* rules) {
+    if (ctx.documentChecked && dst == nullptr && !ReadsOutside(type)) return true;  // As it was.
     if (rules != nullptr && rules->required && v.is_null() && isReferenceKind(type.kind)) {
         ctx.error(std::string("a required ") + FieldKindName(type.kind) + " cannot be null");
         return false;
@@ -791,12 +833,13 @@ void DecodeFields(const Json& fields, const TypeInfo& type, void* self, DecodeCo
             ctx.path.pop();
             continue;
         }
+        if (ctx.documentChecked && self == nullptr && !ReadsOutside(*field->type)) continue;
         ctx.path.push(field->name);
         const FieldRules rules = RulesFor(*field, authored);
         DecodeValue(it.value(), *field->type, self ? FieldAddress(*field, self) : nullptr, ctx, &rules);
         ctx.path.pop();
     }
-    CheckRequiredFieldsWritten(type, authored, ctx);
+    if (!ctx.documentChecked) CheckRequiredFieldsWritten(type, authored, ctx);
 }
 
 // --- Writing ---------------------------------------------------------------------------------

@@ -85,6 +85,11 @@ struct DecodeContext {
     const void* scope = nullptr;
     bool sceneRefsAllowed = true;    // Data assets may only reference templates.
     LoadLookups* lookups = nullptr;  // What this load has looked up already; null: ask each time.
+    // The values come from a document that a check found sound and that has not changed since:
+    // references into it resolve as they did then, so they are not checked again and need no
+    // site for messages, and a check (no destination) reads only what depends on files outside
+    // the document (assets, templates), all else being as it was.
+    bool documentChecked = false;
     ValuePath path;
 
     void error(std::string message);
@@ -96,6 +101,9 @@ struct DecodeContext {
 // ctx.errors; the return says whether this value had none.
 bool DecodeValue(const Json& value, const ValueType& type, void* destination, DecodeContext& ctx,
                  const FieldRules* rules = nullptr);
+// Whether a value of `type` can name something outside its file (an asset, a template), so that
+// reading it can find a problem a check of the same text did not find before.
+bool ReadsOutside(const ValueType& type);
 // The rules of `field` as they apply to one holder: a conditional requirement is settled by
 // reading the holder's authored flag (`authored` gives a field's written value, or null).
 FieldRules RulesFor(const FieldInfo& field, const std::function<const Json*(std::string_view)>& authored);

@@ -83,8 +83,11 @@ public:
     // every load.
     const std::string& pathOf(ObjectSpec& node, const FileScope& scope) const;
 
-    // References the last check of the document found, to size the list up front.
+    // References the last full check of the document found, to size the list up front.
     size_t referenceCount = 0;
+    // A check found nothing wrong. The document does not change once read, so later checks of it
+    // (a kept document, loaded again) read only what depends on other files: assets and templates.
+    bool checked = false;
 
     // Storage (stable addresses).
     std::deque<ObjectSpec> objects;

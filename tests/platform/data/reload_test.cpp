@@ -24,7 +24,10 @@ constexpr const char* kOuter =
   "children": [ { "template": "Templates/Inner", "name": "Inner" } ] })";
 constexpr const char* kInner = R"({ "name": "Inner", "components": [
   { "type": "Probe", "fields": { "Id": 30 } },
-  { "type": "AllKinds", "fields": { "Shared": "Shared/Counter" } } ] })";
+  { "type": "AllKinds", "fields": { "Shared": "Shared/Counter",
+                                    "Crowd": [ "Inner", { "template": "Templates/Extra" } ] } } ] })";
+constexpr const char* kExtra = R"({ "name": "Extra" })";
+constexpr const char* kCounter = R"({ "type": "Counter", "fields": { "Start": 1 } })";
 
 // Replaces the first `from` in `text` by `to`.
 std::string edited(std::string text, const std::string& from, const std::string& to) {
@@ -38,7 +41,8 @@ protected:
         write("Scenes/Level.scene.json", kScene);
         write("Templates/Outer.template.json", kOuter);
         write("Templates/Inner.template.json", kInner);
-        write("Shared/Counter.asset.json", R"({ "type": "Counter", "fields": { "Start": 1 } })");
+        write("Templates/Extra.template.json", kExtra);
+        write("Shared/Counter.asset.json", kCounter);
         install();
     }
     SceneLoadResult load() { return SceneManager::LoadSceneFileNow(root / "Scenes/Level.scene.json"); }
@@ -107,6 +111,9 @@ TEST_F(ReloadTest, AFileBrokenRemovedOrRedirectedAfterALoadIsReportedOnEveryLate
         {"asset removed",
          [&] { std::filesystem::remove(root / "Shared/Counter.asset.json"); },
          {"Templates/Inner.template.json", "Inner", "AllKinds.Shared", "no asset \"Shared/Counter\""}},
+        {"template a reference in a list names removed",
+         [&] { std::filesystem::remove(root / "Templates/Extra.template.json"); },
+         {"Templates/Inner.template.json", "Inner", "AllKinds.Crowd[1]", "no template \"Templates/Extra\""}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -126,7 +133,8 @@ TEST_F(ReloadTest, AFileBrokenRemovedOrRedirectedAfterALoadIsReportedOnEveryLate
         std::filesystem::remove(inner);
         write("Templates/Inner.template.json", kInner);
         write("Scenes/Level.scene.json", kScene);
-        write("Shared/Counter.asset.json", R"({ "type": "Counter", "fields": { "Start": 1 } })");
+        write("Shared/Counter.asset.json", kCounter);
+        write("Templates/Extra.template.json", kExtra);
     }
     EXPECT_EQ(ids(), (std::vector<int>{10, 20, 30}));
     std::filesystem::remove_all(outside);
