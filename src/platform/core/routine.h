@@ -9,10 +9,15 @@
 //   co_await WaitFrames{3};               // three frames later
 // A `Routine` value is a shared handle on one coroutine frame: copies name the same routine, and
 // the frame is freed when the last copy goes. Routines are started and owned by a Script (see
-// component.h); the world resumes them at the frame boundaries its frame order names.
+// component.h); the world resumes them at the frame boundaries its frame order names. Their
+// frames come from a pool that keeps the storage of finished routines (routine_frames.h), so
+// starting a routine in a frame allocates nothing.
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
+
+#include "platform/core/routine_frames.h"
 
 namespace engine {
 
@@ -28,6 +33,11 @@ public:
         RoutineWait wait = RoutineWait::None;
         double until = 0.0;       // For seconds waits: the time at which it may resume.
         uint64_t untilFrame = 0;  // For frame waits: the first frame in which it may resume.
+
+        static void* operator new(std::size_t size) { return routine_frames::Allocate(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept {
+            routine_frames::Release(frame, size);
+        }
 
         Routine get_return_object() {
             return Routine(std::coroutine_handle<promise_type>::from_promise(*this));

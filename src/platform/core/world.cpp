@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "platform/core/log.h"
+#include "platform/core/routine_frames.h"
 
 namespace engine {
 
@@ -42,6 +43,7 @@ World::World() : previous_(current_) {
     pendingStart_.reserve(256);
     routines_.reserve(256);
     destroyQueue_.reserve(256);
+    routine_frames::Prepare();
 }
 
 World::~World() {

@@ -30,6 +30,9 @@ class ContactTracker {
 public:
     // Room for this many touching pairs before the buffers grow.
     void reserve(size_t pairs);
+    size_t capacity() const {
+        return previous_.capacity() < current_.capacity() ? previous_.capacity() : current_.capacity();
+    }
 
     // Records a pair touching in this step; order of the two does not matter.
     void add(ColliderHandle x, ColliderHandle y);

@@ -5,6 +5,8 @@
 
 #include <bit>
 
+#include "platform/physics/contact_room.h"
+
 namespace engine {
 
 namespace {
@@ -210,7 +212,18 @@ btBroadphaseProxy* LayeredBroadphase::createProxy(const btVector3& aabbMin, cons
     if (tree.m_stkStack.capacity() < kPairStackSize) tree.m_stkStack.reserve(kPairStackSize);
     proxy->leaf = tree.insert(btDbvtVolume::FromMM(aabbMin, aabbMax), proxy);
     SpreadTies(proxy->leaf);
+    ++proxyCount_;
+    makeRoomForProxies();
     return proxy;
+}
+
+void LayeredBroadphase::makeRoomForProxies() {
+    const size_t pairs = kTouchingPairsPerCollider * proxyCount_;
+    if (pairs > touchingSpheres_.capacity())
+        touchingSpheres_.reserve(GrownRoom(touchingSpheres_.capacity(), pairs));
+    // Every proxy alive may go before the next step, joining those that went already.
+    const size_t going = destroyed_.size() + proxyCount_;
+    if (going > destroyed_.capacity()) destroyed_.reserve(GrownRoom(destroyed_.capacity(), going));
 }
 
 btDbvt& LayeredBroadphase::treeOf(const Proxy& proxy) {
@@ -253,6 +266,7 @@ void LayeredBroadphase::destroyProxy(btBroadphaseProxy* base, btDispatcher* disp
     treeOf(*proxy).remove(proxy->leaf);
     if (proxy->gridIndex >= 0) removeFromGrid(*proxy);
     proxy->leaf = nullptr;
+    --proxyCount_;
     destroyed_.push_back(proxy);
     dispatcher_ = dispatcher;
 }

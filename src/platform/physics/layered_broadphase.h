@@ -37,7 +37,9 @@ namespace engine {
 class LayeredBroadphase final : public btBroadphaseInterface {
 public:
     // A proxy's layer is the lowest bit of its collision filter group. The pair cache and the
-    // list of touching spheres have room for `pairs` pairs up front.
+    // list of touching spheres have room for `pairs` pairs up front; the list of touching spheres
+    // and the list of proxies destroyed before the next step grow as proxies are made
+    // (contact_room.h), never in a step.
     LayeredBroadphase(const LayerMatrix& layers, int pairs);
     ~LayeredBroadphase() override;
     LayeredBroadphase(const LayeredBroadphase&) = delete;
@@ -57,7 +59,7 @@ public:
                   btBroadphaseAabbCallback& callback) override;
     void calculateOverlappingPairs(btDispatcher* dispatcher) override;
     // Sphere-sphere and sphere-box pairs that passed the pair filter and overlap, found by the last pair
-    // pass, in the order found; each pair once. Room for `pairs` is made up front.
+    // pass, in the order found; each pair once.
     struct SpherePair {
         const btCollisionObject* a;
         const btCollisionObject* b;
@@ -98,6 +100,9 @@ private:
     void dropStalePairs(btDispatcher* dispatcher);
     btDbvt& treeOf(const Proxy& proxy);
     void addToGrid(Proxy& proxy);
+    // Room for what the proxies alive now may need before the next step: their touching pairs
+    // and, should they all go, their places in the list of destroyed ones.
+    void makeRoomForProxies();
     void removeFromGrid(Proxy& proxy);
     // Lists the touching pairs of layer a's small spheres with layer b's (a's own pairs once when
     // a == b), through b's grid.
@@ -118,6 +123,7 @@ private:
     std::array<uint64_t, LayerMatrix::kLayerCount> sphereOptimized_{};  // The pass each was last tidied in.
     uint64_t step_ = 0;                                                 // Pair passes made.
     PairCache pairs_;
+    size_t proxyCount_ = 0;  // Made and not yet destroyed.
     std::vector<Proxy*> destroyed_;
     std::vector<SpherePair> touchingSpheres_;
     size_t sphereTests_ = 0;

@@ -7,6 +7,7 @@
 #include "platform/physics/body_integrator.h"
 #include "platform/physics/collision_scene.h"
 #include "platform/physics/component_sweep.h"
+#include "platform/physics/contact_room.h"
 #include "platform/physics/contact_scene_2d.h"
 #include "platform/physics/physics_2d_world.h"
 #include "platform/physics/physics_world.h"
@@ -62,6 +63,16 @@ void PhysicsCore<Space>::add(ColliderType& collider) {
     if (collider.physics_.world != nullptr) return;
     collider.physics_.slot = scene_->add(collider, nextSerial_++);
     collider.physics_.world = this;
+    makeContactRoom();
+}
+
+template <class Space>
+void PhysicsCore<Space>::makeContactRoom() {
+    const size_t pairs = kTouchingPairsPerCollider * scene_->size();
+    if (pairs <= tracker_.capacity()) return;
+    const size_t room = GrownRoom(tracker_.capacity(), pairs);
+    tracker_.reserve(room);
+    events_.reserve(2 * room);  // A step's events: the pairs touching before it and after it.
 }
 
 template <class Space>

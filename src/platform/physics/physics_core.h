@@ -70,12 +70,15 @@ public:
 
 protected:
     // `reservedPairs` touching pairs and `reservedEvents` events a step are held without
-    // allocating.
+    // allocating; the room grows as colliders join (contact_room.h).
     PhysicsCore(World& world, std::unique_ptr<Scene> scene, size_t reservedPairs, size_t reservedEvents);
     Scene& scene() const { return *scene_; }
 
 private:
     const LayerMatrix& layers() const;
+    // Room in the tracker and the event list for the contacts of the colliders registered now
+    // (contact_room.h), so that no step grows them.
+    void makeContactRoom();
 
     World& world_;
     std::unique_ptr<Scene> scene_;

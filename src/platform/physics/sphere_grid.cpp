@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/physics/contact_room.h"
+
 namespace engine {
 
 namespace {
@@ -19,7 +21,7 @@ size_t SlotsFor(size_t count) {
 
 void SphereGrid::reserve(size_t count) {
     if (cells_.capacity() >= count) return;
-    const size_t room = std::max(count, 2 * cells_.capacity());
+    const size_t room = GrownRoom(cells_.capacity(), count);
     first_.reserve(SlotsFor(room) + 1);
     order_.reserve(room);
     orderCells_.reserve(room);
