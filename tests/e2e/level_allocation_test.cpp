@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "e2e/engine_run.h"
+#include "e2e/shipped_levels.h"
 #include "persistence/save_keys.h"
 #include "persistence/save_load.h"
 #include "platform/core/allocation_counter.h"
@@ -79,28 +80,58 @@ TEST_F(LevelAllocationTest, SteadyFramesOfRunningAimingAndThrowingAllocateNothin
 // The final fight from the moment both crowds attack: the members turn and close in, touching
 // pairs die one for one, each death showing its effect. The frame that ends the match (the
 // dance, the end screens, the save) is none of the fight's.
-TEST_F(LevelAllocationTest, EveryFightFrameAllocatesNothingDeathEffectsIncluded) {
-    SaveLoad::Save<int>(SaveKeys::_level.Key, 2);
-    Load();
-    ASSERT_FALSE(HasFatalFailure());
-    TapToPlay();
-    ASSERT_TRUE(RunUntil([&] { return player->IsAttack && opponent->IsAttack; }, 60.f));
-
+struct FightCount {
+    bool attacked = false;  // Both crowds reached the fight.
+    bool ended = false;     // The fight ended the match.
+    int effectFrames = 0;   // Frames that made death effects.
     std::vector<std::string> allocating;
-    int effectFrames = 0;
-    for (int frame = 0; !level->IsGameEnd && frame < 1500; ++frame) {
-        const std::vector<uint64_t> ids = Ids();
-        const uint64_t before = engine::AllocationCount();
-        step();
-        const uint64_t made = engine::AllocationCount() - before;
-        if (level->IsGameEnd) continue;
-        effectFrames += MadeObjects(ids);
-        if (made != 0)
-            allocating.push_back("fight frame " + std::to_string(frame) + ": " + std::to_string(made));
+};
+
+class FightAllocationRun : public LevelAllocationTest {
+protected:
+    FightCount PlayFight(int levelNumber) {
+        FightCount count;
+        SaveLoad::Save<int>(SaveKeys::_level.Key, levelNumber);
+        Load();
+        if (HasFatalFailure()) return count;
+        TapToPlay();
+        count.attacked = RunUntil([&] { return player->IsAttack && opponent->IsAttack; }, 60.f);
+        if (!count.attacked) return count;
+        for (int frame = 0; !level->IsGameEnd && frame < 1500; ++frame) {
+            const std::vector<uint64_t> ids = Ids();
+            const uint64_t before = engine::AllocationCount();
+            step();
+            const uint64_t made = engine::AllocationCount() - before;
+            if (level->IsGameEnd) continue;
+            count.effectFrames += MadeObjects(ids);
+            if (made != 0)
+                count.allocating.push_back("fight frame " + std::to_string(frame) + ": " +
+                                           std::to_string(made));
+        }
+        count.ended = level->IsGameEnd;
+        return count;
     }
-    ASSERT_TRUE(level->IsGameEnd) << "the fight ends the match";
-    EXPECT_GT(effectFrames, 5) << "deaths over many frames of the fight show their effects";
-    EXPECT_TRUE(allocating.empty()) << ::testing::PrintToString(allocating);
+};
+
+TEST_F(FightAllocationRun, EveryFightFrameAllocatesNothingDeathEffectsIncluded) {
+    const FightCount count = PlayFight(2);
+    ASSERT_TRUE(count.attacked);
+    ASSERT_TRUE(count.ended) << "the fight ends the match";
+    EXPECT_GT(count.effectFrames, 5) << "deaths over many frames of the fight show their effects";
+    EXPECT_TRUE(count.allocating.empty()) << ::testing::PrintToString(count.allocating);
 }
+
+// Every shipped level's fight, as its crowds reach it with nobody throwing: counts labels that
+// gain a digit, crowds of other sizes and other effects than level 2's.
+class EveryLevelsFight : public FightAllocationRun, public ::testing::WithParamInterface<int> {};
+
+TEST_P(EveryLevelsFight, AllocatesNothing) {
+    const FightCount count = PlayFight(GetParam());
+    if (!count.attacked) GTEST_SKIP() << "with nobody throwing, the crowds of this level reach no fight";
+    EXPECT_TRUE(count.ended) << "the fight ends the match";
+    EXPECT_TRUE(count.allocating.empty()) << ::testing::PrintToString(count.allocating);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, EveryLevelsFight, ::testing::Range(1, e2e::ShippedLevelCount() + 1));
 
 }  // namespace

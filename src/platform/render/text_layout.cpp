@@ -68,6 +68,10 @@ void LayoutFont(const SdfFont& font, const std::string& clean, std::vector<Glyph
 
 void LayoutText(std::string_view text, std::vector<GlyphRect>& out) {
     out.clear();
+    // Room for a short label from its first layout on, so that a count gaining a digit in the
+    // middle of a match ("9" to "10") lays out without allocating.
+    constexpr size_t kShortLabel = 16;
+    if (out.capacity() < kShortLabel) out.reserve(kShortLabel);
     if (text.empty()) return;
 
     // Kept between calls: a count label that changes every frame lays out without allocating.
