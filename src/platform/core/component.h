@@ -47,7 +47,9 @@ public:
     GameObject& gameObject() const { return *gameObject_; }
     // The world the object lives in (ask it rather than World::current()).
     World& world() const;
-    Transform& transform() const;
+    // Held by the component itself: the per-step walks over thousands of components (physics
+    // sync, crowd movement) then skip a read of the owning object.
+    Transform& transform() const { return *transform_; }
     const std::string& name() const;
 
     template <class T>
@@ -90,6 +92,7 @@ private:
     friend class GameObject;
     friend class World;
     GameObject* gameObject_ = nullptr;  // The owning object outlives its components.
+    Transform* transform_ = nullptr;    // The owning object's, which it keeps for life.
     bool enabled_ = true;
     bool awoken_ = false;
     bool enabledLive_ = false;  // OnEnable delivered and OnDisable not yet.

@@ -9,6 +9,7 @@ GameObject::GameObject(World& world, std::string name) : name_(std::move(name)),
     auto t = std::make_unique<Transform>();
     transform_ = t.get();
     t->gameObject_ = this;
+    t->transform_ = transform_;
     components_.push_back(std::move(t));
 }
 
@@ -45,6 +46,7 @@ void GameObject::onHierarchyActiveChanged(bool wasActive) {
 void GameObject::attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.gameObject_ = this;
+    c.transform_ = transform_;
     components_.push_back(std::move(component));
     if (built_ && activeInHierarchy()) world_->awakeAndEnable(c);
 }

@@ -104,10 +104,12 @@ void CollisionScene::create(Slot& s, uint32_t index, const WorldPose& pose) {
     place(s, pose);
     s.object->setUserIndex2(s.trigger ? 1 : 0);
     bt_->world.addCollisionObject(s.object.get(), LayerBit(s.layer), static_cast<int>(layers_.row(s.layer)));
+    s.proxy = s.object->getBroadphaseHandle();
 }
 
 void CollisionScene::destroy(Slot& s) {
     bt_->world.removeCollisionObject(s.object.get());
+    s.proxy = nullptr;
 }
 
 void CollisionScene::rebuildShape(Slot& s) {
@@ -145,8 +147,27 @@ void CollisionScene::update(Slot& s, const WorldPose& pose, ColliderChanges chan
         proxy->m_collisionFilterGroup = LayerBit(s.layer);
         proxy->m_collisionFilterMask = static_cast<int>(layers_.row(s.layer));
         bt_->world.refreshBroadphaseProxy(s.object.get());
+        s.proxy = s.object->getBroadphaseHandle();
     }
+    if (!changes.reshape && !refilter && moveSphere(s)) return;
     bt_->world.updateSingleAabb(s.object.get());
+}
+
+bool CollisionScene::moveSphere(Slot& s) {
+    // Bullet's box for a sphere (btSphereShape::getAabb, then btCollisionWorld::updateSingleAabb's
+    // contact margin), worked out the same way so that both give the same floats.
+    if (s.placed.size.kind != ColliderShape::Kind::Sphere) return false;
+    const btTransform& pose = s.object->getWorldTransform();
+    const btScalar radius = s.placed.size.radius;
+    const btVector3 extent(radius, radius, radius);
+    const btVector3 margin(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
+    btVector3 min = pose.getOrigin() - extent;
+    btVector3 max = pose.getOrigin() + extent;
+    min -= margin;
+    max += margin;
+    // Bullet takes an object with a box this large out of the simulation: leave that to it.
+    if ((max - min).length2() >= btScalar(1e12)) return false;
+    return bt_->broadphase.moveSmallSphere(s.proxy, min, max, pose);
 }
 
 void CollisionScene::findContacts(float /*dt*/, ContactTracker& tracker) {

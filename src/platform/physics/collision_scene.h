@@ -13,6 +13,7 @@
 #include "platform/physics/collider_scene.h"
 #include "platform/physics/shape_geometry.h"
 
+class btBroadphaseProxy;
 class btCollisionObject;
 class btCollisionShape;
 
@@ -23,6 +24,7 @@ struct RaycastHit;
 struct CollisionSlot : ColliderSlot<Space3D> {
     std::unique_ptr<btCollisionObject> object;
     std::unique_ptr<btCollisionShape> shape;
+    btBroadphaseProxy* proxy = nullptr;  // The object's, kept here to spare a read of the object.
     glm::vec3 placedCenter{0.f};
     PlacedShape placed;  // What casts test against.
     CollisionSlot();
@@ -58,6 +60,9 @@ private:
     void update(Slot& slot, const WorldPose& pose, ColliderChanges changes);
     void rebuildShape(Slot& slot);
     void place(Slot& slot, const WorldPose& pose);
+    // A small sphere that only moved: its box follows without Bullet's general box update. False
+    // when the slot holds no small sphere.
+    bool moveSphere(Slot& slot);
 
     std::unique_ptr<Bullet> bt_;
 };

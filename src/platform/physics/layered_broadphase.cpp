@@ -271,6 +271,28 @@ void LayeredBroadphase::destroyProxy(btBroadphaseProxy* base, btDispatcher* disp
     dispatcher_ = dispatcher;
 }
 
+bool LayeredBroadphase::moveSmallSphere(btBroadphaseProxy* base, const btVector3& aabbMin,
+                                        const btVector3& aabbMax, const btTransform& pose) {
+    auto* proxy = static_cast<Proxy*>(base);
+    if (proxy->gridIndex < 0) return false;
+    proxy->lastMove = ((aabbMin + aabbMax) - (proxy->m_aabbMin + proxy->m_aabbMax)) * 0.5f;
+    proxy->m_aabbMin = aabbMin;
+    proxy->m_aabbMax = aabbMax;
+    proxy->pose = pose;
+    placeSphere(*proxy);
+    return true;
+}
+
+void LayeredBroadphase::placeSphere(Proxy& proxy) {
+    // Its leaf follows when a ray, a box query or a pair with another shape needs it.
+    LayerSpheres& layer = spheres_[static_cast<size_t>(proxy.layer)];
+    layer.spheres[static_cast<size_t>(proxy.gridIndex)] = proxy.sphere();
+    if (proxy.staleIndex < 0) {
+        proxy.staleIndex = static_cast<int>(layer.stale.size());
+        layer.stale.push_back(&proxy);
+    }
+}
+
 void LayeredBroadphase::setAabb(btBroadphaseProxy* base, const btVector3& aabbMin, const btVector3& aabbMax,
                                 btDispatcher* /*dispatcher*/) {
     auto* proxy = static_cast<Proxy*>(base);
@@ -292,13 +314,7 @@ void LayeredBroadphase::setAabb(btBroadphaseProxy* base, const btVector3& aabbMi
     }
     proxy->lastMove = moved;
     if (proxy->gridIndex >= 0) {
-        // Its leaf follows when a ray, a box query or a pair with another shape needs it.
-        LayerSpheres& layer = spheres_[static_cast<size_t>(proxy->layer)];
-        layer.spheres[static_cast<size_t>(proxy->gridIndex)] = proxy->sphere();
-        if (proxy->staleIndex < 0) {
-            proxy->staleIndex = static_cast<int>(layer.stale.size());
-            layer.stale.push_back(proxy);
-        }
+        placeSphere(*proxy);
         return;
     }
     placeLeaf(trees_[static_cast<size_t>(proxy->layer)], *proxy);

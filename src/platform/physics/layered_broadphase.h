@@ -51,6 +51,11 @@ public:
     void destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) override;
     void setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin, const btVector3& aabbMax,
                  btDispatcher* dispatcher) override;
+    // setAabb for a small sphere whose shape, layer and filter are as at its last box update and
+    // whose object now stands at `pose`: the same result without reading its shape again. False
+    // (nothing done) when the proxy is no small sphere; use setAabb then.
+    bool moveSmallSphere(btBroadphaseProxy* proxy, const btVector3& aabbMin, const btVector3& aabbMax,
+                         const btTransform& pose);
     void getAabb(btBroadphaseProxy* proxy, btVector3& aabbMin, btVector3& aabbMax) const override;
     void rayTest(const btVector3& rayFrom, const btVector3& rayTo, btBroadphaseRayCallback& rayCallback,
                  const btVector3& aabbMin = btVector3(0, 0, 0),
@@ -104,6 +109,8 @@ private:
     // and, should they all go, their places in the list of destroyed ones.
     void makeRoomForProxies();
     void removeFromGrid(Proxy& proxy);
+    // A small sphere's entry on its layer's grid follows its proxy; its leaf is marked stale.
+    void placeSphere(Proxy& proxy);
     // Lists the touching pairs of layer a's small spheres with layer b's (a's own pairs once when
     // a == b), through b's grid.
     void collideSpheres(int a, int b, PairCollector& collector);
