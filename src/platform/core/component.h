@@ -25,8 +25,12 @@
 // callbacks, routines waiting for a physics step); Update; routines waiting for the next frame or
 // for seconds; tweens; animation; LateUpdate; destruction of objects destroyed during the frame.
 
+#include <array>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 
 #include "platform/core/object.h"
 #include "platform/core/routine.h"
@@ -101,6 +105,24 @@ private:
 // Naming kept for readers used to the usual engine vocabulary: every component has the flag.
 using Behaviour = Component;
 
+// The per-frame hooks the world calls on every live script that has them, in this order within a
+// frame.
+enum class ScriptHook { FixedUpdate, Update, LateUpdate };
+constexpr size_t kScriptHookCount = 3;
+
+class Script;
+
+// True unless the type T is known to inherit `hook` from Script unchanged (a hook that does
+// nothing, which the world then need not call on T). An override the engine cannot see (private)
+// counts as one.
+template <class T>
+constexpr bool OverridesHook(ScriptHook hook);
+
+// Makes a component of type T. The world asks scripts made so only for the hooks their type
+// overrides; a script made any other way is asked for every hook.
+template <class T, class... Args>
+std::unique_ptr<T> MakeComponent(Args&&... args);
+
 class Script : public Component {
 public:
     Script() { isScript_ = true; }
@@ -131,13 +153,47 @@ public:
 
 private:
     friend class World;
+    template <class T, class... Args>
+    friend std::unique_ptr<T> MakeComponent(Args&&... args);
     bool started_ = false;
-    int updateSlot_ = -1;  // Index in the world's script list while live.
-    int startSlot_ = -1;   // Index in the world's list of scripts waiting for Start.
+    std::array<bool, kScriptHookCount> hooks_{true, true, true};  // Which the world calls.
+    // Index in the world's list of each hook while live and called, else -1.
+    std::array<int, kScriptHookCount> hookSlots_{-1, -1, -1};
+    int startSlot_ = -1;  // Index in the world's list of scripts waiting for Start.
 };
 
 inline Script* Component::asScript() {
     return isScript_ ? static_cast<Script*>(this) : nullptr;
+}
+
+template <class T>
+constexpr bool OverridesHook(ScriptHook hook) {
+    using Inherited = void (Script::*)();
+    switch (hook) {
+        case ScriptHook::FixedUpdate:
+            if constexpr (requires { &T::FixedUpdate; })
+                return !std::is_same_v<decltype(&T::FixedUpdate), Inherited>;
+            return true;
+        case ScriptHook::Update:
+            if constexpr (requires { &T::Update; }) return !std::is_same_v<decltype(&T::Update), Inherited>;
+            return true;
+        case ScriptHook::LateUpdate:
+            if constexpr (requires { &T::LateUpdate; })
+                return !std::is_same_v<decltype(&T::LateUpdate), Inherited>;
+            return true;
+    }
+    return true;
+}
+
+template <class T, class... Args>
+std::unique_ptr<T> MakeComponent(Args&&... args) {
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    if constexpr (std::is_base_of_v<Script, T>) {
+        Script& script = *component;
+        script.hooks_ = {OverridesHook<T>(ScriptHook::FixedUpdate), OverridesHook<T>(ScriptHook::Update),
+                         OverridesHook<T>(ScriptHook::LateUpdate)};
+    }
+    return component;
 }
 
 }  // namespace engine

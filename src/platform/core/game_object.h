@@ -59,7 +59,7 @@ public:
     // Adds a component; on an active object its Awake and OnEnable run inside this call.
     template <class T, class... Args>
     T* AddComponent(Args&&... args) {
-        auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+        auto owned = MakeComponent<T>(std::forward<Args>(args)...);
         T* raw = owned.get();
         attach(std::move(owned));
         return raw;

@@ -39,7 +39,7 @@ World::World() : previous_(current_) {
     current_ = this;
     Time::running_ = &clock_;
     // Room for a busy frame up front, so the steady state does not grow these lists.
-    scripts_.reserve(1024);
+    for (HoleList<Script*>& list : hookLists_) list.reserve(1024);
     pendingStart_.reserve(256);
     routines_.reserve(256);
     destroyQueue_.reserve(256);
@@ -65,7 +65,7 @@ void World::Clear() {
     objects_.clear();
     for (SpareSet& set : spareSets_) freeSpares(set);
     spareSets_.clear();
-    scripts_.clear();
+    for (HoleList<Script*>& list : hookLists_) list.clear();
     pendingStart_.clear();
     routines_.clear();
     delayedCalls_.clear();
@@ -195,7 +195,7 @@ bool World::resetAsSpare(GameObject& object) {
         c->enabledLive_ = false;
         if (Script* s = c->asScript()) {
             s->started_ = false;
-            s->updateSlot_ = -1;
+            s->hookSlots_.fill(-1);
             s->startSlot_ = -1;
         }
     }
@@ -378,7 +378,8 @@ void World::enableComponent(Component& c) {
     if (c.enabledLive_) return;
     c.enabledLive_ = true;
     if (auto* s = c.asScript()) {
-        s->updateSlot_ = static_cast<int>(scripts_.add(s));
+        for (size_t h = 0; h < kScriptHookCount; ++h)
+            if (s->hooks_[h]) s->hookSlots_[h] = static_cast<int>(hookLists_[h].add(s));
         if (!s->started_) s->startSlot_ = static_cast<int>(pendingStart_.add(s));
     }
     c.OnEnable();
@@ -388,8 +389,10 @@ void World::disableComponent(Component& c) {
     if (!c.enabledLive_) return;
     c.enabledLive_ = false;
     if (auto* s = c.asScript()) {
-        if (s->updateSlot_ >= 0) scripts_.removeAt(static_cast<size_t>(s->updateSlot_));
-        s->updateSlot_ = -1;
+        for (size_t h = 0; h < kScriptHookCount; ++h) {
+            if (s->hookSlots_[h] >= 0) hookLists_[h].removeAt(static_cast<size_t>(s->hookSlots_[h]));
+            s->hookSlots_[h] = -1;
+        }
         if (s->startSlot_ >= 0) pendingStart_.removeAt(static_cast<size_t>(s->startSlot_));
         s->startSlot_ = -1;
     }
@@ -504,7 +507,8 @@ void World::destroyPending() {
 }
 
 void World::compactLists() {
-    scripts_.compact([](Script* s, size_t index) { s->updateSlot_ = static_cast<int>(index); });
+    for (size_t h = 0; h < kScriptHookCount; ++h)
+        hookLists_[h].compact([h](Script* s, size_t index) { s->hookSlots_[h] = static_cast<int>(index); });
     routines_.compact();
     objects_.compact([](GameObject* o, size_t index) { o->worldIndex_ = index; });
 }
@@ -571,16 +575,32 @@ void World::runFixedSteps() {
         fixedAccumulator_ -= step;
         ++steps;
         clock_.inFixedStep = true;
-        const size_t n = scripts_.size();
-        for (size_t i = 0; i < n; ++i) {
-            Script* s = scripts_[i];
-            if (s != nullptr && s->started_) s->FixedUpdate();
-        }
+        runHook(ScriptHook::FixedUpdate);
         for (System* sys : systems_) sys->onFixedStep(static_cast<float>(step));
         resumeRoutines(true);
         clock_.inFixedStep = false;
     }
     if (fixedAccumulator_ < 0 || steps == kMaxStepsPerFrame) fixedAccumulator_ = 0;
+}
+
+void World::runHook(ScriptHook hook) {
+    HoleList<Script*>& list = hookLists_[static_cast<size_t>(hook)];
+    const size_t n = list.size();
+    for (size_t i = 0; i < n; ++i) {
+        Script* s = list[i];
+        if (s == nullptr || !s->started_) continue;
+        switch (hook) {
+            case ScriptHook::FixedUpdate:
+                s->FixedUpdate();
+                break;
+            case ScriptHook::Update:
+                s->Update();
+                break;
+            case ScriptHook::LateUpdate:
+                s->LateUpdate();
+                break;
+        }
+    }
 }
 
 void World::resumeRoutines(bool fixedPhase) {
@@ -660,11 +680,7 @@ void World::Step(float deltaSeconds) {
     runFixedSteps();
 
     runPendingStarts();
-    const size_t n = scripts_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Script* s = scripts_[i];
-        if (s != nullptr && s->started_) s->Update();
-    }
+    runHook(ScriptHook::Update);
 
     resumeRoutines(false);
     if (!delayedCalls_.empty()) runDelayedCalls();
@@ -672,11 +688,7 @@ void World::Step(float deltaSeconds) {
     for (System* s : systems_) s->onTweens(scaled);
     for (System* s : systems_) s->onAnimation(scaled);
 
-    const size_t m = scripts_.size();
-    for (size_t i = 0; i < m; ++i) {
-        Script* s = scripts_[i];
-        if (s != nullptr && s->started_) s->LateUpdate();
-    }
+    runHook(ScriptHook::LateUpdate);
     for (System* s : systems_) s->onLateUpdate();
 
     if (!frameEndWork_.empty()) {

@@ -20,6 +20,7 @@
 // frame runs at most 32 fixed steps: time left over when a frame hits that cap is dropped.
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -271,6 +272,9 @@ private:
     void awakeAndEnable(Component& c);
     void runPendingStarts();
     void runFixedSteps();
+    // Calls `hook` on the started scripts of its list; scripts enabled meanwhile wait for the
+    // next pass.
+    void runHook(ScriptHook hook);
     void resumeRoutines(bool fixedPhase);
     void runDelayedCalls();
     void destroyPending();
@@ -313,7 +317,8 @@ private:
     Scene* activeScene_ = nullptr;
     int nextSceneHandle_ = 1;
 
-    HoleList<Script*> scripts_;       // Live (enabled, active) scripts in enabling order.
+    // Per hook, the live (enabled, active) scripts that have it, in enabling order.
+    std::array<HoleList<Script*>, kScriptHookCount> hookLists_;
     HoleList<Script*> pendingStart_;  // Live scripts whose Start has not run; emptied each run.
 
     struct RoutineEntry {

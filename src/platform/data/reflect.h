@@ -651,7 +651,7 @@ std::unique_ptr<TypeInfo> TypeRegistry::makeType(std::string name) {
         t->kind = TypeKind::Component;
         t->cast = [](Object* o) -> void* { return dynamic_cast<T*>(o); };
         if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
-            t->createComponent = []() -> std::unique_ptr<Component> { return std::make_unique<T>(); };
+            t->createComponent = []() -> std::unique_ptr<Component> { return MakeComponent<T>(); };
     } else if constexpr (std::is_base_of_v<Asset, T>) {
         t->kind = TypeKind::Asset;
         t->cast = [](Object* o) -> void* { return dynamic_cast<T*>(o); };

@@ -129,4 +129,50 @@ TEST_F(FrameLoopTest, TimeLeftOverAtTheStepCapIsDropped) {
     Time::setFixedDeltaTime(0.02f);
 }
 
+// Scripts are called only for the hooks their type overrides, however it overrides them.
+class UpdateOnly : public Script {
+public:
+    std::string tag;
+    void Update() override { g_order.push_back(tag + " Update"); }
+};
+class InheritsUpdate : public UpdateOnly {};
+class PrivateHooks : public Script {
+public:
+    std::string tag;
+
+private:
+    void FixedUpdate() override { g_order.push_back(tag + " FixedUpdate"); }
+    void LateUpdate() override { g_order.push_back(tag + " LateUpdate"); }
+};
+class NoHooks : public Script {};
+
+static_assert(OverridesHook<UpdateOnly>(ScriptHook::Update));
+static_assert(!OverridesHook<UpdateOnly>(ScriptHook::FixedUpdate));
+static_assert(OverridesHook<InheritsUpdate>(ScriptHook::Update));
+static_assert(OverridesHook<PrivateHooks>(ScriptHook::LateUpdate), "a private override cannot be seen");
+static_assert(!OverridesHook<NoHooks>(ScriptHook::Update) && !OverridesHook<NoHooks>(ScriptHook::LateUpdate));
+
+TEST_F(FrameLoopTest, EachHookRunsOnTheScriptsThatHaveItInEnablingOrder) {
+    auto* a = world.CreateGameObject("a")->AddComponent<UpdateOnly>();
+    a->tag = "a";
+    world.CreateGameObject("quiet")->AddComponent<NoHooks>();
+    auto* b = world.CreateGameObject("b")->AddComponent<InheritsUpdate>();
+    b->tag = "b";
+    auto* c = world.CreateGameObject("c")->AddComponent<PrivateHooks>();
+    c->tag = "c";
+    step(1, 0.02f);
+    EXPECT_EQ(g_order,
+              (std::vector<std::string>{"input", "c FixedUpdate", "physics", "a Update", "b Update", "tweens",
+                                        "animation", "c LateUpdate", "system late", "render"}));
+
+    // Enabled again, a script joins the end of each of its hooks' lists.
+    a->setEnabled(false);
+    a->setEnabled(true);
+    g_order.clear();
+    step(1, 0.02f);
+    EXPECT_EQ(g_order,
+              (std::vector<std::string>{"input", "c FixedUpdate", "physics", "b Update", "a Update", "tweens",
+                                        "animation", "c LateUpdate", "system late", "render"}));
+}
+
 }  // namespace
