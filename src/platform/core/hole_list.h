@@ -30,33 +30,42 @@ public:
     // Turns the entry at `index` into a hole.
     void removeAt(size_t index) {
         entries_[index] = T{};
-        holes_ = true;
+        ++holes_;
     }
     // Records that an entry has turned into a hole by itself (a routine that finished).
-    void holeMade() { holes_ = true; }
-    bool hasHoles() const { return holes_; }
+    void holeMade() { ++holes_; }
+    bool hasHoles() const { return holes_ != 0; }
 
     // Closes the holes, keeping the order; `moved(entry, newIndex)` is called for every entry
-    // kept, so entries that know their index can update it.
+    // that moves, so entries that know their index can update it.
     template <class Moved>
     void compact(Moved&& moved) {
-        if (!holes_) return;
+        if (holes_ == 0) return;
         size_t kept = 0;
         for (size_t i = 0; i < entries_.size(); ++i) {
             if (!static_cast<bool>(entries_[i])) continue;
-            if (kept != i) entries_[kept] = std::move(entries_[i]);
-            moved(entries_[kept], kept);
+            if (kept != i) {
+                entries_[kept] = std::move(entries_[i]);
+                moved(entries_[kept], kept);
+            }
             ++kept;
         }
         entries_.resize(kept);
-        holes_ = false;
+        holes_ = 0;
+    }
+    // compact() once the holes made since the last one are an eighth of the list: a list of
+    // thousands that loses a few entries a frame is then walked and renumbered every few dozen
+    // frames rather than every frame, at the cost of skipping its holes meanwhile.
+    template <class Moved>
+    void compactWhenWorthIt(Moved&& moved) {
+        if (holes_ * 8 >= entries_.size()) compact(moved);
     }
     void compact() {
         compact([](T&, size_t) {});
     }
     void clear() {
         entries_.clear();
-        holes_ = false;
+        holes_ = 0;
     }
 
     // Entries, holes included, in the order they were added.
@@ -79,7 +88,7 @@ public:
 
 private:
     std::vector<T> entries_;
-    bool holes_ = false;
+    size_t holes_ = 0;  // Made since the last compact(); at least the holes there are.
 };
 
 }  // namespace engine

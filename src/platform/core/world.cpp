@@ -508,9 +508,10 @@ void World::destroyPending() {
 
 void World::compactLists() {
     for (size_t h = 0; h < kScriptHookCount; ++h)
-        hookLists_[h].compact([h](Script* s, size_t index) { s->hookSlots_[h] = static_cast<int>(index); });
+        hookLists_[h].compactWhenWorthIt(
+            [h](Script* s, size_t index) { s->hookSlots_[h] = static_cast<int>(index); });
     routines_.compact();
-    objects_.compact([](GameObject* o, size_t index) { o->worldIndex_ = index; });
+    objects_.compactWhenWorthIt([](GameObject* o, size_t index) { o->worldIndex_ = index; });
 }
 
 // --- Scenes --------------------------------------------------------------------------------

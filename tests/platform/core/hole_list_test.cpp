@@ -41,6 +41,30 @@ TEST(HoleList, RemovalLeavesAHoleUntilCompactKeepsOrderAndRenumbers) {
     for (size_t i = 0; i < list.size(); ++i) EXPECT_EQ(list[i]->slot, i);
 }
 
+TEST(HoleList, CompactRenumbersOnlyWhatMovesAndWaitsForAnEighthOfHolesWhenAsked) {
+    std::vector<Member> members(16);
+    HoleList<Member*> list;
+    for (int i = 0; i < 16; ++i) {
+        members[i].id = i;
+        members[i].slot = list.add(&members[i]);
+    }
+    std::vector<int> renumbered;
+    const auto moved = [&](Member* m, size_t index) {
+        m->slot = index;
+        renumbered.push_back(m->id);
+    };
+    list.removeAt(members[13].slot);
+    list.compactWhenWorthIt(moved);
+    EXPECT_EQ(list.size(), 16u) << "one hole in 16 is left for later";
+    list.removeAt(members[2].slot);
+    list.compactWhenWorthIt(moved);
+    ASSERT_EQ(list.size(), 14u) << "two holes in 16 are an eighth";
+    EXPECT_FALSE(list.hasHoles());
+    // Entries ahead of the first hole keep their index and are not told.
+    EXPECT_EQ(renumbered, (std::vector<int>{3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15}));
+    for (size_t i = 0; i < list.size(); ++i) EXPECT_EQ(list[i]->slot, i);
+}
+
 TEST(HoleList, AWalkInProgressSurvivesRemovalsAndAdditions) {
     // An entry removed ahead of the walk is skipped; one added during it waits for the next walk.
     HoleList<std::function<void()>> list;
