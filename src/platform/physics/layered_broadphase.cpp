@@ -51,23 +51,28 @@ int LayerOf(int filterGroup) {
 struct LayeredBroadphase::Proxy final : btBroadphaseProxy {
     Proxy(const btVector3& aabbMin, const btVector3& aabbMax, void* userPtr, int group, int mask)
         : btBroadphaseProxy(aabbMin, aabbMax, userPtr, group, mask) {}
+    // What a small sphere's move reads and writes sits in one cache line after Bullet's part
+    // (which holds the box), so that moving a crowd touches two lines per member.
     btDbvtNode* leaf = nullptr;  // Null once destroyed.
     int layer = 0;
-    int gridIndex = -1;           // In its layer's small spheres; -1 when it is not one.
-    int staleIndex = -1;          // In its layer's list of small spheres whose leaf lags their box.
-    btVector3 lastMove{0, 0, 0};  // Of its box's centre, at its last box update.
-    // For a sphere (its centre and radius) and a box (its pose and half extents): where its
-    // object stood at the last box update (the box follows every move of its object).
+    int gridIndex = -1;   // In its layer's small spheres; -1 when it is not one.
+    int staleIndex = -1;  // In its layer's list of small spheres whose leaf lags their box.
     enum class Kind : uint8_t { Other, Sphere, Box };
     Kind kind = Kind::Other;
+    // For a sphere (its centre and radius) and a box (its pose and half extents): where its
+    // object stood at the last box update (the box follows every move of its object). A sphere
+    // that only moved updates its centre alone; its pose's turn is never read.
+    btScalar radius = 0;
+    btVector3 centre{0, 0, 0};
+    btVector3 lastMove{0, 0, 0};  // Of its box's centre, at its last box update.
     btTransform pose = btTransform::getIdentity();
     btVector3 halfExtents{0, 0, 0};
-    btScalar radius = 0;
 
     void readShape() {
         const auto* object = static_cast<const btCollisionObject*>(m_clientObject);
         const btCollisionShape* shape = object->getCollisionShape();
         pose = object->getWorldTransform();
+        centre = pose.getOrigin();
         switch (shape->getShapeType()) {
             case SPHERE_SHAPE_PROXYTYPE:
                 kind = Kind::Sphere;
@@ -82,7 +87,7 @@ struct LayeredBroadphase::Proxy final : btBroadphaseProxy {
         }
     }
     bool small() const { return kind == Kind::Sphere && radius <= kLargestGridRadius; }
-    SphereGrid::Sphere sphere() const { return {pose.getOrigin(), radius}; }
+    SphereGrid::Sphere sphere() const { return {centre, radius}; }
 };
 
 namespace {
@@ -93,10 +98,10 @@ bool Overlap(const LayeredBroadphase::Proxy& a, const LayeredBroadphase::Proxy& 
     using Kind = LayeredBroadphase::Proxy::Kind;
     const auto& sphere = a.kind == Kind::Sphere ? a : b;
     const auto& other = a.kind == Kind::Sphere ? b : a;
-    const btVector3& centre = sphere.pose.getOrigin();
+    const btVector3& centre = sphere.centre;
     if (other.kind == Kind::Sphere) {
         const btScalar reach = sphere.radius + other.radius;
-        return (centre - other.pose.getOrigin()).length2() < reach * reach;
+        return (centre - other.centre).length2() < reach * reach;
     }
     // The box's closest point to the centre, in the box's frame.
     const btVector3 local = other.pose.invXform(centre);
@@ -278,7 +283,7 @@ bool LayeredBroadphase::moveSmallSphere(btBroadphaseProxy* base, const btVector3
     proxy->lastMove = ((aabbMin + aabbMax) - (proxy->m_aabbMin + proxy->m_aabbMax)) * 0.5f;
     proxy->m_aabbMin = aabbMin;
     proxy->m_aabbMax = aabbMax;
-    proxy->pose = pose;
+    proxy->centre = pose.getOrigin();
     placeSphere(*proxy);
     return true;
 }
