@@ -102,6 +102,7 @@ void CollisionScene::create(Slot& s, uint32_t index, const WorldPose& pose) {
     s.object->setCollisionFlags(s.object->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
     rebuildShape(s);
     place(s, pose);
+    writeObjectPose(s);
     s.object->setUserIndex2(s.trigger ? 1 : 0);
     bt_->world.addCollisionObject(s.object.get(), LayerBit(s.layer), static_cast<int>(layers_.row(s.layer)));
     s.proxy = s.object->getBroadphaseHandle();
@@ -128,10 +129,14 @@ void CollisionScene::place(Slot& s, const WorldPose& pose) {
     s.placed.position = pose.position + pose.rotation * (center * pose.scale);
     s.placed.rotation = pose.rotation;
     s.placedCenter = center;
+}
+
+void CollisionScene::writeObjectPose(Slot& s) {
     btTransform placed;
     placed.setOrigin(ToBullet(s.placed.position));
     placed.setRotation(ToBullet(s.placed.rotation));
     s.object->setWorldTransform(placed);
+    s.objectPoseStale = false;
 }
 
 void CollisionScene::update(Slot& s, const WorldPose& pose, ColliderChanges changes) {
@@ -140,6 +145,14 @@ void CollisionScene::update(Slot& s, const WorldPose& pose, ColliderChanges chan
     if (!moves && !refilter) return;
     if (changes.reshape) rebuildShape(s);
     if (moves) place(s, pose);
+    // A small sphere that only moved: its broad-phase box follows, and its Bullet object is
+    // placed only if a shape test needs it (findContacts). A crowd's members meet each other and
+    // boxes in the broad phase alone, so a crowd on the move never touches its Bullet objects.
+    if (!refilter && moveSphere(s)) {
+        s.objectPoseStale = true;
+        return;
+    }
+    writeObjectPose(s);
     if (refilter) {
         // A new proxy: pairs the old filter or shape kept out are found again.
         s.object->setUserIndex2(s.trigger ? 1 : 0);
@@ -149,7 +162,6 @@ void CollisionScene::update(Slot& s, const WorldPose& pose, ColliderChanges chan
         bt_->world.refreshBroadphaseProxy(s.object.get());
         s.proxy = s.object->getBroadphaseHandle();
     }
-    if (!changes.reshape && !refilter && moveSphere(s)) return;
     bt_->world.updateSingleAabb(s.object.get());
 }
 
@@ -157,17 +169,28 @@ bool CollisionScene::moveSphere(Slot& s) {
     // Bullet's box for a sphere (btSphereShape::getAabb, then btCollisionWorld::updateSingleAabb's
     // contact margin), worked out the same way so that both give the same floats.
     if (s.placed.size.kind != ColliderShape::Kind::Sphere) return false;
-    const btTransform& pose = s.object->getWorldTransform();
+    const btVector3 centre = ToBullet(s.placed.position);
     const btScalar radius = s.placed.size.radius;
     const btVector3 extent(radius, radius, radius);
     const btVector3 margin(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
-    btVector3 min = pose.getOrigin() - extent;
-    btVector3 max = pose.getOrigin() + extent;
+    btVector3 min = centre - extent;
+    btVector3 max = centre + extent;
     min -= margin;
     max += margin;
     // Bullet takes an object with a box this large out of the simulation: leave that to it.
     if ((max - min).length2() >= btScalar(1e12)) return false;
-    return bt_->broadphase.moveSmallSphere(s.proxy, min, max, pose);
+    return bt_->broadphase.moveSmallSphere(s.proxy, min, max, centre);
+}
+
+void CollisionScene::writePosesOfPairs() {
+    btBroadphasePairArray& pairs = bt_->broadphase.getOverlappingPairCache()->getOverlappingPairArray();
+    for (int i = 0; i < pairs.size(); ++i) {
+        for (const btBroadphaseProxy* proxy : {pairs[i].m_pProxy0, pairs[i].m_pProxy1}) {
+            const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+            Slot& s = slots_[static_cast<uint32_t>(object->getUserIndex())];
+            if (s.objectPoseStale) writeObjectPose(s);
+        }
+    }
 }
 
 void CollisionScene::findContacts(float /*dt*/, ContactTracker& tracker) {
@@ -176,7 +199,12 @@ void CollisionScene::findContacts(float /*dt*/, ContactTracker& tracker) {
     btCollisionDispatcher& dispatcher = bt_->dispatcher;
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i)
         dispatcher.getManifoldByIndexInternal(i)->clearManifold();
-    bt_->world.performDiscreteCollisionDetection();
+    // Bullet's discrete detection (its own box update is skipped), with the poses the shape tests
+    // read written between the pair pass and the tests.
+    bt_->world.computeOverlappingPairs();
+    writePosesOfPairs();
+    dispatcher.dispatchAllCollisionPairs(bt_->broadphase.getOverlappingPairCache(),
+                                         bt_->world.getDispatchInfo(), &dispatcher);
 
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
         const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);

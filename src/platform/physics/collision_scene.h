@@ -25,6 +25,7 @@ struct CollisionSlot : ColliderSlot<Space3D> {
     std::unique_ptr<btCollisionObject> object;
     std::unique_ptr<btCollisionShape> shape;
     btBroadphaseProxy* proxy = nullptr;  // The object's, kept here to spare a read of the object.
+    bool objectPoseStale = false;        // The object still stands where it was before `placed`.
     glm::vec3 placedCenter{0.f};
     PlacedShape placed;  // What casts test against.
     CollisionSlot();
@@ -59,10 +60,14 @@ private:
     void destroy(Slot& slot);
     void update(Slot& slot, const WorldPose& pose, ColliderChanges changes);
     void rebuildShape(Slot& slot);
+    // Where the collider stands now (`placed`); the Bullet object follows in writeObjectPose.
     void place(Slot& slot, const WorldPose& pose);
+    void writeObjectPose(Slot& slot);
     // A small sphere that only moved: its box follows without Bullet's general box update. False
     // when the slot holds no small sphere.
     bool moveSphere(Slot& slot);
+    // Places the objects of the pairs in Bullet's pair cache that lag their colliders.
+    void writePosesOfPairs();
 
     std::unique_ptr<Bullet> bt_;
 };

@@ -277,13 +277,13 @@ void LayeredBroadphase::destroyProxy(btBroadphaseProxy* base, btDispatcher* disp
 }
 
 bool LayeredBroadphase::moveSmallSphere(btBroadphaseProxy* base, const btVector3& aabbMin,
-                                        const btVector3& aabbMax, const btTransform& pose) {
+                                        const btVector3& aabbMax, const btVector3& centre) {
     auto* proxy = static_cast<Proxy*>(base);
     if (proxy->gridIndex < 0) return false;
     proxy->lastMove = ((aabbMin + aabbMax) - (proxy->m_aabbMin + proxy->m_aabbMax)) * 0.5f;
     proxy->m_aabbMin = aabbMin;
     proxy->m_aabbMax = aabbMax;
-    proxy->centre = pose.getOrigin();
+    proxy->centre = centre;
     placeSphere(*proxy);
     return true;
 }

@@ -52,10 +52,10 @@ public:
     void setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin, const btVector3& aabbMax,
                  btDispatcher* dispatcher) override;
     // setAabb for a small sphere whose shape, layer and filter are as at its last box update and
-    // whose object now stands at `pose`: the same result without reading its shape again. False
+    // whose centre is now `centre`: the same result without reading its object or shape. False
     // (nothing done) when the proxy is no small sphere; use setAabb then.
     bool moveSmallSphere(btBroadphaseProxy* proxy, const btVector3& aabbMin, const btVector3& aabbMax,
-                         const btTransform& pose);
+                         const btVector3& centre);
     void getAabb(btBroadphaseProxy* proxy, btVector3& aabbMin, btVector3& aabbMax) const override;
     void rayTest(const btVector3& rayFrom, const btVector3& rayTo, btBroadphaseRayCallback& rayCallback,
                  const btVector3& aabbMin = btVector3(0, 0, 0),

@@ -143,6 +143,27 @@ TEST_F(PhysicsTest, ShapesTouchWhereTheirFieldsAndPosePutThem) {
     EXPECT_EQ(seen, expected);
 }
 
+TEST_F(PhysicsTest, ASmallSphereMovingStepByStepMeetsAShapeTestedByBulletWhereItNowIs) {
+    // A capsule goes through Bullet's own shape test, which reads where the sphere's Bullet object
+    // stands; a small sphere that only moves places that object only when a test needs it.
+    GameObject* pillar = world.CreateGameObject("pillar");
+    Capsule(*pillar, 0.5f, 2.f, 1);
+    GameObject* probe = sphere("probe", {4, 0, 0}, 0.1f);
+    step();
+    // Boxes overlapping from x = 0.64 in; the shapes from x = 0.6 in.
+    for (const float x : {2.f, 1.f, 0.62f}) {
+        probe->transform().setPosition({x, 0, 0});
+        step();
+        EXPECT_TRUE(take().empty()) << "at x = " << x;
+    }
+    probe->transform().setPosition({0.55f, 0, 0});
+    step();
+    EXPECT_EQ(take(), (Journal{"probe enter pillar"}));
+    probe->transform().setPosition({0.62f, 0, 0});
+    step();
+    EXPECT_EQ(take(), (Journal{"probe exit pillar"}));
+}
+
 TEST_F(PhysicsTest, ChangedFieldsTakeEffectAtTheNextStep) {
     GameObject* a = sphere("a", {0, 0, 0}, 0.5f);
     sphere("b", {1.5f, 0, 0}, 0.5f, true, Body::None);
