@@ -108,16 +108,18 @@ private:
     }
     void invalidateWorldMatrix();
 
+    // What moving a transform and reading it back touch comes first, side by side: a crowd's
+    // walks (movement, the physics sync) read and write these for thousands of members a step.
     glm::vec3 localPosition_{0.f};
     glm::quat localRotation_{1.f, 0.f, 0.f, 0.f};
     glm::vec3 localScale_{1.f};
-    Transform* parent_ = nullptr;  // Both ends of a parent link are kept in step by SetParent.
-    std::vector<Transform*> children_;
     uint32_t version_ = 0;
+    Transform* parent_ = nullptr;  // Both ends of a parent link are kept in step by SetParent.
     // The cached local-to-world matrix. A transform's cache is valid only while its parent's is,
     // so a subtree whose root is invalid is invalid all through and invalidation stops there.
-    mutable glm::mat4 worldMatrix_{1.f};
     mutable bool worldMatrixValid_ = false;
+    std::vector<Transform*> children_;
+    mutable glm::mat4 worldMatrix_{1.f};
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/core/prefetch.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/rigidbody_2d.h"
 
@@ -102,7 +103,11 @@ bool BodyIntegrator<Space>::readPosition(Slot& s) {
 
 template <class Space>
 void BodyIntegrator<Space>::step(float dt) {
-    for (Slot& s : slots_) {
+    const auto n = static_cast<uint32_t>(slots_.size());
+    for (uint32_t i = 0; i < n; ++i) {
+        if (i + kPrefetchAhead < n && slots_[i + kPrefetchAhead].body != nullptr)
+            PrefetchForRead(slots_[i + kPrefetchAhead].body);
+        Slot& s = slots_[i];
         if (s.body == nullptr) continue;
         const bool simulate = !s.body->isKinematic;
         if (simulate != s.simulated) {

@@ -15,6 +15,7 @@
 
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/core/prefetch.h"
 #include "platform/core/slot_list.h"
 #include "platform/physics/contact_rules.h"
 #include "platform/physics/contact_tracker.h"
@@ -89,8 +90,18 @@ public:
     }
     // Brings every collider whose transform or fields changed up to date.
     void syncTransforms() {
-        for (uint32_t i = 0; i < slots_.size(); ++i)
+        const auto n = static_cast<uint32_t>(slots_.size());
+        for (uint32_t i = 0; i < n; ++i) {
+            // Two stages ahead: the collider first, then (once it has arrived) what it points at.
+            if (i + 2 * kPrefetchAhead < n && slots_[i + 2 * kPrefetchAhead].collider != nullptr)
+                PrefetchForRead(slots_[i + 2 * kPrefetchAhead].collider);
+            if (i + kPrefetchAhead < n && slots_[i + kPrefetchAhead].collider != nullptr) {
+                const ColliderType& ahead = *slots_[i + kPrefetchAhead].collider;
+                PrefetchForRead(&ahead.transform());
+                PrefetchForRead(&ahead.gameObject());
+            }
             if (slots_[i].serial != 0) sync(slots_[i]);
+        }
         fresh_.clear();
     }
     // The same for colliders added since the last sync only: code usually sets a new collider's
