@@ -15,6 +15,13 @@ GameObject::GameObject(World& world, std::string name) : name_(std::move(name)),
 
 GameObject::~GameObject() = default;
 
+void GameObject::setLayer(int layer) {
+    const int clamped = layer < 0 ? 0 : (layer > 31 ? 31 : layer);
+    if (clamped == layer_) return;
+    layer_ = clamped;
+    ++world_->layerChanges_;
+}
+
 bool GameObject::activeInHierarchy() const {
     for (const Transform* t = transform_; t != nullptr; t = t->parent())
         if (!t->gameObject().activeSelf_) return false;

@@ -42,7 +42,7 @@ public:
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
     // Physics layer, 0 to 31.
     int layer() const { return layer_; }
-    void setLayer(int layer) { layer_ = layer < 0 ? 0 : (layer > 31 ? 31 : layer); }
+    void setLayer(int layer);
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const;

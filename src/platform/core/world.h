@@ -124,6 +124,9 @@ public:
 
     // This world's clock (what `Time` reads while the world is current).
     Clock& clock() { return clock_; }
+    // Moves on whenever an object of this world changes layer: a system that follows layers
+    // (physics) need read no object's layer while it stays the same.
+    uint64_t layerChanges() const { return layerChanges_; }
 
     // --- State attached by the layers above ------------------------------------------------
     // A world holds at most one value of each attached type: the stores and registries of the
@@ -317,6 +320,7 @@ private:
     Scene* activeScene_ = nullptr;
     int nextSceneHandle_ = 1;
 
+    uint64_t layerChanges_ = 0;
     // Per hook, the live (enabled, active) scripts that have it, in enabling order.
     std::array<HoleList<Script*>, kScriptHookCount> hookLists_;
     HoleList<Script*> pendingStart_;  // Live scripts whose Start has not run; emptied each run.

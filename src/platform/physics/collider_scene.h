@@ -87,9 +87,14 @@ public:
     void invalidateFilters() {
         for (Slot& s : slots_)
             if (s.serial != 0) s.layer = -1;
+        readLayers_ = true;
     }
-    // Brings every collider whose transform or fields changed up to date.
-    void syncTransforms() {
+    // Brings every collider whose transform or fields changed up to date. `layerChanges` is the
+    // world's count of layer changes (World::layerChanges): while it stays as it was at the last
+    // sync, no collider's object is read for its layer.
+    void syncTransforms(uint64_t layerChanges) {
+        readLayers_ = readLayers_ || layerChanges != seenLayerChanges_;
+        seenLayerChanges_ = layerChanges;
         const auto n = static_cast<uint32_t>(slots_.size());
         for (uint32_t i = 0; i < n; ++i) {
             // Two stages ahead: the collider first, then (once it has arrived) what it points at.
@@ -98,17 +103,21 @@ public:
             if (i + kPrefetchAhead < n && slots_[i + kPrefetchAhead].collider != nullptr) {
                 const ColliderType& ahead = *slots_[i + kPrefetchAhead].collider;
                 PrefetchForRead(&ahead.transform());
-                PrefetchForRead(&ahead.gameObject());
+                if (readLayers_) PrefetchForRead(&ahead.gameObject());
             }
             if (slots_[i].serial != 0) sync(slots_[i]);
         }
         fresh_.clear();
+        readLayers_ = false;
     }
     // The same for colliders added since the last sync only: code usually sets a new collider's
     // fields right after adding it, and casts in the same frame should see them.
     void syncFresh() {
+        const bool readLayers = readLayers_;
+        readLayers_ = true;
         for (const ColliderHandle& h : fresh_)
             if (find(h) != nullptr) sync(slots_[h.slot]);
+        readLayers_ = readLayers;
         fresh_.clear();
     }
 
@@ -143,7 +152,7 @@ private:
         const typename Space::Shape shape = collider.shape();
         const typename Space::Vector scale(pose.scale);
         changes.reshape = !(shape == s.builtShape) || scale != s.builtScale;
-        const int layer = collider.gameObject().layer();
+        const int layer = readLayers_ ? collider.gameObject().layer() : s.layer;
         changes.refilter = layer != s.layer || collider.isTrigger != s.trigger;
         if (changes.reshape) {
             s.builtShape = shape;
@@ -157,6 +166,8 @@ private:
     }
 
     std::vector<ColliderHandle> fresh_;
+    uint64_t seenLayerChanges_ = 0;
+    bool readLayers_ = true;  // At the next sync.
 };
 
 }  // namespace engine

@@ -150,7 +150,7 @@ size_t PhysicsCore<Space>::bodyCount() const {
 template <class Space>
 void PhysicsCore<Space>::onFixedStep(float dt) {
     bodies_->step(dt);
-    scene_->syncTransforms();
+    scene_->syncTransforms(world_.layerChanges());
     scene_->findContacts(dt, tracker_);
     events_.clear();
     tracker_.finishStep(events_);

@@ -73,6 +73,7 @@ protected:
     // allocating; the room grows as colliders join (contact_room.h).
     PhysicsCore(World& world, std::unique_ptr<Scene> scene, size_t reservedPairs, size_t reservedEvents);
     Scene& scene() const { return *scene_; }
+    World& world() const { return world_; }
 
 private:
     const LayerMatrix& layers() const;

@@ -21,7 +21,7 @@ PhysicsWorld::PhysicsWorld(World& world, PhysicsSettings settings)
                   ReservedPairs(settings), 2 * ReservedPairs(settings)) {}
 
 void PhysicsWorld::SyncTransforms() {
-    scene().syncTransforms();
+    scene().syncTransforms(world().layerChanges());
 }
 
 bool PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance, int layerMask,
