@@ -27,11 +27,13 @@
 
 #include <array>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
 
+#include "platform/core/block_storage.h"
 #include "platform/core/object.h"
 #include "platform/core/routine.h"
 
@@ -47,6 +49,19 @@ struct TypeInfo;
 class Component : public Object {
 public:
     ~Component() override;
+
+    // Components are cut from blocks by size class (block_storage.h), so that those of one kind
+    // made together lie together for the walks that read them every step.
+    static void* operator new(size_t size) { return block_storage::Allocate(size); }
+    static void operator delete(void* storage, size_t size) noexcept {
+        block_storage::Release(storage, size);
+    }
+    static void* operator new(size_t size, std::align_val_t alignment) {
+        return ::operator new(size, alignment);
+    }
+    static void operator delete(void* storage, size_t, std::align_val_t alignment) noexcept {
+        ::operator delete(storage, alignment);
+    }
 
     GameObject& gameObject() const { return *gameObject_; }
     // The world the object lives in (ask it rather than World::current()).

@@ -5,6 +5,7 @@
 
 #include <bit>
 
+#include "platform/core/block_storage.h"
 #include "platform/physics/contact_room.h"
 
 namespace engine {
@@ -51,6 +52,11 @@ int LayerOf(int filterGroup) {
 struct LayeredBroadphase::Proxy final : btBroadphaseProxy {
     Proxy(const btVector3& aabbMin, const btVector3& aabbMax, void* userPtr, int group, int mask)
         : btBroadphaseProxy(aabbMin, aabbMax, userPtr, group, mask) {}
+    // Side by side with the proxies made before and after it (block_storage.h).
+    static void* operator new(size_t size) { return block_storage::Allocate(size); }
+    static void operator delete(void* storage, size_t size) noexcept {
+        block_storage::Release(storage, size);
+    }
     // What a small sphere's move reads and writes sits in one cache line after Bullet's part
     // (which holds the box), so that moving a crowd touches two lines per member.
     btDbvtNode* leaf = nullptr;  // Null once destroyed.
