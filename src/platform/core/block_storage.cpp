@@ -31,8 +31,8 @@ struct Free {
 };
 
 struct SizeClass {
-    Free* free = nullptr;    // Storage given back, newest first.
-    char* next = nullptr;    // The unused rest of the newest block.
+    Free* free = nullptr;  // Storage given back, newest first.
+    char* next = nullptr;  // The unused rest of the newest block.
     char* end = nullptr;
 };
 

@@ -19,8 +19,21 @@ Object* ObjectCopier::mapped(Object* original) const {
 
 void ObjectCopier::copyFields(const TypeInfo& type, const void* src, void* dst) {
     void* from = const_cast<void*>(src);  // Only read.
-    for (const FieldInfo* field : fieldsOf(type))
-        copyValue(*field->type, FieldAddress(*field, from), FieldAddress(*field, dst));
+    // A type's fields come grouped by the type declaring them: both objects are cast to each
+    // declaring type once, not once a field (FieldAddress casts every time).
+    const TypeInfo* owner = nullptr;
+    void* ownerFrom = from;
+    void* ownerTo = dst;
+    for (const FieldInfo* field : fieldsOf(type)) {
+        if (field->owner != owner) {
+            owner = field->owner;
+            const bool cast = owner->cast != nullptr;
+            ownerFrom = cast ? owner->cast(static_cast<Object*>(from)) : from;
+            ownerTo = cast ? owner->cast(static_cast<Object*>(dst)) : dst;
+        }
+        copyValue(*field->type, ownerFrom ? field->address(ownerFrom) : nullptr,
+                  ownerTo ? field->address(ownerTo) : nullptr);
+    }
 }
 
 void ObjectCopier::copyValue(const ValueType& type, const void* src, void* dst) {

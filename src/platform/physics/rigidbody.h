@@ -7,7 +7,7 @@
 
 namespace engine {
 
-class Rigidbody : public Component {
+class Rigidbody final : public Component {
 public:
     static void Declare(TypeBuilder<Rigidbody>& type);
 

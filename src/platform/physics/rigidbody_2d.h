@@ -8,7 +8,7 @@
 
 namespace engine {
 
-class Rigidbody2D : public Component {
+class Rigidbody2D final : public Component {
 public:
     static void Declare(TypeBuilder<Rigidbody2D>& type);
 
