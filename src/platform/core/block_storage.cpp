@@ -67,7 +67,7 @@ private:
 };
 
 // Made on first use and never destroyed: objects may be released during static destruction.
-Storage& storage() {
+Storage& Blocks() {
     static Storage* const s = new Storage();
     return *s;
 }
@@ -76,16 +76,16 @@ Storage& storage() {
 
 void* Allocate(size_t size) {
     if (size > kLargest) return ::operator new(size);
-    return storage().take(ClassOf(size));
+    return Blocks().take(ClassOf(size));
 }
 
-void Release(void* storage_, size_t size) noexcept {
-    if (storage_ == nullptr) return;
+void Release(void* storage, size_t size) noexcept {
+    if (storage == nullptr) return;
     if (size > kLargest) {
-        ::operator delete(storage_);
+        ::operator delete(storage);
         return;
     }
-    storage().give(ClassOf(size), storage_);
+    Blocks().give(ClassOf(size), storage);
 }
 
 #else

@@ -123,23 +123,22 @@ GameObject* World::CreateGameObject(std::string name, Transform* parent) {
     return object;
 }
 
-void World::enterObject(GameObject& entered, Transform* parent) {
-    GameObject* object = &entered;
-    object->worldIndex_ = objects_.add(object);
+void World::enterObject(GameObject& object, Transform* parent) {
+    object.worldIndex_ = objects_.add(&object);
     // The queue has room for every object to be destroyed in one frame: it grows here, with the
     // object list, never in the frame that destroys (a crowd losing many members at once).
     if (destroyQueue_.capacity() < objects_.capacity()) destroyQueue_.reserve(objects_.capacity());
     if (parent != nullptr) {
-        object->scene_ = parent->gameObject().scene_;
-        object->transform_->parent_ = parent;
-        parent->children_.push_back(object->transform_);
+        object.scene_ = parent->gameObject().scene_;
+        object.transform_->parent_ = parent;
+        parent->children_.push_back(object.transform_);
     } else {
-        object->scene_ = activeScene();
+        object.scene_ = activeScene();
     }
     if (buildDepth_ > 0) {
-        built_.push_back(object);
+        built_.push_back(&object);
     } else {
-        object->built_ = true;
+        object.built_ = true;
     }
 }
 
