@@ -15,7 +15,7 @@ namespace engine {
 class Animator;
 }
 
-class Collegue : public engine::Script {
+class Collegue final : public engine::Script {
 public:
     static void Declare(engine::TypeBuilder<Collegue>& type);
 
@@ -33,6 +33,8 @@ public:
     void Start() override;
     void Update() override;
     void OnTriggerEnter(engine::Collider& other) override;
+    // Every field is authored: a copy made on a spare takes them all again from its original.
+    bool ResetForReuse() override { return true; }
 
     // Sets the animator trigger `name` and remembers it ("Run", "Idle", "Dance").
     void PlayAnimation(std::string_view name);

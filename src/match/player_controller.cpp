@@ -29,6 +29,7 @@ void PlayerController::Awake() {
 }
 
 void PlayerController::Start() {
+    if (ColleguePrefab) world().ReserveCopies(*ColleguePrefab, kMembersReady);
     Player = &transform();
     if (!(MovementSpeed > 0.f)) MovementSpeed = 0.f;
     ShowCount();

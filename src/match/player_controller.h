@@ -4,6 +4,7 @@
 // in its lane, keeps its members in a sunflower formation, spawns members for positive gates,
 // shows the member count, and after the finish line drives its members into the other crowd.
 
+#include <cstddef>
 #include <glm/glm.hpp>
 #include <string_view>
 #include <vector>
@@ -66,6 +67,9 @@ public:
     // crowd within ±kLaneHalfWidth across the track.
     static constexpr int kWidthLimitChildren = 30;
     static constexpr float kLaneHalfWidth = 1.7f;
+    // Members the engine makes ahead when the leader starts, so that gates copy them without
+    // allocating: more than the largest gate of a shipped level adds (14).
+    static constexpr size_t kMembersReady = 16;
 
 private:
     engine::SplineFollower* follower() const;

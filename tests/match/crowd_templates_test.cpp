@@ -92,6 +92,49 @@ TEST_F(CrowdTemplatesTest, MemberTemplatesCopyIntoCompleteFiguresOfTheirCrowd) {
     }
 }
 
+// A member that died is kept, and the next gate makes its new member on it: that member runs, is
+// drawn without the old one's colours and fights as a new copy does.
+TEST_F(CrowdTemplatesTest, AMemberMadeOnOneThatDiedIsNewInEveryPart) {
+    engine::GameObject* original = Template("Templates/Collegue");
+    ASSERT_NE(original, nullptr);
+    player->ColleguePrefab = original;
+    opponent->ColleguePrefab = Template("Templates/OpponentCollegue");
+    // The crowds run side by side, so that members in the same place of their formations meet.
+    opponent->transform().setPosition(player->transform().position());
+    SetAuthored(*opponent, "PositionOffset", glm::vec3(player->transform().position().x, 0.f, 0.f));
+    level->IsGamePlaying = true;
+    step();  // the leaders start, and the engine makes their members ahead
+    EXPECT_EQ(world.spareCount(*original), PlayerController::kMembersReady);
+
+    player->IntantiateCollegues2(1);
+    engine::GameObject* first = player->AllCollegues[0].get();
+    auto* firstFigure = first->transform().GetChild(0)->gameObject().GetComponent<engine::MeshRenderer>();
+    firstFigure->SetColor("_Color", engine::Color(1.f, 0.f, 0.f, 1.f));
+    seconds(0.25f);
+    first->GetComponent<Collegue>()->Death();
+    step();
+    EXPECT_EQ(world.spareCount(*original), PlayerController::kMembersReady) << "kept again";
+
+    player->IntantiateCollegues2(1);
+    engine::GameObject& again = *player->AllCollegues[0];
+    EXPECT_EQ(&again, first) << "made on the member that died";
+    step();
+    auto* member = again.GetComponent<Collegue>();
+    EXPECT_EQ(member->AnimationName, "Run");
+    EXPECT_EQ(member->Anim->currentStateName(), "Run");
+    EXPECT_EQ(member->Anim.get(),
+              again.transform().GetChild(0)->gameObject().GetComponent<engine::Animator>());
+    EXPECT_FALSE(firstFigure->HasPropertyBlock()) << "the old member's colour is gone";
+    auto* sphere = again.GetComponent<engine::SphereCollider>();
+    EXPECT_TRUE(sphere->enabled()) << "the old member's death turned it off";
+    ASSERT_NE(sphere->attachedRigidbody(), nullptr);
+
+    opponent->IntantiateCollegues2(1);
+    seconds(0.75f);  // both reach the first place of their formations, where they meet
+    EXPECT_TRUE(player->AllCollegues.empty()) << "it fought";
+    EXPECT_TRUE(opponent->AllCollegues.empty());
+}
+
 // An idle group copied into the player's lane is recruited whole by the leader that runs into
 // its trigger box, through the physics step.
 TEST_F(CrowdTemplatesTest, IdleGroupCopyStandsUntilALeaderRunsIntoIt) {

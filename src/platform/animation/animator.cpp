@@ -25,6 +25,22 @@ void Animator::OnDisable() {
     if (AnimationSystem* s = system_.get()) s->remove(*this);
 }
 
+bool Animator::ResetForReuse() {
+    if (system_) return false;  // still stepped: not disabled
+    bound_ = nullptr;
+    boundRevision_ = 0;
+    behaviours_.clear();
+    triggerStamps_.clear();
+    nextStamp_ = 1;
+    current_ = -1;
+    pendingPlay_ = -1;
+    time_ = 0.f;
+    stepping_ = false;
+    reported_ = false;
+    slot_ = 0;
+    return true;
+}
+
 uint32_t Animator::StringToHash(std::string_view name) {
     uint32_t h = 2166136261u;
     for (char c : name) {

@@ -75,6 +75,8 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    // Unbound, as a new animator: it binds its controller again when next used.
+    bool ResetForReuse() override;
 
 private:
     friend class AnimationSystem;

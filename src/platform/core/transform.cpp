@@ -179,7 +179,6 @@ void Transform::setSceneOfTree(Scene* scene) {
 }
 
 bool Transform::ResetForReuse() {
-    if (parent_ != nullptr || !children_.empty()) return false;
     localPosition_ = glm::vec3(0.f);
     localRotation_ = glm::quat(1.f, 0.f, 0.f, 0.f);
     localScale_ = glm::vec3(1.f);

@@ -93,8 +93,8 @@ public:
     // Bumped on every local change of this transform (not of its parents).
     uint32_t version() const { return version_; }
 
-    // Back to a new transform's state (no parent, no children, identity pose), keeping the
-    // child list's room.
+    // Back to a new transform's pose (identity). Its links are the world's to keep: a spare
+    // keeps its children hanging under it.
     bool ResetForReuse() override;
 
 private:

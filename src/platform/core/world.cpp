@@ -123,18 +123,24 @@ GameObject* World::CreateGameObject(std::string name, Transform* parent) {
     return object;
 }
 
+void World::linkUnder(GameObject& object, Transform* parent) {
+    if (parent == nullptr) return;
+    object.transform_->parent_ = parent;
+    parent->children_.push_back(object.transform_);
+}
+
 void World::enterObject(GameObject& object, Transform* parent) {
+    linkUnder(object, parent);
+    enterLinkedObject(object);
+}
+
+void World::enterLinkedObject(GameObject& object) {
     object.worldIndex_ = objects_.add(&object);
     // The queue has room for every object to be destroyed in one frame: it grows here, with the
     // object list, never in the frame that destroys (a crowd losing many members at once).
     if (destroyQueue_.capacity() < objects_.capacity()) destroyQueue_.reserve(objects_.capacity());
-    if (parent != nullptr) {
-        object.scene_ = parent->gameObject().scene_;
-        object.transform_->parent_ = parent;
-        parent->children_.push_back(object.transform_);
-    } else {
-        object.scene_ = activeScene();
-    }
+    const Transform* parent = object.transform_->parent_;
+    object.scene_ = parent != nullptr ? parent->gameObject().scene_ : activeScene();
     if (buildDepth_ > 0) {
         built_.push_back(&object);
     } else {
@@ -180,6 +186,22 @@ bool World::sameComponents(const GameObject& a, const GameObject& b) {
     return true;
 }
 
+bool World::sameShape(const GameObject& a, const GameObject& b) {
+    const auto& aChildren = a.transform_->children_;
+    const auto& bChildren = b.transform_->children_;
+    if (aChildren.size() != bChildren.size() || !sameComponents(a, b)) return false;
+    for (size_t i = 0; i < aChildren.size(); ++i)
+        if (!sameShape(aChildren[i]->gameObject(), bChildren[i]->gameObject())) return false;
+    return true;
+}
+
+size_t World::descendantCount(const GameObject& object) {
+    size_t count = 0;
+    for (const Transform* child : object.transform_->children_)
+        count += 1 + descendantCount(child->gameObject());
+    return count;
+}
+
 bool World::resetAsSpare(GameObject& object) {
     for (const auto& c : object.components_)
         if (!c->ResetForReuse()) return false;
@@ -211,20 +233,61 @@ bool World::resetAsSpare(GameObject& object) {
     return true;
 }
 
-bool World::keepAsSpare(GameObject& object) {
-    const auto* original = dynamic_cast<const GameObject*>(ObjectRegistry::resolve(object.copyOf_));
-    if (original == nullptr || !original->transform_->children_.empty()) return false;
-    SpareSet* set = spareSetOf(object.copyOf_);
+bool World::resetTreeAsSpare(GameObject& root) {
+    for (const Transform* child : root.transform_->children_)
+        if (!resetTreeAsSpare(child->gameObject())) return false;
+    return resetAsSpare(root);
+}
+
+void World::freeTree(GameObject* root) {
+    // Each object's transform outlives its children here: they go first.
+    for (Transform* child : root->transform_->children_) freeTree(&child->gameObject());
+    delete root;
+}
+
+bool World::mayKeepAsSpare(const GameObject& copy) {
+    const auto* original = dynamic_cast<const GameObject*>(ObjectRegistry::resolve(copy.copyOf_));
+    if (original == nullptr) return false;
+    const SpareSet* set = spareSetOf(copy.copyOf_);
     if (set != nullptr && set->spares.size() >= set->kept) return false;
-    const ObjectId key = object.copyOf_;
-    if (!sameComponents(object, *original) || !resetAsSpare(object)) return false;
+    if (!sameShape(copy, *original)) return false;
+    const size_t children = descendantCount(copy);
+    if (setAside_.capacity() - setAside_.size() < children)
+        setAside_.reserve(std::max(2 * setAside_.capacity(), setAside_.size() + children));
+    return true;
+}
+
+bool World::setAsideMatches(const Transform& original, const Transform& copy, size_t& next,
+                            size_t first) const {
+    // Children were set aside last first, each after its own children: the reverse of the
+    // original's order, depth first.
+    for (const Transform* child : original.children_) {
+        if (next == first) return false;
+        const auto& [object, parent] = setAside_[--next];
+        if (parent != &copy || !sameComponents(*object, child->gameObject())) return false;
+        if (!setAsideMatches(*child, *object->transform_, next, first)) return false;
+    }
+    return true;
+}
+
+bool World::keepAsSpare(GameObject& copy, size_t first) {
+    // The hooks that ran meanwhile may have removed the original or reshaped the copy.
+    const auto* original = dynamic_cast<const GameObject*>(ObjectRegistry::resolve(copy.copyOf_));
+    if (original == nullptr) return false;
+    size_t next = setAside_.size();
+    if (!setAsideMatches(*original->transform_, *copy.transform_, next, first) || next != first) return false;
+    const ObjectId key = copy.copyOf_;
+    if (!sameComponents(copy, *original) || !resetAsSpare(copy)) return false;
+    for (size_t i = setAside_.size(); i-- > first;) linkUnder(*setAside_[i].first, setAside_[i].second);
+    setAside_.resize(first);
+    SpareSet* set = spareSetOf(key);
     if (set == nullptr) set = &addSpareSet(key);
-    set->spares.push_back(&object);
+    set->spares.push_back(&copy);
     return true;
 }
 
 void World::freeSpares(SpareSet& set) {
-    for (GameObject* spare : set.spares) delete spare;
+    for (GameObject* spare : set.spares) freeTree(spare);
     set.spares.clear();
 }
 
@@ -238,43 +301,56 @@ void World::dropSparesOf(ObjectId original) {
 }
 
 void World::ReserveCopies(const GameObject& original, size_t count) {
-    if (cloner_ == nullptr || count == 0 || !original.transform_->children_.empty()) return;
+    if (cloner_ == nullptr || count == 0) return;
     SpareSet* set = spareSetOf(original.id());
     if (set == nullptr) set = &addSpareSet(original.id());
     set->kept = std::max(set->kept, count);
     set->spares.reserve(set->kept);
+    const size_t children = descendantCount(original);
+    if (setAside_.capacity() < children) setAside_.reserve(children);
     while (set->spares.size() < count) {
         GameObject* spare = cloner_->makeSpare(original);
         if (spare == nullptr) return;
-        if (!sameComponents(*spare, original) || !resetAsSpare(*spare)) {
-            delete spare;
+        if (!sameShape(*spare, original) || !resetTreeAsSpare(*spare)) {
+            freeTree(spare);
             return;
         }
         set->spares.push_back(spare);
     }
 }
 
+void World::enterSpare(GameObject& spare, const GameObject& original) {
+    // The object first, then its components in order, then its children: the order a new copy
+    // takes its ids in.
+    spare.id_ = ObjectRegistry::add(&spare);
+    for (const auto& c : spare.components_) c->id_ = ObjectRegistry::add(c.get());
+    spare.name_ = original.name();
+    enterLinkedObject(spare);
+    const auto& children = spare.transform_->children_;
+    for (size_t i = 0; i < children.size(); ++i)
+        enterSpare(children[i]->gameObject(), original.transform_->children_[i]->gameObject());
+}
+
 GameObject* World::TakeSpare(const GameObject& original, Transform* parent) {
     SpareSet* set = spareSetOf(original.id());
     if (set == nullptr || set->spares.empty()) return nullptr;
     GameObject* object = set->spares.back();
-    if (!sameComponents(*object, original)) {
-        // The original has gained or lost components since: its spares are of no use.
+    if (!sameShape(*object, original)) {
+        // The original has gained or lost components or children since: its spares are of no use.
         freeSpares(*set);
         return nullptr;
     }
     set->spares.pop_back();
-    // The object first, then its components in order: the order a new copy takes its ids in.
-    object->id_ = ObjectRegistry::add(object);
-    for (const auto& c : object->components_) c->id_ = ObjectRegistry::add(c.get());
-    object->name_ = original.name();
-    enterObject(*object, parent);
+    linkUnder(*object, parent);
+    enterSpare(*object, original);
     return object;
 }
 
-GameObject* World::CreateSpareObject(std::string name) {
+GameObject* World::CreateSpareObject(std::string name, GameObject* parent) {
     ObjectRegistry::Unregistered unregistered;
-    return new GameObject(*this, std::move(name));
+    auto* object = new GameObject(*this, std::move(name));
+    if (parent != nullptr) linkUnder(*object, parent->transform_);
+    return object;
 }
 
 void World::BeginBuild() {
@@ -453,11 +529,33 @@ void World::destroyComponentNow(Component& c) {
 }
 
 void World::destroyObjectNow(GameObject& object, bool mayKeep) {
+    Keeping keep{setAside_.size(), mayKeep && object.copyOf_ && mayKeepAsSpare(object)};
+    leaveWorld(object, keep);
+    if (keep.keeping && keepAsSpare(object, keep.first)) return;
+    // Not kept: what was set aside is freed too (its ids already went, in their order).
+    for (size_t i = keep.first; i < setAside_.size(); ++i) delete setAside_[i].first;
+    setAside_.resize(keep.first);
+    delete &object;
+}
+
+void World::leaveWorld(GameObject& object, Keeping& keep) {
     if (!spareSets_.empty()) dropSparesOf(object.id());
     // Children go first, so each object's OnDestroy still sees its parent.
     object.destroyPending_ = true;
-    while (!object.transform_->children_.empty())
-        destroyObjectNow(object.transform_->children_.back()->gameObject());
+    while (!object.transform_->children_.empty()) {
+        GameObject& child = object.transform_->children_.back()->gameObject();
+        if (!keep.keeping) {
+            destroyObjectNow(child);
+            continue;
+        }
+        leaveWorld(child, keep);
+        if (keep.keeping && resetAsSpare(child)) {
+            setAside_.push_back({&child, object.transform_});
+            continue;
+        }
+        keep.keeping = false;
+        delete &child;
+    }
     if (object.built_ && object.activeInHierarchy()) deactivate(object);
     for (auto& c : object.components_) {
         if (auto* s = c->asScript()) {
@@ -474,8 +572,6 @@ void World::destroyObjectNow(GameObject& object, bool mayKeep) {
         objects_.removeAt(object.worldIndex_);
     }
     if (buildDepth_ > 0) std::erase(built_, &object);
-    if (mayKeep && object.copyOf_ && keepAsSpare(object)) return;
-    delete &object;
 }
 
 void World::destroyPending() {

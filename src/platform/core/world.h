@@ -25,6 +25,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -162,17 +163,19 @@ public:
     // into the copy. Awake/OnEnable of the copy run inside this call.
     GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr);
     // --- Copies kept for reuse ---
-    // A copy made by Instantiate, of an original without children, that is destroyed at a
-    // frame's end while its original lives is kept as a spare of that original instead of being
-    // freed, when every component of it can be reset (Component::ResetForReuse) and it still has
-    // its original's components. Its OnDisable and OnDestroy run as for any destruction and its
-    // ids are withdrawn: every Ref to it reads as absent, and stays so. The next Instantiate of
-    // that original takes a spare (the newest) and makes the copy on it exactly as on new
-    // storage: new ids, taken in the order a new copy takes them (so the ids of a run, and
-    // whatever is drawn from them, stay the same), the original's authored fields, then Awake,
-    // OnEnable and Start. A spare whose components no longer match its original's is freed.
-    // An original keeps at most max(kSparesKept, what ReserveCopies asked) spares; the rest are
-    // freed as before. Spares go with their original and with the world.
+    // A copy made by Instantiate that is destroyed at a frame's end while its original lives is
+    // kept as a spare of that original instead of being freed, children and all, when every
+    // component in it can be reset (Component::ResetForReuse) and it still has its original's
+    // shape: the same children in the same order, each object with its original's components.
+    // Its objects are destroyed as any are (children first, each OnDisable and OnDestroy, each
+    // object's ids withdrawn when freeing it would give them back): every Ref to them reads as
+    // absent, and stays so. The next Instantiate of that original takes a spare (the newest)
+    // and makes the copy on it exactly as on new storage: new ids, taken in the order a new copy
+    // takes them (so the ids of a run, and whatever is drawn from them, stay the same), the
+    // original's authored fields, then Awake, OnEnable and Start. A spare whose shape no longer
+    // matches its original's is freed. An original keeps at most max(kSparesKept, what
+    // ReserveCopies asked) spares; the rest are freed as before. Spares go with their original
+    // and with the world.
     static constexpr size_t kSparesKept = 16;
     // Makes spares of `original` now until it has `count`, and keeps that many from then on, so
     // that the next `count` copies allocate nothing: call it outside the frames that must not
@@ -180,12 +183,13 @@ public:
     void ReserveCopies(const GameObject& original, size_t count);
     size_t spareCount(const GameObject& original) const;
     // For object cloners: a spare of `original` entered in the world as a newly created object
-    // is (under `parent`, built if a build is open), with new ids and its components attached
-    // but not yet set; null when there is none.
+    // is (under `parent`, built if a build is open), with its children, new ids and its
+    // components attached but not yet set; null when there is none.
     GameObject* TakeSpare(const GameObject& original, Transform* parent);
     // For object cloners making a spare ahead: an object with no id, outside the world, owned by
-    // the caller until ReserveCopies takes it.
-    GameObject* CreateSpareObject(std::string name);
+    // the caller until ReserveCopies takes it; the last child of `parent` (a spare being made)
+    // when one is given.
+    GameObject* CreateSpareObject(std::string name, GameObject* parent = nullptr);
 
     // Destruction is deferred to the end of the frame (or `delaySeconds` of game time later).
     void Destroy(GameObject* object, float delaySeconds = 0.f);
@@ -283,7 +287,20 @@ private:
     void destroyPending();
     // `mayKeep`: a copy may be kept as a spare (the end-of-frame destruction, not a clear).
     void destroyObjectNow(GameObject& object, bool mayKeep = false);
+    // While a copy being kept is destroyed: where its objects set aside start (setAside_), and
+    // whether it can still be kept.
+    struct Keeping {
+        size_t first = 0;
+        bool keeping = false;
+    };
+    // The destruction of `object` and its tree but the freeing: hooks, links and lists. While
+    // `keep.keeping`, its children are reset as spares and set aside instead of freed.
+    void leaveWorld(GameObject& object, Keeping& keep);
     void enterObject(GameObject& object, Transform* parent);
+    // Hangs an object that has no parent under `parent` (last), if one is given.
+    static void linkUnder(GameObject& object, Transform* parent);
+    // Enters an object whose transform already hangs where it belongs.
+    void enterLinkedObject(GameObject& object);
     void destroyComponentNow(Component& c);
     void compactLists();
     void markDestroy(GameObject& object);
@@ -355,12 +372,27 @@ private:
     };
     SpareSet* spareSetOf(ObjectId original);
     SpareSet& addSpareSet(ObjectId original);
-    bool keepAsSpare(GameObject& object);
+    // Whether a copy about to be destroyed may be kept: its original lives and has room for a
+    // spare, and the copy has its shape. Makes the room to set its children aside.
+    bool mayKeepAsSpare(const GameObject& copy);
+    // After `copy` left the world with its children set aside from `first`: resets it and hangs
+    // them back under it as a spare. False (nothing kept, the copy not reset) when it cannot be.
+    bool keepAsSpare(GameObject& copy, size_t first);
+    bool setAsideMatches(const Transform& original, const Transform& copy, size_t& next, size_t first) const;
+    // Enters a spare and its children as the copy of `original` they are about to become.
+    void enterSpare(GameObject& spare, const GameObject& original);
     static bool resetAsSpare(GameObject& object);
+    static bool resetTreeAsSpare(GameObject& root);
     static bool sameComponents(const GameObject& a, const GameObject& b);
+    static bool sameShape(const GameObject& a, const GameObject& b);
+    static size_t descendantCount(const GameObject& object);
+    static void freeTree(GameObject* root);
     static void freeSpares(SpareSet& set);
     void dropSparesOf(ObjectId original);
     std::vector<SpareSet> spareSets_;
+    // The children of copies being kept, each with the transform it hangs back under, in the
+    // order destroyed; room for them is made before a copy's destruction starts.
+    std::vector<std::pair<GameObject*, Transform*>> setAside_;
 
     std::vector<System*> systems_;
     MethodDispatcher* dispatcher_ = nullptr;

@@ -132,7 +132,11 @@ GameObject* ObjectCopier::copyTree(const GameObject& original, Transform* parent
         map_.emplace_back(c.get(), made);
         components_.push_back({type, c.get(), made});
     }
-    for (const Transform* child : from.children()) copyTree(child->gameObject(), &to, nullptr);
+    // A spare has its original's children, in order (World::TakeSpare checks its shape).
+    const auto& children = from.children();
+    for (size_t i = 0; i < children.size(); ++i)
+        copyTree(children[i]->gameObject(), &to,
+                 spare != nullptr ? &to.children()[i]->gameObject() : nullptr);
     return copy;
 }
 
@@ -160,7 +164,15 @@ GameObject* ObjectCopier::clone(const GameObject& original, Transform* parent) {
 GameObject* ObjectCopier::makeSpare(const GameObject& original) {
     map_.clear();
     components_.clear();
-    GameObject* spare = world_.CreateSpareObject(original.name());
+    GameObject* spare = makeSpareTree(original, nullptr);
+    // Copied now so that the spare's strings and lists have the room a copy needs; copied again
+    // when the spare is taken.
+    copyAllFields();
+    return spare;
+}
+
+GameObject* ObjectCopier::makeSpareTree(const GameObject& original, GameObject* parent) {
+    GameObject* spare = world_.CreateSpareObject(original.name(), parent);
     {
         ObjectRegistry::Unregistered unregistered;
         for (const auto& c : original.components()) {
@@ -174,9 +186,7 @@ GameObject* ObjectCopier::makeSpare(const GameObject& original) {
     }
     map_.emplace_back(&original, spare);
     map_.emplace_back(&original.transform(), &spare->transform());
-    // Copied now so that the spare's strings and lists have the room a copy needs; copied again
-    // when the spare is taken.
-    copyAllFields();
+    for (const Transform* child : original.transform().children()) makeSpareTree(child->gameObject(), spare);
     return spare;
 }
 

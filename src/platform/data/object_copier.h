@@ -40,6 +40,8 @@ public:
 
 private:
     GameObject* copyTree(const GameObject& original, Transform* parent, GameObject* spare);
+    // A spare of `original` and its children, hung last under `parent` (a spare) if given.
+    GameObject* makeSpareTree(const GameObject& original, GameObject* parent);
     void copyAllFields();
     void copyFields(const TypeInfo& type, const void* src, void* dst);
     void copyValue(const ValueType& type, const void* src, void* dst);

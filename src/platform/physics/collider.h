@@ -41,6 +41,8 @@ public:
     ~Collider() override { Membership::leave(*this); }
     void OnEnable() override { Membership::join(*this); }
     void OnDisable() override { Membership::leave(*this); }
+    // Once out of the physics world a collider holds nothing but its authored fields.
+    bool ResetForReuse() override { return physics_.world == nullptr; }
 
 private:
     using Membership = PhysicsMembership<Space3D>;

@@ -28,6 +28,7 @@ public:
     ~Rigidbody() override { Membership::leave(*this); }
     void OnEnable() override { Membership::join(*this); }
     void OnDisable() override { Membership::leave(*this); }
+    bool ResetForReuse() override;
 
 private:
     using Membership = PhysicsMembership<Space3D>;

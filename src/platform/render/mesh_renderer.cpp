@@ -31,6 +31,16 @@ void MeshRenderer::OnEnable() {
 void MeshRenderer::OnDisable() {
     RenderRegistry::of(world()).meshRenderers.remove(this);
 }
+bool MeshRenderer::ResetForReuse() {
+    if (listSlot_ >= 0) return false;  // still drawn: not disabled
+    figureMotion_ = FigureMotion::Idle;
+    figureTime_ = 0.f;
+    warnedEmptySlot_ = false;
+    animator_ = nullptr;
+    animatorLookupComponents_ = static_cast<size_t>(-1);
+    overrides_.Clear();
+    return true;
+}
 MeshRenderer::MeshRenderer() {
     if (World* world = World::currentOrNull()) RenderRegistry::of(*world).meshRenderers.created();
 }

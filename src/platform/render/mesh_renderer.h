@@ -74,6 +74,7 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    bool ResetForReuse() override;
     MeshRenderer();
     ~MeshRenderer() override;
 

@@ -1,9 +1,11 @@
-// Copies kept for reuse: a destroyed copy of a live original is kept as a spare and the next
-// copy is made on it, with new ids, the whole lifecycle and a fresh copy's state; what cannot be
-// reset is freed as before, and spares go with their original.
+// Copies kept for reuse: a destroyed copy of a live original is kept as a spare, children and
+// all, and the next copy is made on it, with new ids, the whole lifecycle and a fresh copy's
+// state; what cannot be reset or no longer has its original's shape is freed as before, and
+// spares go with their original.
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/allocation_counter.h"
@@ -22,6 +24,9 @@ class Keeper : public Script {
 public:
     struct Counts {
         int awake = 0, enable = 0, start = 0, disable = 0, destroy = 0, freed = 0;
+        // What the last OnDestroy saw: its object's children, and whether `noticed` was there.
+        int childrenSeen = -1;
+        bool noticedSeen = false;
     };
     static Counts counts;
 
@@ -34,7 +39,11 @@ public:
     void Start() override { ++counts.start; }
     void Update() override { ++hits; }
     void OnDisable() override { ++counts.disable; }
-    void OnDestroy() override { ++counts.destroy; }
+    void OnDestroy() override {
+        ++counts.destroy;
+        counts.childrenSeen = transform().childCount();
+        counts.noticedSeen = static_cast<bool>(noticed);
+    }
     void Ping() { ++hits; }
     bool ResetForReuse() override {
         hits = 0;
@@ -82,10 +91,42 @@ protected:
         return copy;
     }
 
+    // An original with children, beside `original`: Body with Arm (with Hand) and Leg, each
+    // with a Keeper of its own Level; Arm also holds a Sticky when asked.
+    GameObject* MakeTree(bool stickyArm = false) {
+        GameObject* body = world.CreateGameObject("Body", original->transform().parent());
+        body->AddComponent<Keeper>()->Level = 1;
+        GameObject* arm = world.CreateGameObject("Arm", &body->transform());
+        arm->AddComponent<Keeper>()->Level = 2;
+        if (stickyArm) arm->AddComponent<Sticky>();
+        arm->transform().setLocalPosition({0.f, 1.f, 0.f});
+        world.CreateGameObject("Hand", &arm->transform())->AddComponent<Keeper>()->Level = 3;
+        world.CreateGameObject("Leg", &body->transform())->AddComponent<Keeper>()->Level = 4;
+        return body;
+    }
+
     World world;
     ObjectCopier copier{world};
     GameObject* original = nullptr;
 };
+
+// The objects of a tree, each before its children, in order.
+std::vector<GameObject*> PreOrder(GameObject& root) {
+    std::vector<GameObject*> out{&root};
+    for (Transform* child : root.transform().children())
+        for (GameObject* o : PreOrder(child->gameObject())) out.push_back(o);
+    return out;
+}
+
+// Every id of a tree in pre-order, objects then their components, as generations after `base`.
+std::vector<uint32_t> IdsAfter(GameObject& root, uint32_t base) {
+    std::vector<uint32_t> ids;
+    for (GameObject* o : PreOrder(root)) {
+        ids.push_back(o->id().generation - base);
+        for (const auto& c : o->components()) ids.push_back(c->id().generation - base);
+    }
+    return ids;
+}
 
 TEST_F(CopyReuseTest, ACopyMadeOnASpareHasNewIdsAndHandlesToTheDestroyedOneStayAbsent) {
     GameObject* first = world.Instantiate(*original);
@@ -168,15 +209,6 @@ TEST_F(CopyReuseTest, CopiesThatCannotBeResetAreFreedAndSparesGoWithTheirOrigina
     EXPECT_EQ(Keeper::counts.freed, freedBefore + 1) << "the copy itself was freed";
     world.ReserveCopies(*original, 4);
     EXPECT_EQ(world.spareCount(*original), 0u);
-
-    // An original with children: its copies are not kept.
-    GameObject* parent = world.CreateGameObject("Parent", original->transform().parent());
-    parent->AddComponent<Keeper>();
-    world.CreateGameObject("Child", &parent->transform());
-    GameObject* copy = world.Instantiate(*parent);
-    world.Destroy(copy);
-    step();
-    EXPECT_EQ(world.spareCount(*parent), 0u);
 }
 
 TEST_F(CopyReuseTest, AnOriginalEditedOrRemovedBetweenCopies) {
@@ -211,28 +243,39 @@ TEST_F(CopyReuseTest, AnOriginalEditedOrRemovedBetweenCopies) {
 
 TEST_F(CopyReuseTest, ReservedSparesTakeNoIdsAndTheirCopiesAllocateNothing) {
     // The world's own lists and the copier's get their room first, as a level's start gives
-    // them.
+    // them: copies of a plain tree as large as the largest original here.
     for (int i = 0; i < 20; ++i) world.Destroy(world.CreateGameObject("Room"));
     GameObject* plain = world.CreateGameObject("Plain", original->transform().parent());
+    world.CreateGameObject("Plain child",
+                           &world.CreateGameObject("Plain child", &plain->transform())->transform());
+    world.CreateGameObject("Plain child", &plain->transform());
     for (int i = 0; i < 3; ++i) world.Destroy(world.Instantiate(*plain));
     step();
 
-    const size_t live = ObjectRegistry::liveCount();
-    world.ReserveCopies(*original, 4);
-    EXPECT_EQ(world.spareCount(*original), 4u);
-    EXPECT_EQ(ObjectRegistry::liveCount(), live) << "spares hold no ids";
-    EXPECT_EQ(Keeper::counts.awake, 0) << "no lifecycle runs for a spare";
+    for (GameObject* reserved : {original, MakeTree()}) {
+        SCOPED_TRACE(reserved->name());
+        Keeper::counts = {};
+        const size_t live = ObjectRegistry::liveCount();
+        world.ReserveCopies(*reserved, 4);
+        EXPECT_EQ(world.spareCount(*reserved), 4u);
+        EXPECT_EQ(ObjectRegistry::liveCount(), live) << "spares hold no ids";
+        EXPECT_EQ(Keeper::counts.awake, 0) << "no lifecycle runs for a spare";
 
-    std::vector<GameObject*> copies;
-    copies.reserve(4);
-    const uint64_t before = AllocationCount();
-    for (int i = 0; i < 4; ++i) copies.push_back(world.Instantiate(*original));
-    EXPECT_EQ(AllocationCount() - before, 0u);
-    EXPECT_EQ(Keeper::counts.awake, 4);
-    EXPECT_EQ(world.spareCount(*original), 0u);
-    for (GameObject* c : copies) world.Destroy(c);
-    step();
-    EXPECT_EQ(world.spareCount(*original), 4u);
+        const int keepers = static_cast<int>(PreOrder(*reserved).size());
+        std::vector<GameObject*> copies;
+        copies.reserve(4);
+        const uint64_t before = AllocationCount();
+        for (int i = 0; i < 4; ++i) copies.push_back(world.Instantiate(*reserved));
+        EXPECT_EQ(AllocationCount() - before, 0u);
+        EXPECT_EQ(Keeper::counts.awake, 4 * keepers);
+        EXPECT_EQ(world.spareCount(*reserved), 0u);
+        EXPECT_EQ(copies[0]->transform().childCount(), reserved->transform().childCount());
+        for (GameObject* c : copies) world.Destroy(c);
+        const uint64_t beforeDestroying = AllocationCount();
+        step();
+        EXPECT_EQ(AllocationCount() - beforeDestroying, 0u) << "kept again without allocating";
+        EXPECT_EQ(world.spareCount(*reserved), 4u);
+    }
 }
 
 TEST_F(CopyReuseTest, SparesAreBoundedByWhatWasReserved) {
@@ -245,6 +288,101 @@ TEST_F(CopyReuseTest, SparesAreBoundedByWhatWasReserved) {
     world.ReserveCopies(*original, World::kSparesKept + 10);
     destroyAtOnce(World::kSparesKept + 40);
     EXPECT_EQ(world.spareCount(*original), World::kSparesKept + 10);
+}
+
+TEST_F(CopyReuseTest, ACopyWithChildrenIsKeptWholeAndMadeAgainAsANewCopyIs) {
+    GameObject* tree = MakeTree();
+    uint32_t base = world.CreateGameObject("Probe")->transform().id().generation;
+    GameObject* fresh = world.Instantiate(*tree);
+    const std::vector<uint32_t> freshIds = IdsAfter(*fresh, base);
+    const std::vector<GameObject*> freshObjects = PreOrder(*fresh);
+    step();
+    const Ref<GameObject> hand(freshObjects[2]);
+    Keeper* body = fresh->GetComponent<Keeper>();
+    body->noticed = freshObjects[2];
+    freshObjects[1]->transform().setLocalPosition({5.f, 5.f, 5.f});
+    freshObjects[3]->GetComponent<Keeper>()->Level = 40;
+    Keeper::counts = {};
+    world.Destroy(fresh);
+    step();
+    EXPECT_FALSE(hand);
+    EXPECT_EQ(world.spareCount(*tree), 1u) << "kept, children and all";
+    // The children went first, as when a copy is freed: the body's OnDestroy (the last) saw
+    // none of them, and its handle to the hand read absent.
+    EXPECT_EQ(Keeper::counts.disable, 4);
+    EXPECT_EQ(Keeper::counts.destroy, 4);
+    EXPECT_EQ(Keeper::counts.childrenSeen, 0);
+    EXPECT_FALSE(Keeper::counts.noticedSeen);
+    EXPECT_EQ(Keeper::counts.freed, 0);
+    EXPECT_EQ(Keeper::counts.awake, 0);
+
+    base = world.CreateGameObject("Probe")->transform().id().generation;
+    GameObject* again = world.Instantiate(*tree);
+    EXPECT_EQ(world.spareCount(*tree), 0u);
+    const std::vector<GameObject*> againObjects = PreOrder(*again);
+    EXPECT_EQ(againObjects, freshObjects) << "made on the spare, each object where it was";
+    EXPECT_EQ(IdsAfter(*again, base), freshIds) << "the ids a new copy takes, in its order";
+    const std::vector<GameObject*> originals = PreOrder(*tree);
+    ASSERT_EQ(againObjects.size(), originals.size());
+    for (size_t i = 0; i < originals.size(); ++i) {
+        SCOPED_TRACE(originals[i]->name());
+        EXPECT_EQ(againObjects[i]->name(), originals[i]->name());
+        EXPECT_EQ(againObjects[i]->GetComponent<Keeper>()->Level,
+                  originals[i]->GetComponent<Keeper>()->Level);
+        EXPECT_EQ(againObjects[i]->transform().localPosition(), originals[i]->transform().localPosition());
+        EXPECT_EQ(againObjects[i]->scene(), original->scene());
+    }
+    EXPECT_EQ(againObjects[2]->transform().parent(), &againObjects[1]->transform());
+    EXPECT_FALSE(again->GetComponent<Keeper>()->noticed);
+    EXPECT_EQ(Keeper::counts.awake, 4);
+    step();
+    EXPECT_EQ(Keeper::counts.start, 4);
+}
+
+TEST_F(CopyReuseTest, ACopyThatLostItsShapeOrHoldsWhatCannotBeResetIsFreedWhole) {
+    struct Case {
+        const char* what;
+        bool stickyArm;
+        void (*change)(World& world, GameObject& copy);  // in the frame before its destruction
+        int keepers;                                     // in the copy when it goes
+    };
+    const Case cases[] = {
+        {"as copied", false, [](World&, GameObject&) {}, 4},
+        {"a part that cannot be reset", true, [](World&, GameObject&) {}, 4},
+        {"a child gained", false,
+         [](World& w, GameObject& copy) { w.CreateGameObject("Extra", &copy.transform()); }, 4},
+        {"a child lost", false,
+         [](World& w, GameObject& copy) { w.Destroy(&copy.transform().children()[1]->gameObject()); }, 3},
+        {"a component gained", false,
+         [](World&, GameObject& copy) {
+             copy.transform().children()[0]->gameObject().AddComponent<Keeper>();
+         },
+         5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameObject* tree = MakeTree(c.stickyArm);
+        GameObject* copy = world.Instantiate(*tree);
+        c.change(world, *copy);
+        step();
+        const int freedBefore = Keeper::counts.freed;
+        world.Destroy(copy);
+        step();
+        const bool kept = std::string_view(c.what) == "as copied";
+        EXPECT_EQ(world.spareCount(*tree), kept ? 1u : 0u);
+        EXPECT_EQ(Keeper::counts.freed - freedBefore, kept ? 0 : c.keepers) << "every part freed";
+        if (kept) {
+            // The original gains a child: its spare no longer fits and goes, and the copy is new.
+            world.CreateGameObject("Tail", &tree->transform())->AddComponent<Keeper>();
+            GameObject* grown = world.Instantiate(*tree);
+            EXPECT_EQ(world.spareCount(*tree), 0u);
+            EXPECT_EQ(Keeper::counts.freed - freedBefore, 4) << "the spare freed whole";
+            EXPECT_EQ(grown->transform().childCount(), 3);
+            world.Destroy(grown);
+        }
+        world.Destroy(tree);
+        step();
+    }
 }
 
 }  // namespace
