@@ -109,7 +109,7 @@ TEST_F(CrowdTemplatesTest, AMemberMadeOnOneThatDiedIsNewInEveryPart) {
     player->IntantiateCollegues2(1);
     engine::GameObject* first = player->AllCollegues[0].get();
     auto* firstFigure = first->transform().GetChild(0)->gameObject().GetComponent<engine::MeshRenderer>();
-    firstFigure->SetColor("_Color", engine::Color(1.f, 0.f, 0.f, 1.f));
+    firstFigure->SetColor("_Color", engine::Color{1.f, 0.f, 0.f, 1.f});
     seconds(0.25f);
     first->GetComponent<Collegue>()->Death();
     step();
