@@ -8,8 +8,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <numeric>
@@ -99,7 +97,6 @@ void BM_LevelFrame(benchmark::State& state) {
         }
         std::nth_element(sample.begin(), sample.begin() + kPlays / 2, sample.end());
         medians.push_back(sample[kPlays / 2]);
-        if (getenv("DUMP_FRAMES")) fprintf(stderr, "M %zu %.1f\n", f, sample[kPlays / 2] * 1e6);
     }
     state.counters["frames"] = static_cast<double>(frameCount);
     state.counters["mean_us"] = Mean(all) * 1e6;
